@@ -1,0 +1,194 @@
+#include "console/klawisze.h"
+
+namespace klawisze {
+
+int Dekoder::wez() {
+  const int kod = kody_.front();
+  kody_.pop_front();
+  return kod;
+}
+
+void Dekoder::dwa(int pierwszy, int drugi) {
+  kody_.push_back(pierwszy);
+  kody_.push_back(drugi);
+}
+
+void Dekoder::nieznana() {
+  dwa(prefiks_0, nieznany);
+  stan_ = Stan::zwykly;
+}
+
+void Dekoder::uplyw(std::int64_t teraz_ms) {
+  if (stan_ == Stan::zwykly || teraz_ms < termin_ms()) return;
+  switch (stan_) {
+    case Stan::escape:
+      kody_.push_back(27);
+      stan_ = Stan::zwykly;
+      break;
+    case Stan::utf8:
+      kody_.push_back(znak_spoza_ascii);
+      stan_ = Stan::zwykly;
+      break;
+    default:
+      nieznana();  // a sequence cut short is still swallowed whole
+      break;
+  }
+}
+
+void Dekoder::zwykly(unsigned char bajt, std::int64_t teraz_ms) {
+  ostatni_ms_ = teraz_ms;
+  if (bajt == 0x1b) {
+    stan_ = Stan::escape;
+  } else if (bajt == 0x00) {
+    dwa(prefiks_0, 3);  // Ctrl+@, as the Windows console gives it
+  } else if (bajt == 0x7f) {
+    kody_.push_back(8);  // most terminals send DEL for Backspace
+  } else if (bajt < 0x80) {
+    kody_.push_back(bajt);
+  } else if (bajt >= 0xc2 && bajt <= 0xf4) {
+    utf8_brakuje_ = bajt >= 0xf0 ? 3 : bajt >= 0xe0 ? 2 : 1;
+    stan_ = Stan::utf8;
+  } else {
+    kody_.push_back(znak_spoza_ascii);
+  }
+}
+
+void Dekoder::podaj(unsigned char bajt, std::int64_t teraz_ms) {
+  uplyw(teraz_ms);
+  switch (stan_) {
+    case Stan::zwykly:
+      zwykly(bajt, teraz_ms);
+      return;
+
+    case Stan::escape:
+      ostatni_ms_ = teraz_ms;
+      if (bajt == '[') {
+        stan_ = Stan::csi;
+        parametr_ = 0;
+        separator_ = dziwny_ = linux_ = false;
+      } else if (bajt == 'O') {
+        stan_ = Stan::ss3;
+        separator_ = false;
+      } else if (bajt == 0x1b) {
+        kody_.push_back(27);  // the first Escape stood alone; the second may start a key
+      } else if (bajt >= 0x20 && bajt < 0x7f) {
+        nieznana();  // Alt with a key: its letter must not arrive on its own
+      } else {
+        // A control byte or a non-ASCII one: the Escape was alone after all.
+        kody_.push_back(27);
+        stan_ = Stan::zwykly;
+        zwykly(bajt, teraz_ms);
+      }
+      return;
+
+    case Stan::csi:
+      ostatni_ms_ = teraz_ms;
+      if (bajt == '[' && !linux_ && !separator_ && parametr_ == 0 && !dziwny_) {
+        linux_ = true;
+      } else if (linux_) {
+        if (bajt >= 'A' && bajt <= 'E') {
+          dwa(prefiks_0, f1 + (bajt - 'A'));
+          stan_ = Stan::zwykly;
+        } else {
+          nieznana();
+        }
+      } else if (bajt >= '0' && bajt <= '9') {
+        if (!separator_ && parametr_ < 1000) parametr_ = parametr_ * 10 + (bajt - '0');
+      } else if (bajt == ';') {
+        separator_ = true;  // modifiers after the first number are ignored
+      } else if (bajt >= 0x20 && bajt <= 0x3f) {
+        dziwny_ = true;  // private markers and intermediates: not a key we know
+      } else if (bajt >= 0x40 && bajt <= 0x7e) {
+        zakoncz_csi(bajt);
+      } else {
+        // Not part of any sequence: the broken one is dropped, the byte is kept.
+        nieznana();
+        zwykly(bajt, teraz_ms);
+      }
+      return;
+
+    case Stan::ss3:
+      ostatni_ms_ = teraz_ms;
+      if (bajt >= 0x20 && bajt <= 0x3f) {
+        separator_ = true;
+      } else if (bajt >= 0x40 && bajt <= 0x7e) {
+        zakoncz_ss3(bajt);
+      } else {
+        nieznana();
+        zwykly(bajt, teraz_ms);
+      }
+      return;
+
+    case Stan::utf8:
+      if (bajt >= 0x80 && bajt <= 0xbf) {
+        ostatni_ms_ = teraz_ms;
+        if (--utf8_brakuje_ == 0) {
+          kody_.push_back(znak_spoza_ascii);
+          stan_ = Stan::zwykly;
+        }
+      } else {
+        kody_.push_back(znak_spoza_ascii);
+        stan_ = Stan::zwykly;
+        zwykly(bajt, teraz_ms);
+      }
+      return;
+  }
+}
+
+namespace {
+// Keys that xterm and the Linux console end with a letter.
+int po_literze(unsigned char koncowy, bool& funkcyjny) {
+  funkcyjny = false;
+  switch (koncowy) {
+    case 'A': return gora;
+    case 'B': return dol;
+    case 'C': return prawo;
+    case 'D': return lewo;
+    case 'H': return home;
+    case 'F': return end;
+    case 'P': case 'Q': case 'R': case 'S':
+      funkcyjny = true;
+      return f1 + (koncowy - 'P');
+    default: return -1;
+  }
+}
+}  // namespace
+
+void Dekoder::zakoncz_csi(unsigned char koncowy) {
+  stan_ = Stan::zwykly;
+  if (dziwny_) return nieznana();
+  if (koncowy == '~') {
+    switch (parametr_) {
+      case 1: case 7: return dwa(prefiks_224, home);
+      case 4: case 8: return dwa(prefiks_224, end);
+      case 2: return dwa(prefiks_224, ins);
+      case 3: return dwa(prefiks_224, del);
+      case 5: return dwa(prefiks_224, pgup);
+      case 6: return dwa(prefiks_224, pgdn);
+      case 11: case 12: case 13: case 14: case 15: return dwa(prefiks_0, f1 + parametr_ - 11);
+      case 17: case 18: case 19: case 20: case 21: return dwa(prefiks_0, f1 + 5 + parametr_ - 17);
+      case 23: return dwa(prefiks_224, f11);
+      case 24: return dwa(prefiks_224, f12);
+      default: return nieznana();
+    }
+  }
+  if (koncowy == 'Z') return dwa(prefiks_0, shift_tab);
+  bool funkcyjny = false;
+  const int kod = po_literze(koncowy, funkcyjny);
+  if (kod < 0) return nieznana();
+  dwa(funkcyjny ? prefiks_0 : prefiks_224, kod);
+}
+
+void Dekoder::zakoncz_ss3(unsigned char koncowy) {
+  stan_ = Stan::zwykly;
+  if (koncowy == 'M') {
+    kody_.push_back(13);  // Enter on the keypad
+    return;
+  }
+  bool funkcyjny = false;
+  const int kod = po_literze(koncowy, funkcyjny);
+  if (kod < 0) return nieznana();
+  dwa(funkcyjny ? prefiks_0 : prefiks_224, kod);
+}
+
+}  // namespace klawisze

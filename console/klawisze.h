@@ -1,0 +1,60 @@
+// Turns the bytes a terminal sends into Windows console key codes. Pure: bytes and the
+// time they arrived go in, key codes come out, so it is tested without a terminal.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+
+namespace klawisze {
+
+// Windows console codes of the second half of two-code keys.
+inline constexpr int prefiks_0 = 0;
+inline constexpr int prefiks_224 = 224;
+inline constexpr int gora = 72, dol = 80, lewo = 75, prawo = 77;
+inline constexpr int home = 71, end = 79, pgup = 73, pgdn = 81, ins = 82, del = 83;
+inline constexpr int f1 = 59;  // F1..F10 are 59..68 after a 0
+inline constexpr int f11 = 133, f12 = 134;
+inline constexpr int shift_tab = 15;
+// Second code of a sequence nothing is known about. It is no menu letter, so such a
+// key can never choose anything.
+inline constexpr int nieznany = 255;
+// One code for any character outside ASCII: it is no menu letter either.
+inline constexpr int znak_spoza_ascii = 0xFFFD;
+
+class Dekoder {
+ public:
+  // A lone Escape is only known to be one when nothing follows it for this long.
+  static constexpr std::int64_t czas_escape_ms = 40;
+
+  void podaj(unsigned char bajt, std::int64_t teraz_ms);
+  // Ends a sequence that has waited too long for its next byte.
+  void uplyw(std::int64_t teraz_ms);
+
+  bool jest() const { return !kody_.empty(); }
+  int wez();
+  // Whether a started sequence waits for more bytes, and until when it may wait.
+  bool czeka() const { return stan_ != Stan::zwykly; }
+  std::int64_t termin_ms() const { return ostatni_ms_ + czas_escape_ms; }
+
+ private:
+  enum class Stan { zwykly, escape, csi, ss3, utf8 };
+
+  void zwykly(unsigned char bajt, std::int64_t teraz_ms);
+  void zakoncz_csi(unsigned char koncowy);
+  void zakoncz_ss3(unsigned char koncowy);
+  void dwa(int pierwszy, int drugi);
+  void nieznana();
+
+  Stan stan_ = Stan::zwykly;
+  std::int64_t ostatni_ms_ = 0;
+  // CSI parameters: the first number, whether anything unusual came, and whether the
+  // sequence is the Linux console's "ESC [ [" form.
+  int parametr_ = 0;
+  bool separator_ = false;
+  bool dziwny_ = false;
+  bool linux_ = false;
+  int utf8_brakuje_ = 0;
+  std::deque<int> kody_;
+};
+
+}  // namespace klawisze

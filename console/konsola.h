@@ -1,0 +1,52 @@
+// The platform seam: the only way the program reaches the console, the keyboard, the
+// clock, the speaker and the disk. Each platform has one implementation, chosen by the
+// build; tests link an in-process double instead.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace konsola {
+
+// Takes over the terminal. False when there is no terminal to run in; then nothing has
+// been touched.
+bool start();
+// Gives the terminal back as it was found. Harmless to call again.
+void przywroc();
+
+// Blank screen, cursor at the top-left cell.
+void cls();
+// The next output starts at this 0-based column and row.
+void ustaw_kursor(int kolumna, int wiersz);
+// Text at the cursor; "\n" starts the next row.
+void pisz(std::string_view tekst);
+
+// Non-zero when a key is waiting; never blocks.
+int _kbhit();
+// Waits for a key and returns one Windows console key code. Keys without a character
+// give two codes in turn: 0 or 224, then the key's own code.
+int _getch();
+
+// Plays a tone and returns when it has finished, or after the same time with no sound.
+void Beep(unsigned czestotliwosc_hz, unsigned czas_ms);
+
+// Whole seconds since 1970-01-01 00:00:00 UTC, read from the precise wall clock.
+std::int64_t time();
+
+// Sleeps until a key is waiting or time() reaches `sekunda`, whichever comes first.
+void czekaj_do(std::int64_t sekunda);
+
+enum class Odczyt {
+  liczba,       // a number within the signed 32-bit range
+  brak_liczby,  // no number where one was due; the rest of the line is dropped
+  za_duza,      // more than 32 bits hold; the rest of the line is dropped
+  koniec,       // standard input can give nothing more
+};
+// Reads one integer from standard input, echoed and line-edited.
+Odczyt czytaj_liczbe(std::int32_t& wynik);
+
+// Replaces the file's content in one step: afterwards it holds the old content or the
+// new, never a mix. False, with the file as it was, when it cannot be written.
+bool zapisz_plik(const char* nazwa, std::string_view tresc);
+
+}  // namespace konsola

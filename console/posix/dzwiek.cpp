@@ -1,0 +1,115 @@
+// Tones through the default ALSA device.
+#include <alsa/asoundlib.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <ctime>
+#include <numbers>
+#include <vector>
+
+#include "console/konsola.h"
+#include "console/posix/wspolne.h"
+
+namespace {
+
+constexpr unsigned czestosc_probek = 48000;
+constexpr unsigned narastanie_ms = 5;  // a short fade in and out keeps a tone from clicking
+
+snd_pcm_t* urzadzenie = nullptr;
+
+// ALSA reports its troubles on standard error, which is our screen; we have nothing to
+// tell the user beyond the alarm itself, so they are dropped.
+void bez_komunikatow(const char*, int, const char*, int, const char*, ...) {}
+
+void zamknij_urzadzenie() {
+  if (urzadzenie != nullptr) {
+    snd_pcm_close(urzadzenie);
+    urzadzenie = nullptr;
+  }
+}
+
+bool otworz_urzadzenie() {
+  if (urzadzenie != nullptr) return true;
+  snd_lib_error_set_handler(bez_komunikatow);
+  if (snd_pcm_open(&urzadzenie, "default", SND_PCM_STREAM_PLAYBACK, 0) < 0) {
+    urzadzenie = nullptr;
+    return false;
+  }
+  if (snd_pcm_set_params(urzadzenie, SND_PCM_FORMAT_S16_LE, SND_PCM_ACCESS_RW_INTERLEAVED, 1,
+                         czestosc_probek, 1, 100'000) < 0) {
+    zamknij_urzadzenie();
+    return false;
+  }
+  static bool zarejestrowane = false;
+  if (!zarejestrowane) {
+    zarejestrowane = true;
+    std::atexit(zamknij_urzadzenie);
+  }
+  return true;
+}
+
+std::vector<std::int16_t> ton(unsigned hz, unsigned ms) {
+  const std::size_t n = std::size_t{czestosc_probek} * ms / 1000;
+  const std::size_t rampa = std::size_t{czestosc_probek} * narastanie_ms / 1000;
+  std::vector<std::int16_t> probki(n);
+  for (std::size_t i = 0; i < n; ++i) {
+    double glosnosc = 0.5;
+    const std::size_t od_konca = n - 1 - i;
+    if (i < rampa) glosnosc *= static_cast<double>(i) / static_cast<double>(rampa);
+    if (od_konca < rampa) glosnosc *= static_cast<double>(od_konca) / static_cast<double>(rampa);
+    const double faza = 2.0 * std::numbers::pi * hz * static_cast<double>(i) / czestosc_probek;
+    probki[i] = static_cast<std::int16_t>(glosnosc * 32767.0 * std::sin(faza));
+  }
+  return probki;
+}
+
+bool zagraj(const std::vector<std::int16_t>& probki) {
+  std::size_t zagrane = 0;
+  while (zagrane < probki.size()) {
+    const snd_pcm_sframes_t n = snd_pcm_writei(urzadzenie, probki.data() + zagrane,
+                                               probki.size() - zagrane);
+    if (n < 0) {
+      if (snd_pcm_recover(urzadzenie, static_cast<int>(n), 1) < 0) return false;
+      continue;
+    }
+    zagrane += static_cast<std::size_t>(n);
+  }
+  snd_pcm_drain(urzadzenie);
+  snd_pcm_prepare(urzadzenie);
+  return true;
+}
+
+void poczekaj_do(const timespec& koniec) {
+  while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &koniec, nullptr) == EINTR) {
+  }
+}
+
+}  // namespace
+
+namespace konsola {
+
+void Beep(unsigned czestotliwosc_hz, unsigned czas_ms) {
+  konsola_posix::wyslij_ekran();
+  timespec koniec{};
+  clock_gettime(CLOCK_MONOTONIC, &koniec);
+  koniec.tv_sec += static_cast<time_t>(czas_ms / 1000);
+  koniec.tv_nsec += static_cast<long>(czas_ms % 1000) * 1'000'000;
+  if (koniec.tv_nsec >= 1'000'000'000) {
+    koniec.tv_sec += 1;
+    koniec.tv_nsec -= 1'000'000'000;
+  }
+
+  if (!otworz_urzadzenie() || !zagraj(ton(czestotliwosc_hz, czas_ms))) {
+    zamknij_urzadzenie();
+    // No sound device: the terminal's bell, and the tone's length kept, so the alarm
+    // keeps its rhythm.
+    [[maybe_unused]] const ssize_t w = write(konsola_posix::terminal(), "\a", 1);
+  }
+  // A device that takes samples without playing them (or none at all) must not make
+  // the tone shorter than asked.
+  poczekaj_do(koniec);
+}
+
+}  // namespace konsola

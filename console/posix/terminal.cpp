@@ -1,0 +1,279 @@
+// The seam on a POSIX terminal: keys and screen on the controlling terminal, numbers
+// from standard input, the wall clock from clock_gettime.
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/timerfd.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <ctime>
+#include <string>
+
+#include "console/klawisze.h"
+#include "console/konsola.h"
+#include "console/liczby.h"
+#include "console/posix/wspolne.h"
+
+namespace {
+
+int tty = -1;
+int zegar_fd = -1;
+struct termios zastany;                    // the terminal as we found it
+volatile std::sig_atomic_t przejety = 0;   // 1 while our modes are in force
+std::string bufor;                         // output waiting for its one write
+klawisze::Dekoder dekoder;
+
+constexpr char pokaz_kursor[] = "\x1b[?25h";
+constexpr char ukryj_kursor[] = "\x1b[?25l";
+
+std::int64_t monotoniczny_ms() {
+  timespec ts{};
+  clock_gettime(CLOCK_MONOTONIC, &ts);
+  return std::int64_t{ts.tv_sec} * 1000 + ts.tv_nsec / 1'000'000;
+}
+
+// Async-signal-safe: only write and tcsetattr.
+void przywroc_tryby() {
+  if (przejety == 0) return;
+  przejety = 0;
+  const int zachowany = errno;
+  [[maybe_unused]] const ssize_t w = write(tty, pokaz_kursor, sizeof pokaz_kursor - 1);
+  tcsetattr(tty, TCSANOW, &zastany);
+  errno = zachowany;
+}
+
+void po_sygnale(int nr) {
+  przywroc_tryby();
+  // Then the signal's own ending, so the parent sees how we died.
+  std::signal(nr, SIG_DFL);
+  std::raise(nr);
+}
+
+// Our keys: no echo, no line editing, Ctrl+Z and Ctrl+\ delivered as keys (as on a
+// Windows console), Ctrl+C still ending the program.
+void tryb_klawiszy() {
+  struct termios t = zastany;
+  t.c_lflag &= static_cast<tcflag_t>(~(ICANON | ECHO | IEXTEN));
+  t.c_lflag |= ISIG;
+  t.c_iflag &= static_cast<tcflag_t>(~(ICRNL | INLCR | IGNCR | IXON | ISTRIP));
+  t.c_cc[VSUSP] = _POSIX_VDISABLE;
+  t.c_cc[VQUIT] = _POSIX_VDISABLE;
+  t.c_cc[VMIN] = 1;
+  t.c_cc[VTIME] = 0;
+  tcsetattr(tty, TCSANOW, &t);
+}
+
+// Number entry: echoed and line-edited, Ctrl+Z still no suspend.
+void tryb_wpisywania() {
+  struct termios t = zastany;
+  t.c_lflag |= ICANON | ECHO | ECHOE | ISIG;
+  t.c_iflag |= ICRNL;
+  t.c_cc[VSUSP] = _POSIX_VDISABLE;
+  t.c_cc[VQUIT] = _POSIX_VDISABLE;
+  tcsetattr(tty, TCSANOW, &t);
+}
+
+[[noreturn]] void terminal_zniknal() {
+  // The same ending a hang-up signal gives: modes put back (as far as they still can
+  // be), the file untouched.
+  po_sygnale(SIGHUP);
+  std::_Exit(1);
+}
+
+void wyslij() {
+  std::size_t wyslane = 0;
+  while (wyslane < bufor.size()) {
+    const ssize_t n = write(tty, bufor.data() + wyslane, bufor.size() - wyslane);
+    if (n > 0) {
+      wyslane += static_cast<std::size_t>(n);
+    } else if (n < 0 && errno == EINTR) {
+      continue;
+    } else if (n < 0 && errno == EAGAIN) {
+      pollfd p{tty, POLLOUT, 0};
+      poll(&p, 1, -1);
+    } else {
+      bufor.clear();
+      terminal_zniknal();
+    }
+  }
+  bufor.clear();
+}
+
+// Takes whatever bytes the terminal has ready, without waiting.
+void pobierz_dostepne() {
+  for (;;) {
+    pollfd p{tty, POLLIN, 0};
+    const int r = poll(&p, 1, 0);
+    if (r < 0 && errno == EINTR) continue;
+    if (r <= 0) break;
+    if ((p.revents & POLLIN) == 0) terminal_zniknal();  // hung up or gone
+    unsigned char bajty[256];
+    const ssize_t n = read(tty, bajty, sizeof bajty);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) terminal_zniknal();
+    const std::int64_t teraz = monotoniczny_ms();
+    for (ssize_t i = 0; i < n; ++i) dekoder.podaj(bajty[i], teraz);
+    if (static_cast<std::size_t>(n) < sizeof bajty) break;
+  }
+  dekoder.uplyw(monotoniczny_ms());
+}
+
+// How long poll may sleep before a started escape sequence must be settled.
+int do_terminu_escape() {
+  if (!dekoder.czeka()) return -1;
+  const std::int64_t zostalo = dekoder.termin_ms() - monotoniczny_ms();
+  return zostalo < 0 ? 0 : static_cast<int>(zostalo) + 1;
+}
+
+// Standard input, read by the number entry. On a terminal an end of input (Ctrl+D) is
+// dropped and the read waits again; a pipe or file at its end is finished for good.
+class Wejscie final : public ZrodloZnakow {
+ public:
+  int podejrzyj() override {
+    while (poz_ >= dlugosc_) {
+      if (koniec_) return -1;
+      const ssize_t n = read(STDIN_FILENO, dane_, sizeof dane_);
+      if (n > 0) {
+        poz_ = 0;
+        dlugosc_ = static_cast<std::size_t>(n);
+      } else if (n < 0 && errno == EINTR) {
+        continue;
+      } else if (n == 0 && isatty(STDIN_FILENO) && !rozlaczony()) {
+        continue;
+      } else {
+        koniec_ = true;
+      }
+    }
+    return dane_[poz_];
+  }
+  void pomin() override { ++poz_; }
+
+ private:
+  static bool rozlaczony() {
+    pollfd p{STDIN_FILENO, POLLIN, 0};
+    return poll(&p, 1, 0) > 0 && (p.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
+  }
+  unsigned char dane_[4096];
+  std::size_t poz_ = 0;
+  std::size_t dlugosc_ = 0;
+  bool koniec_ = false;
+};
+
+Wejscie wejscie;
+
+}  // namespace
+
+namespace konsola {
+
+bool start() {
+  const int fd = open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return false;
+  if (tcgetattr(fd, &zastany) != 0) {
+    close(fd);
+    return false;
+  }
+  tty = fd;
+  zegar_fd = timerfd_create(CLOCK_MONOTONIC, TFD_CLOEXEC | TFD_NONBLOCK);
+
+  struct sigaction sa{};
+  sa.sa_handler = po_sygnale;
+  sigemptyset(&sa.sa_mask);
+  for (const int nr : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) sigaction(nr, &sa, nullptr);
+  std::atexit(przywroc);
+
+  przejety = 1;
+  tryb_klawiszy();
+  bufor += ukryj_kursor;
+  return true;
+}
+
+void przywroc() {
+  if (tty < 0 || przejety == 0) return;
+  bufor += "\r\n";
+  wyslij();
+  przywroc_tryby();
+}
+
+void cls() { bufor += "\x1b[H\x1b[2J"; }
+
+void ustaw_kursor(int kolumna, int wiersz) {
+  bufor += "\x1b[";
+  bufor += std::to_string(wiersz + 1);
+  bufor += ';';
+  bufor += std::to_string(kolumna + 1);
+  bufor += 'H';
+}
+
+void pisz(std::string_view tekst) { bufor += tekst; }
+
+int _kbhit() {
+  wyslij();
+  pobierz_dostepne();
+  return dekoder.jest() ? 1 : 0;
+}
+
+int _getch() {
+  wyslij();
+  for (;;) {
+    pobierz_dostepne();
+    if (dekoder.jest()) return dekoder.wez();
+    pollfd p{tty, POLLIN, 0};
+    if (poll(&p, 1, do_terminu_escape()) < 0 && errno != EINTR) terminal_zniknal();
+  }
+}
+
+std::int64_t time() {
+  timespec ts{};
+  clock_gettime(CLOCK_REALTIME, &ts);
+  return ts.tv_sec;
+}
+
+void czekaj_do(std::int64_t sekunda) {
+  wyslij();
+  for (;;) {
+    pobierz_dostepne();
+    if (dekoder.jest()) return;
+    timespec ts{};
+    clock_gettime(CLOCK_REALTIME, &ts);
+    if (ts.tv_sec >= sekunda) return;
+
+    // The timer runs for exactly the nanoseconds left to the second: a poll timeout in
+    // whole milliseconds would land a millisecond or two late. It is relative, so a
+    // faked or stepped wall clock cannot strand it; the loop checks the clock again.
+    const std::int64_t zostalo_ns = (sekunda - ts.tv_sec) * 1'000'000'000 - ts.tv_nsec;
+    itimerspec it{};
+    it.it_value.tv_sec = static_cast<time_t>(zostalo_ns / 1'000'000'000);
+    it.it_value.tv_nsec = static_cast<long>(zostalo_ns % 1'000'000'000);
+    pollfd p[2] = {{tty, POLLIN, 0}, {zegar_fd, POLLIN, 0}};
+    int limit = do_terminu_escape();
+    if (zegar_fd < 0 || timerfd_settime(zegar_fd, 0, &it, nullptr) != 0) {
+      const int ms = static_cast<int>(zostalo_ns / 1'000'000) + 1;
+      limit = limit < 0 || ms < limit ? ms : limit;
+    }
+    if (poll(p, zegar_fd < 0 ? 1 : 2, limit) < 0 && errno != EINTR) terminal_zniknal();
+    if (zegar_fd >= 0 && (p[1].revents & POLLIN) != 0) {
+      std::uint64_t ile = 0;
+      [[maybe_unused]] const ssize_t n = read(zegar_fd, &ile, sizeof ile);
+    }
+  }
+}
+
+Odczyt czytaj_liczbe(std::int32_t& wynik) {
+  bufor += pokaz_kursor;
+  wyslij();
+  tryb_wpisywania();
+  const Odczyt odczyt = ::czytaj_liczbe(wejscie, wynik);
+  tryb_klawiszy();
+  bufor += ukryj_kursor;
+  return odczyt;
+}
+
+}  // namespace konsola
+
+namespace konsola_posix {
+int terminal() { return tty; }
+void wyslij_ekran() { wyslij(); }
+}  // namespace konsola_posix

@@ -1,0 +1,184 @@
+#include "console/testowa/testowa.h"
+
+#include <algorithm>
+#include <deque>
+#include <utility>
+
+#include "console/konsola.h"
+#include "console/liczby.h"
+
+namespace testowa {
+namespace {
+
+struct Klawisz {
+  int kod;
+  std::int64_t o_ms;
+};
+
+struct Stan {
+  std::vector<std::string> ekran;
+  int x = 0;
+  int y = 0;
+  std::int64_t teraz = 0;
+  std::function<void()> po_odczycie;
+  std::deque<Klawisz> klawisze;
+  std::string wejscie;
+  std::size_t poz_wejscia = 0;
+  bool wejscie_zamkniete = false;
+  std::vector<Ton> tony;
+  std::vector<Zapis> zapisy;
+  int cls = 0;
+  int czekania = 0;
+  int odczyty = 0;
+};
+
+Stan& stan() {
+  static Stan s;
+  return s;
+}
+
+void czysc_ekran() {
+  stan().ekran.assign(wysokosc, std::string(szerokosc, ' '));
+  stan().x = stan().y = 0;
+}
+
+void nowy_wiersz() {
+  Stan& s = stan();
+  s.x = 0;
+  if (++s.y == wysokosc) {
+    s.ekran.erase(s.ekran.begin());
+    s.ekran.emplace_back(szerokosc, ' ');
+    s.y = wysokosc - 1;
+  }
+}
+
+bool klawisz_gotowy() {
+  const Stan& s = stan();
+  return !s.klawisze.empty() && s.klawisze.front().o_ms <= s.teraz;
+}
+
+class Wejscie final : public ZrodloZnakow {
+ public:
+  int podejrzyj() override {
+    Stan& s = stan();
+    if (s.poz_wejscia < s.wejscie.size()) return static_cast<unsigned char>(s.wejscie[s.poz_wejscia]);
+    if (s.wejscie_zamkniete) return -1;
+    throw KoniecSkryptu{};
+  }
+  void pomin() override { ++stan().poz_wejscia; }
+};
+
+}  // namespace
+
+void resetuj(std::int64_t teraz_ms) {
+  Stan& s = stan();
+  s = Stan{};
+  s.teraz = teraz_ms;
+  czysc_ekran();
+}
+
+std::int64_t teraz_ms() { return stan().teraz; }
+void ustaw_ms(std::int64_t ms) { stan().teraz = ms; }
+void po_odczycie_zegara(std::function<void()> co) { stan().po_odczycie = std::move(co); }
+
+void klawisz(int kod, std::int64_t o_ms) {
+  Stan& s = stan();
+  const std::int64_t kiedy = o_ms < 0 ? s.teraz : o_ms;
+  // Keys keep their order: one cannot arrive before the one scripted ahead of it.
+  const std::int64_t po_poprzednim = s.klawisze.empty() ? kiedy : std::max(kiedy, s.klawisze.back().o_ms);
+  s.klawisze.push_back({kod, po_poprzednim});
+}
+
+void klawisze(std::string_view tekst, std::int64_t o_ms) {
+  for (const char c : tekst) klawisz(static_cast<unsigned char>(c), o_ms);
+}
+
+void wejscie(std::string_view tekst) { stan().wejscie += tekst; }
+void zamknij_wejscie() { stan().wejscie_zamkniete = true; }
+
+std::string wiersz(int nr) { return stan().ekran.at(static_cast<std::size_t>(nr - 1)); }
+
+std::string komorki(int kolumna, int wiersz_nr, int ile) {
+  return wiersz(wiersz_nr).substr(static_cast<std::size_t>(kolumna - 1), static_cast<std::size_t>(ile));
+}
+
+int kursor_kolumna() { return stan().x + 1; }
+int kursor_wiersz() { return stan().y + 1; }
+const std::vector<Ton>& tony() { return stan().tony; }
+const std::vector<Zapis>& zapisy() { return stan().zapisy; }
+void wyczysc_zapisy() { stan().zapisy.clear(); }
+int ile_cls() { return stan().cls; }
+int ile_czekan() { return stan().czekania; }
+int ile_odczytow_liczby() { return stan().odczyty; }
+
+}  // namespace testowa
+
+namespace konsola {
+
+using testowa::stan;
+
+bool start() { return true; }
+void przywroc() {}
+
+void cls() {
+  ++stan().cls;
+  testowa::czysc_ekran();
+}
+
+void ustaw_kursor(int kolumna, int wiersz) {
+  stan().x = kolumna;
+  stan().y = wiersz;
+}
+
+void pisz(std::string_view tekst) {
+  auto& s = stan();
+  if (tekst != "\n") s.zapisy.push_back({s.x + 1, s.y + 1, std::string(tekst)});
+  for (const char c : tekst) {
+    if (c == '\n') {
+      testowa::nowy_wiersz();
+      continue;
+    }
+    s.ekran[static_cast<std::size_t>(s.y)][static_cast<std::size_t>(s.x)] = c;
+    if (++s.x == testowa::szerokosc) testowa::nowy_wiersz();  // the console wraps
+  }
+}
+
+int _kbhit() { return testowa::klawisz_gotowy() ? 1 : 0; }
+
+int _getch() {
+  auto& s = stan();
+  if (s.klawisze.empty()) throw testowa::KoniecSkryptu{};
+  const auto k = s.klawisze.front();
+  s.klawisze.pop_front();
+  s.teraz = std::max(s.teraz, k.o_ms);  // waiting for the key lets time pass
+  return k.kod;
+}
+
+void Beep(unsigned czestotliwosc_hz, unsigned czas_ms) {
+  auto& s = stan();
+  s.tony.push_back({czestotliwosc_hz, czas_ms, s.teraz});
+  s.teraz += czas_ms;
+}
+
+std::int64_t time() {
+  auto& s = stan();
+  const std::int64_t sekundy = s.teraz >= 0 ? s.teraz / 1000 : -((-s.teraz + 999) / 1000);
+  if (s.po_odczycie) s.po_odczycie();
+  return sekundy;
+}
+
+void czekaj_do(std::int64_t sekunda) {
+  auto& s = stan();
+  ++s.czekania;
+  std::int64_t cel = sekunda * 1000;
+  if (!s.klawisze.empty()) cel = std::min(cel, s.klawisze.front().o_ms);
+  s.teraz = std::max(s.teraz, cel);
+}
+
+Odczyt czytaj_liczbe(std::int32_t& wynik) {
+  ++stan().odczyty;
+  testowa::Wejscie wejscie;
+  return ::czytaj_liczbe(wejscie, wynik);
+}
+
+}  // namespace konsola

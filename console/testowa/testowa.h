@@ -1,0 +1,66 @@
+// The in-process double of the platform seam: a character grid for a screen, scripted
+// keys and standard input, a clock the test moves, and a record of tones. Every stage
+// runs on it deterministically; waiting only ever moves the fake clock.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace testowa {
+
+inline constexpr int szerokosc = 120;
+inline constexpr int wysokosc = 30;
+
+// Thrown when the program waits for a key or a number the test did not script: the
+// test has seen all it wanted, and nothing hangs.
+struct KoniecSkryptu {};
+
+struct Ton {
+  unsigned hz;
+  unsigned ms;
+  std::int64_t od_ms;  // clock when it started
+};
+
+// One piece of text written, at the 1-based column and row where it began.
+struct Zapis {
+  int kolumna;
+  int wiersz;
+  std::string tekst;
+};
+
+// Blank screen, cursor home, the clock at `teraz_ms`, nothing scripted or recorded.
+void resetuj(std::int64_t teraz_ms);
+
+std::int64_t teraz_ms();
+void ustaw_ms(std::int64_t ms);
+// Called after every clock reading the program makes, to move time mid-operation.
+void po_odczycie_zegara(std::function<void()> co);
+
+// A key code arriving at `o_ms` (now when left out). Keys arrive in the order given.
+void klawisz(int kod, std::int64_t o_ms = -1);
+// Each character of the text as a key, all arriving at `o_ms`.
+void klawisze(std::string_view tekst, std::int64_t o_ms = -1);
+// Text for standard input.
+void wejscie(std::string_view tekst);
+// After the scripted text, standard input is at its end for good.
+void zamknij_wejscie();
+
+// Row (1-based) of the screen, all `szerokosc` columns.
+std::string wiersz(int nr);
+// `ile` cells from (kolumna, wiersz), both 1-based.
+std::string komorki(int kolumna, int wiersz, int ile);
+// Kursor position, 1-based.
+int kursor_kolumna();
+int kursor_wiersz();
+
+const std::vector<Ton>& tony();
+const std::vector<Zapis>& zapisy();
+void wyczysc_zapisy();
+int ile_cls();
+int ile_czekan();
+int ile_odczytow_liczby();
+
+}  // namespace testowa

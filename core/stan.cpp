@@ -1,0 +1,62 @@
+#include "core/stan.h"
+
+#include <limits>
+
+#include "console/konsola.h"
+
+std::int32_t czas_alarmu, czas_alarmu_0, roznica, roznica_2;
+std::int32_t godz_0, min_0, sek_0, godz_s, min_s, sek_s, godz_a, min_a, sek_a;
+std::int32_t godz_alarm, min_alarm;
+int poczatek, wlacz_alarm;
+std::int32_t zatrzymany_alarm;
+int sterownik, sterownik2, sterownik3;
+std::int32_t sterownik_czas;
+bool prawda;
+std::uint16_t znak;
+int koniec_wejscia;
+
+void zeruj_stan() {
+  czas_alarmu = czas_alarmu_0 = roznica = roznica_2 = 0;
+  godz_0 = min_0 = sek_0 = godz_s = min_s = sek_s = godz_a = min_a = sek_a = 0;
+  godz_alarm = min_alarm = 0;
+  poczatek = wlacz_alarm = 0;
+  zatrzymany_alarm = 0;
+  sterownik = sterownik2 = sterownik3 = 0;
+  sterownik_czas = 0;
+  prawda = false;
+  znak = 0;
+  koniec_wejscia = 0;
+}
+
+std::int64_t czas_teraz() { return konsola::time() + dolicz; }
+
+void oblicz_czas() {
+  // 32-bit modular difference: the clock enters with its low 32 bits only.
+  const std::uint32_t teraz = static_cast<std::uint32_t>(dolne_32(konsola::time())) +
+                              static_cast<std::uint32_t>(dolicz);
+  roznica = static_cast<std::int32_t>(static_cast<std::uint32_t>(czas_alarmu) - teraz);
+  roznica_2 = roznica;
+  godz_0 = roznica_2 / 3600;
+  roznica_2 = roznica_2 - godz_0 * 3600;
+  min_0 = roznica_2 / 60;
+  sek_0 = roznica_2 - min_0 * 60;
+}
+
+void koniec_czasu_alarmu() {
+  czas_alarmu_0 = czas_alarmu_0 - (czas_alarmu_0 / 86400) * 86400;
+  godz_a = czas_alarmu_0 / 3600;
+  czas_alarmu_0 = czas_alarmu_0 - godz_a * 3600;
+  min_a = czas_alarmu_0 / 60;
+  sek_a = czas_alarmu_0 - min_a * 60;
+  konsola::pisz("\n");
+}
+
+void przesun_alarm() {
+  const std::int64_t nowy =
+      std::int64_t{czas_alarmu} + (czas_teraz() - std::int64_t{zatrzymany_alarm});
+  // A moment past what 32 bits hold would wrap into the past and be dropped at the
+  // next start; keep it at the last second the file can hold instead.
+  constexpr std::int64_t najwiecej = std::numeric_limits<std::int32_t>::max();
+  constexpr std::int64_t najmniej = std::numeric_limits<std::int32_t>::min();
+  czas_alarmu = dolne_32(nowy > najwiecej ? najwiecej : nowy < najmniej ? najmniej : nowy);
+}

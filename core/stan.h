@@ -1,0 +1,45 @@
+// The alarm state: everything the program knows, shared by every stage.
+#pragma once
+
+#include <cstdint>
+
+// Integers are signed 32-bit unless noted; flags hold 0 or 1.
+extern std::int32_t czas_alarmu;       // alarm moment in corrected seconds, 0 = none
+extern std::int32_t czas_alarmu_0;     // working copy consumed by koniec_czasu_alarmu
+extern std::int32_t roznica;           // seconds left, as last computed
+extern std::int32_t roznica_2;         // working copy while splitting roznica
+extern std::int32_t godz_0, min_0, sek_0;  // roznica split up
+extern std::int32_t godz_s, min_s, sek_s;  // what the countdown screen last drew
+extern std::int32_t godz_a, min_a, sek_a;  // the alarm moment as a time of day
+extern std::int32_t godz_alarm, min_alarm; // what the user typed
+extern int poczatek;                   // countdown frame drawn
+extern int wlacz_alarm;                // armed: the alarm sounds when the countdown ends
+extern std::int32_t zatrzymany_alarm;  // corrected clock when a key interrupted the countdown
+extern int sterownik;                  // skip the start menu once
+extern int sterownik2;                 // countdown resumed from the file at start-up
+extern int sterownik3;                 // show the late-key notice on the next draw
+extern std::int32_t sterownik_czas;    // 1 = to an hour of the day, 2 = after a length of time
+extern bool prawda;                    // the program keeps running
+extern std::uint16_t znak;             // last key code read
+extern int koniec_wejscia;             // standard input gave out: say so on the way out
+
+// Seconds added to the system clock wherever time is reckoned.
+constexpr std::int32_t dolicz = 3600;
+
+// The system clock plus dolicz.
+std::int64_t czas_teraz();
+
+void oblicz_czas();
+void koniec_czasu_alarmu();
+void przesun_alarm();
+
+void odczyt_zbioru_czasu();
+void zapis_zbioru_czasu();
+
+// Back to the state a fresh start has (tests run many starts in one process).
+void zeruj_stan();
+
+// Low 32 bits of a value, as the signed 32-bit fields hold them.
+constexpr std::int32_t dolne_32(std::int64_t v) {
+  return static_cast<std::int32_t>(static_cast<std::uint32_t>(static_cast<std::uint64_t>(v)));
+}

@@ -1,0 +1,106 @@
+// Start menu and alarm entry.
+#include <cstdint>
+#include <limits>
+
+#include "console/ekran.h"
+#include "console/konsola.h"
+#include "core/stan.h"
+#include "screens/ekrany.h"
+
+void co_zrobic_1() {
+  konsola::cls();
+  pisz_xy(10, 10, "A - ALARM  P - PRZERWANIE PROGRAMU");
+  czekaj_na_klawisz("AaPp");
+  if (znak == 'P' || znak == 'p') {
+    prawda = false;
+    wlacz_alarm = 0;
+  }
+  konsola::cls();
+}
+
+void co_zrobic_6() {
+  konsola::cls();
+  pisz_xy(10, 9, "ALARM");
+  pisz_xy(10, 10, "D - DO DANEJ GODZINY  O - O DANY CZAS");
+  czekaj_na_klawisz("dDoO");
+  sterownik_czas = (znak == 'D' || znak == 'd') ? 1 : 2;
+  konsola::cls();
+}
+
+namespace {
+
+// Standard input gave out for good: the program ends as the quit choice would.
+void wejscie_skonczone() {
+  prawda = false;
+  wlacz_alarm = 0;
+  koniec_wejscia = 1;
+}
+
+// One field of the entry. A refused number (too large for the field) gives `zly`, which
+// the caller's loop asks again for; a read with no number gives 0.
+bool wczytaj_pole(std::int32_t& pole, std::int32_t zly) {
+  std::int32_t liczba = 0;
+  switch (konsola::czytaj_liczbe(liczba)) {
+    case konsola::Odczyt::liczba: pole = liczba; return true;
+    case konsola::Odczyt::brak_liczby: pole = 0; return true;
+    case konsola::Odczyt::za_duza: pole = zly; return true;
+    case konsola::Odczyt::koniec: break;
+  }
+  wejscie_skonczone();
+  return false;
+}
+
+bool wczytaj_godziny() {
+  godz_alarm = -1;
+  while (godz_alarm < 0) {
+    wyczysc_xy(10, 4, 52);
+    pisz_xy(10, 4, "godz ");
+    if (!wczytaj_pole(godz_alarm, -1)) return false;
+  }
+  return true;
+}
+
+bool wczytaj_minuty() {
+  min_alarm = 60;
+  while (min_alarm < 0 || min_alarm > 59) {
+    wyczysc_xy(10, 5, 52);
+    pisz_xy(10, 5, "min ");
+    if (!wczytaj_pole(min_alarm, 60)) return false;
+  }
+  return true;
+}
+
+bool miesci_sie(std::int64_t moment) {
+  return moment >= std::numeric_limits<std::int32_t>::min() &&
+         moment <= std::numeric_limits<std::int32_t>::max();
+}
+
+}  // namespace
+
+void ustaw_alarm() {
+  co_zrobic_6();
+  for (;;) {
+    konsola::cls();
+    pisz_xy(10, 10, sterownik_czas == 1 ? "DO DANEJ GODZINY" : "O DANY CZAS");
+    pisz_xy(10, 3, "Podaj czas alarmu ");
+    if (!wczytaj_godziny() || !wczytaj_minuty()) return;
+
+    const std::int64_t t = dolne_32(konsola::time());
+    const std::int64_t wpisane = std::int64_t{godz_alarm} * 3600 + std::int64_t{min_alarm} * 60;
+    std::int64_t moment = 0;
+    std::int64_t d = 0;
+    if (sterownik_czas == 2) {
+      moment = wpisane + t + dolicz;
+    } else {
+      const std::int64_t s = t % 86400 + dolicz;  // may pass 86400 in the last dolicz seconds
+      d = wpisane - s;
+      moment = std::int64_t{dolne_32(konsola::time())} + d + dolicz;
+    }
+    // Hours so large that the moment would not fit the alarm state are refused like a
+    // negative hour, and the whole entry is asked again.
+    if (!miesci_sie(moment)) continue;
+    czas_alarmu = dolne_32(moment);
+    if (d >= 0) break;
+  }
+  wlacz_alarm = 1;
+}

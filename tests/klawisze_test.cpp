@@ -1,1 +1,123 @@
-#include "tests/wspolne.h"
+// The terminal key decoder: bytes and their arrival times in, console key codes out.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "console/klawisze.h"
+
+namespace {
+
+using klawisze::Dekoder;
+
+// Feeds the bytes at time 0, then lets every wait run out.
+std::vector<int> dekoduj(const std::string& bajty) {
+  Dekoder d;
+  for (const char c : bajty) d.podaj(static_cast<unsigned char>(c), 0);
+  d.uplyw(1000);
+  std::vector<int> kody;
+  while (d.jest()) kody.push_back(d.wez());
+  return kody;
+}
+
+TEST(Dekoder, KlawiszeJakNaKonsoliWindows) {
+  const struct {
+    const char* nazwa;
+    std::string bajty;
+    std::vector<int> kody;
+  } przypadki[] = {
+      {"litera", "a", {97}},
+      {"Enter", "\r", {13}},
+      {"Backspace jako DEL", "\x7f", {8}},
+      {"Backspace jako BS", "\x08", {8}},
+      {"Ctrl+Z", "\x1a", {26}},
+      {"samotny Escape", "\x1b", {27}},
+      {"w gore", "\x1b[A", {224, 72}},
+      {"w dol", "\x1b[B", {224, 80}},
+      {"w prawo", "\x1b[C", {224, 77}},
+      {"w lewo", "\x1b[D", {224, 75}},
+      {"w lewo, tryb aplikacji", "\x1bOD", {224, 75}},
+      {"Ctrl+w lewo", "\x1b[1;5D", {224, 75}},
+      {"Home", "\x1b[H", {224, 71}},
+      {"Home vt", "\x1b[1~", {224, 71}},
+      {"End", "\x1b[F", {224, 79}},
+      {"End vt", "\x1b[4~", {224, 79}},
+      {"Insert", "\x1b[2~", {224, 82}},
+      {"Delete", "\x1b[3~", {224, 83}},
+      {"Page Up", "\x1b[5~", {224, 73}},
+      {"Page Down", "\x1b[6~", {224, 81}},
+      {"F1", "\x1bOP", {0, 59}},
+      {"F4", "\x1bOS", {0, 62}},
+      {"F1 konsola Linuksa", "\x1b[[A", {0, 59}},
+      {"F5", "\x1b[15~", {0, 63}},
+      {"F6", "\x1b[17~", {0, 64}},
+      {"F10", "\x1b[21~", {0, 68}},
+      {"F11", "\x1b[23~", {224, 133}},
+      {"F12", "\x1b[24~", {224, 134}},
+      {"Shift+Tab", "\x1b[Z", {0, 15}},
+      {"Ctrl+@", std::string(1, '\0'), {0, 3}},
+      {"nieznana sekwencja", "\x1b[200~", {0, 255}},
+      {"odpowiedz terminala", "\x1b[?1;2c", {0, 255}},
+      {"Alt+p", "\x1bp", {0, 255}},
+      {"urwana CSI", "\x1b[1;5", {0, 255}},
+      {"urwana SS3", "\x1bO", {0, 255}},
+      {"dwa Escape i strzalka", "\x1b\x1b[A", {27, 224, 72}},
+      {"CSI przerwana Enterem", "\x1b[1\r", {0, 255, 13}},
+      {"litera spoza ASCII", "\xc4\x85", {0xFFFD}},
+      {"bajt bez sensu w UTF-8", "\xff" "a", {0xFFFD, 97}},
+      {"strzalka w dol i litera", "\x1b[Bp", {224, 80, 112}},
+  };
+  for (const auto& p : przypadki) EXPECT_EQ(dekoduj(p.bajty), p.kody) << p.nazwa;
+}
+
+TEST(Dekoder, EscapeCzekaDokladnieSwojCzas) {
+  constexpr auto t = Dekoder::czas_escape_ms;
+  Dekoder d;
+  d.podaj(0x1b, 1000);
+  EXPECT_TRUE(d.czeka());
+  EXPECT_EQ(d.termin_ms(), 1000 + t);
+  d.uplyw(1000 + t - 1);
+  EXPECT_FALSE(d.jest()) << "one millisecond before its time it may still start a key";
+  d.uplyw(1000 + t);
+  ASSERT_TRUE(d.jest());
+  EXPECT_EQ(d.wez(), 27);
+  EXPECT_FALSE(d.czeka());
+}
+
+TEST(Dekoder, CzasLiczySieOdOstatniegoBajtu) {
+  constexpr auto t = Dekoder::czas_escape_ms;
+  Dekoder d;
+  d.podaj(0x1b, 0);
+  d.podaj('[', t - 1);
+  d.podaj('A', 2 * t - 2);  // each byte within the wait of the one before
+  ASSERT_TRUE(d.jest());
+  EXPECT_EQ(d.wez(), 224);
+  EXPECT_EQ(d.wez(), 72);
+
+  d.podaj(0x1b, 10'000);
+  d.podaj('A', 10'000 + t);  // too late: the Escape stood alone, then came a letter
+  ASSERT_TRUE(d.jest());
+  EXPECT_EQ(d.wez(), 27);
+  EXPECT_EQ(d.wez(), 'A');
+}
+
+TEST(Dekoder, ZadenBajtSekwencjiNiePrzychodziJakoLitera) {
+  // Random CSI and SS3 sequences, whole or cut anywhere: letters never leak out.
+  std::mt19937 los(12345);
+  for (int proba = 0; proba < 5000; ++proba) {
+    std::string s = "\x1b";
+    s += (los() % 2) ? '[' : 'O';
+    const int dlugosc = static_cast<int>(los() % 8);
+    for (int i = 0; i < dlugosc; ++i) s += static_cast<char>(0x20 + los() % 0x20);  // params
+    if (los() % 4 != 0) s += static_cast<char>(0x40 + los() % 0x3f);                 // final
+    const auto kody = dekoduj(s);
+    if (kody == std::vector<int>{13}) continue;  // Enter on the keypad
+    ASSERT_EQ(kody.size(), 2u) << "one two-code key for " << s.substr(1);
+    // The first code marks a two-code key, so its second code is never read as a
+    // letter: menus drop it, and the countdown only takes the first.
+    EXPECT_TRUE(kody[0] == 0 || kody[0] == 224) << s.substr(1);
+  }
+}
+
+}  // namespace

@@ -1,1 +1,93 @@
+// The countdown screen: its frame, its fields, and what it leaves alone.
+#include <cstring>
+#include <set>
+#include <utility>
+
+#include "screens/ekrany.h"
 #include "tests/wspolne.h"
+
+namespace {
+
+constexpr const char* notka =
+    "Klawisz zostal wcisniety za pozno. Czas alarmu zostal przesuniety. Mozna zatrzymac alarm.";
+
+class Odliczanie : public NaKonsoli {
+ protected:
+  void pokaz(std::int32_t g, std::int32_t m, std::int32_t s) {
+    godz_0 = g;
+    min_0 = m;
+    sek_0 = s;
+    pokaz_czas();
+  }
+  // Cells of row 4 that were written since the last wyczysc_zapisy.
+  static std::set<int> zapisane_kolumny() {
+    std::set<int> kolumny;
+    for (const auto& z : testowa::zapisy()) {
+      EXPECT_EQ(z.wiersz, 4) << "only the fields' row changes";
+      for (std::size_t i = 0; i < z.tekst.size(); ++i) kolumny.insert(z.kolumna + static_cast<int>(i));
+    }
+    return kolumny;
+  }
+};
+
+TEST_F(Odliczanie, PoczatekPokazujeRamkeIZera) {
+  poczatek_pokazu_czasu();
+  EXPECT_EQ(testowa::ile_cls(), 1);
+  EXPECT_EQ(testowa::komorki(10, 3, 20), "Czas do konca alarmu");
+  EXPECT_EQ(testowa::komorki(9, 4, 14), " 00 : 00 : 00 ");
+  EXPECT_EQ(poczatek, 1);
+  EXPECT_EQ(std::make_pair(godz_s, min_s), std::make_pair(0, 0));
+  EXPECT_EQ(sek_s, 0);
+  for (int w : {1, 2, 5}) EXPECT_EQ(testowa::wiersz(w), std::string(testowa::szerokosc, ' ')) << w;
+}
+
+TEST_F(Odliczanie, PiszeTylkoPolaKtoreSieZmienily) {
+  poczatek_pokazu_czasu();
+  testowa::wyczysc_zapisy();
+  pokaz(1, 0, 5);
+  EXPECT_EQ(zapisane_kolumny(), (std::set<int>{10, 11, 20, 21})) << "minutes keep their 00";
+  EXPECT_EQ(testowa::komorki(10, 4, 12), "01 : 00 : 05");
+
+  testowa::wyczysc_zapisy();
+  pokaz(1, 0, 5);
+  EXPECT_TRUE(testowa::zapisy().empty()) << "nothing changed, nothing written";
+
+  pokaz(1, 0, 4);
+  EXPECT_EQ(zapisane_kolumny(), (std::set<int>{20, 21}));
+  EXPECT_EQ(testowa::ile_cls(), 1);
+}
+
+TEST_F(Odliczanie, SpoznionyKlawiszRazIZostaje) {
+  sterownik3 = 1;
+  poczatek_pokazu_czasu();
+  EXPECT_EQ(testowa::komorki(1, 1, 89), notka);
+  EXPECT_EQ(sterownik3, 0);
+  testowa::wyczysc_zapisy();
+  pokaz(0, 0, 59);
+  pokaz(0, 0, 58);
+  EXPECT_EQ(zapisane_kolumny(), (std::set<int>{20, 21})) << "the notice is not drawn again";
+  EXPECT_EQ(testowa::komorki(1, 1, 89), notka) << "it stays until the screen is cleared";
+}
+
+TEST_F(Odliczanie, SzerokieGodzinyNieZostawiajaSmieci) {
+  poczatek_pokazu_czasu();
+  const struct {
+    std::int32_t godz;
+    const char* wiersz;
+  } kroki[] = {
+      {123, "123: 04 : 05"},   // three digits run into the blank before the colon
+      {99, "99 : 04 : 05"},    // and leave nothing behind when they shrink
+      {1000, "1000 04 : 05"},  // four cover the colon while they stand
+      {5, "05 : 04 : 05"},     // which comes back
+      {123456, "1234564 : 05"},  // six digits reach into the minutes
+      {7, "07 : 04 : 05"},     // which are drawn again
+  };
+  pokaz(0, 4, 5);
+  for (const auto& k : kroki) {
+    pokaz(k.godz, 4, 5);
+    EXPECT_EQ(testowa::komorki(10, 4, 13), std::string(k.wiersz) + std::string(13 - std::strlen(k.wiersz), ' '))
+        << k.godz;
+  }
+}
+
+}  // namespace

@@ -1,1 +1,146 @@
+// Start-up and the main cycle: the resume decision, the countdown loop and the alarm.
+#include <map>
+
+#include "console/konsola.h"
+#include "core/petla.h"
+#include "screens/ekrany.h"
 #include "tests/wspolne.h"
+
+namespace {
+
+class Petla : public NaKonsoli {
+ protected:
+  // The seconds field as drawn, in order, reassembled from the writes at column 20.
+  static std::vector<std::string> narysowane_sekundy() {
+    std::vector<std::string> sekundy;
+    const auto& z = testowa::zapisy();
+    for (std::size_t i = 0; i < z.size(); ++i) {
+      if (z[i].wiersz != 4 || z[i].kolumna != 20) continue;
+      std::string pole = z[i].tekst;
+      if (i + 1 < z.size() && z[i + 1].wiersz == 4 && z[i + 1].kolumna == 21) pole += z[i + 1].tekst;
+      sekundy.push_back(pole);
+    }
+    return sekundy;
+  }
+  static bool menu_startowe_pokazane() {
+    for (const auto& z : testowa::zapisy())
+      if (z.tekst == "A - ALARM  P - PRZERWANIE PROGRAMU" && z.kolumna == 10 && z.wiersz == 10) return true;
+    return false;
+  }
+};
+
+TEST_F(Petla, DecyzjaOWznowieniuPrzyStarcie) {
+  const std::int64_t teraz = teraz_skorygowany();
+  const struct {
+    const char* nazwa;
+    std::optional<std::string> tresc;
+    bool wznowiony;
+  } przypadki[] = {
+      {"brak pliku", std::nullopt, false},
+      {"zero", "0", false},
+      {"pusty", "", false},
+      {"smieci", "abc", false},
+      {"ujemny", "-5", false},
+      {"miniony", std::to_string(teraz - 1), false},
+      {"wlasnie teraz", std::to_string(teraz), false},
+      {"za sekunde", std::to_string(teraz + 1), true},
+      {"za godzine, z dopiskiem", std::to_string(teraz + 3600) + " x", true},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.nazwa);
+    zeruj_stan();
+    testowa::resetuj(poludnie_utc * 1000);
+    std::filesystem::remove(nazwa_zbioru);
+    if (p.tresc) zapisz_zbior(*p.tresc);
+    // A key at once: the start menu takes P; a countdown is interrupted and P quits.
+    testowa::klawisze(p.wznowiony ? "xP" : "P");
+    EXPECT_EQ(budzik(), 0);
+    EXPECT_FALSE(prawda);
+    EXPECT_EQ(menu_startowe_pokazane(), !p.wznowiony);
+    if (p.wznowiony) {
+      EXPECT_EQ(zbior(), p.tresc) << "quitting a resumed countdown keeps the file as it was";
+      EXPECT_EQ(testowa::komorki(10, 3, 20), "Czas do konca alarmu");
+    } else {
+      EXPECT_EQ(zbior(), "0");
+      EXPECT_EQ(testowa::wiersz(10), std::string(testowa::szerokosc, ' ')) << "P leaves a blank screen";
+    }
+  }
+}
+
+TEST_F(Petla, WznowioneOdliczanieCoSekundeDoAlarmuIZnowuMenu) {
+  const std::int64_t moment = teraz_skorygowany() + 65;
+  zapisz_zbior(std::to_string(moment));
+  const std::int64_t alarm_ms = (moment - dolicz) * 1000;
+  testowa::klawisz('p', alarm_ms + 100);  // during the first tone; the start menu then takes it
+  EXPECT_EQ(budzik(), 0);
+
+  // Every second from 05 (of 1:05) down to 00, each drawn once, none skipped.
+  std::vector<std::string> oczekiwane = {"00"};  // the fresh frame
+  for (int s = 5; s >= 0; --s) oczekiwane.push_back("0" + std::to_string(s));
+  for (int s = 59; s >= 0; --s) oczekiwane.push_back(s <= 9 ? "0" + std::to_string(s) : std::to_string(s));
+  oczekiwane.erase(oczekiwane.begin() + 1);  // 00 -> 05: the first redraw is 05
+  auto narysowane = narysowane_sekundy();
+  ASSERT_GE(narysowane.size(), 2u);
+  EXPECT_EQ(narysowane.front(), "00");
+  EXPECT_EQ(narysowane.back(), "00");
+  EXPECT_EQ(narysowane.size(), 1u + 1u + 65u) << "00, 05, then 04 .. 00 and 59 .. 00";
+
+  EXPECT_LE(testowa::ile_czekan(), 66) << "one wait a second: the loop does not spin";
+  EXPECT_GE(testowa::ile_czekan(), 65);
+
+  ASSERT_EQ(testowa::tony().size(), 4u) << "the pair playing, then one more";
+  for (std::size_t i = 0; i < 4; ++i) {
+    EXPECT_EQ(testowa::tony()[i].hz, i % 2 == 0 ? 1396u : 1174u);
+    EXPECT_EQ(testowa::tony()[i].ms, i % 2 == 0 ? 200u : 1000u);
+  }
+  EXPECT_EQ(testowa::tony()[0].od_ms, alarm_ms) << "rings at the very second";
+  EXPECT_EQ(testowa::tony()[0].ekran[3].substr(9, 12), "00 : 00 : 00");
+  EXPECT_EQ(zbior(), "0");
+  EXPECT_TRUE(menu_startowe_pokazane()) << "the key that stopped the alarm chose P there";
+  EXPECT_FALSE(prawda);
+}
+
+TEST_F(Petla, PrzegapionaSekundaDzwoniPozniejIPokazujeZera) {
+  const std::int64_t moment = teraz_skorygowany() + 3;
+  zapisz_zbior(std::to_string(moment));
+  // The process is held for ten seconds right after its first look at the clock.
+  int odczyty = 0;
+  testowa::po_odczycie_zegara([&] {
+    if (++odczyty == 4) testowa::ustaw_ms(testowa::teraz_ms() + 10'000);
+  });
+  testowa::klawisz('P', (moment - dolicz + 20) * 1000);
+  EXPECT_EQ(budzik(), 0);
+  ASSERT_FALSE(testowa::tony().empty()) << "the missed moment still rings";
+  EXPECT_EQ(testowa::tony().front().hz, 1396u);
+  for (const auto& z : testowa::zapisy()) {
+    if (z.wiersz == 4) {
+      EXPECT_EQ(z.tekst.find('-'), std::string::npos) << "no time below zero is drawn";
+    }
+  }
+  EXPECT_EQ(testowa::tony().front().ekran[3].substr(9, 12), "00 : 00 : 00") << "while it rings";
+  EXPECT_EQ(zbior(), "0");
+}
+
+TEST_F(Petla, TonyAlarmuWzgledemKlawisza) {
+  const struct {
+    std::int64_t klawisz_ms;  // from the call; below 0: waiting before it
+    std::size_t tonow;
+  } przypadki[] = {{-1, 2}, {0, 2}, {100, 4}, {1199, 4}, {1200, 4}, {1201, 6}, {2399, 6}, {2500, 8}};
+  for (const auto& p : przypadki) {
+    testowa::resetuj(poludnie_utc * 1000);
+    const std::int64_t start = testowa::teraz_ms();
+    testowa::klawisz('a', start + p.klawisz_ms);
+    alarm_alarm();
+    const auto& tony = testowa::tony();
+    ASSERT_EQ(tony.size(), p.tonow) << p.klawisz_ms;
+    std::int64_t od = start;
+    for (std::size_t i = 0; i < tony.size(); ++i) {
+      EXPECT_EQ(tony[i].hz, i % 2 == 0 ? 1396u : 1174u);
+      EXPECT_EQ(tony[i].od_ms, od) << "the tones follow one another without a gap";
+      od += tony[i].ms;
+    }
+    EXPECT_EQ(konsola::_getch(), 'a') << "the key stays for the start menu";
+  }
+}
+
+}  // namespace

@@ -156,7 +156,7 @@ int _getch() {
 
 void Beep(unsigned czestotliwosc_hz, unsigned czas_ms) {
   auto& s = stan();
-  s.tony.push_back({czestotliwosc_hz, czas_ms, s.teraz});
+  s.tony.push_back({czestotliwosc_hz, czas_ms, s.teraz, s.ekran});
   s.teraz += czas_ms;
 }
 

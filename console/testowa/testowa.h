@@ -22,6 +22,7 @@ struct Ton {
   unsigned hz;
   unsigned ms;
   std::int64_t od_ms;  // clock when it started
+  std::vector<std::string> ekran;  // the screen while it played
 };
 
 // One piece of text written, at the 1-based column and row where it began.

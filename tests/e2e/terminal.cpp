@@ -1,0 +1,258 @@
+#include "tests/e2e/terminal.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <ctime>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <vector>
+
+extern "C" {
+#include <vterm.h>
+}
+
+namespace {
+
+using zegar = std::chrono::steady_clock;
+
+int ustaw_wlasciwosc(VTermProp wlasciwosc, VTermValue* wartosc, void* dane) {
+  if (wlasciwosc == VTERM_PROP_CURSORVISIBLE) *static_cast<bool*>(dane) = wartosc->boolean != 0;
+  return 1;
+}
+
+const VTermScreenCallbacks wywolania = [] {
+  VTermScreenCallbacks w{};
+  w.settermprop = ustaw_wlasciwosc;
+  return w;
+}();
+
+}  // namespace
+
+Terminal::Terminal(const std::string& program, const std::filesystem::path& katalog,
+                   const std::map<std::string, std::string>& srodowisko) {
+  vt_ = vterm_new(wiersze, kolumny);
+  vterm_set_utf8(vt_, 1);
+  ekran_ = vterm_obtain_screen(vt_);
+  vterm_screen_set_callbacks(ekran_, &wywolania, &kursor_widoczny_);
+  vterm_screen_reset(ekran_, 1);
+
+  std::vector<std::string> zmienne = {"PATH=/usr/bin:/bin", "TERM=xterm-256color", "LANG=C.UTF-8"};
+  for (const auto& [k, v] : srodowisko) zmienne.push_back(k + "=" + v);
+  std::vector<char*> envp;
+  for (auto& z : zmienne) envp.push_back(z.data());
+  envp.push_back(nullptr);
+
+  winsize rozmiar{};
+  rozmiar.ws_row = wiersze;
+  rozmiar.ws_col = kolumny;
+  pid_ = forkpty(&master_, nullptr, nullptr, &rozmiar);
+  if (pid_ < 0) throw std::runtime_error("forkpty");
+  if (pid_ == 0) {
+    if (chdir(katalog.c_str()) != 0) _exit(126);
+    char* argv[] = {const_cast<char*>(program.c_str()), nullptr};
+    execve(program.c_str(), argv, envp.data());
+    _exit(127);
+  }
+  fcntl(master_, F_SETFL, fcntl(master_, F_GETFL) | O_NONBLOCK);
+}
+
+Terminal::~Terminal() {
+  if (dziala()) {
+    kill(pid_, SIGKILL);
+    waitpid(pid_, nullptr, 0);
+  }
+  if (master_ >= 0) close(master_);
+  vterm_free(vt_);
+}
+
+void Terminal::pompuj(int limit_ms) {
+  if (master_ < 0) return;
+  pollfd p{master_, POLLIN, 0};
+  if (poll(&p, 1, limit_ms) <= 0) return;
+  char bufor[4096];
+  for (;;) {
+    const ssize_t n = read(master_, bufor, sizeof bufor);
+    if (n <= 0) return;  // drained, or the program's side is gone
+    wypisane_.append(bufor, static_cast<std::size_t>(n));
+    vterm_input_write(vt_, bufor, static_cast<std::size_t>(n));
+  }
+}
+
+bool Terminal::czekaj_na(const std::function<bool()>& warunek, std::chrono::milliseconds limit) {
+  const auto koniec = zegar::now() + limit;
+  for (;;) {
+    pompuj(0);
+    if (warunek()) return true;
+    const auto zostalo = std::chrono::duration_cast<std::chrono::milliseconds>(koniec - zegar::now());
+    if (zostalo.count() <= 0) return false;
+    // Wake on output, or every few milliseconds for conditions outside the screen.
+    pompuj(static_cast<int>(std::min<std::int64_t>(zostalo.count(), 5)));
+  }
+}
+
+bool Terminal::czekaj_na_tekst(int kolumna, int wiersz_nr, const std::string& tekst,
+                               std::chrono::milliseconds limit) {
+  return czekaj_na([&] { return komorki(kolumna, wiersz_nr, static_cast<int>(tekst.size())) == tekst; },
+                   limit);
+}
+
+std::string Terminal::komorki(int kolumna, int wiersz_nr, int ile) const {
+  std::string tekst;
+  for (int i = 0; i < ile; ++i) {
+    VTermScreenCell komorka{};
+    VTermPos pozycja{wiersz_nr - 1, kolumna - 1 + i};
+    vterm_screen_get_cell(ekran_, pozycja, &komorka);
+    const std::uint32_t c = komorka.chars[0];
+    tekst += (c == 0) ? ' ' : (c < 128 ? static_cast<char>(c) : '?');
+  }
+  return tekst;
+}
+
+std::string Terminal::ekran() const {
+  std::string wszystko;
+  for (int w = 1; w <= wiersze; ++w) wszystko += wiersz(w) + "|\n";
+  return wszystko;
+}
+
+void Terminal::wyslij(const std::string& bajty) {
+  std::size_t wyslane = 0;
+  while (wyslane < bajty.size()) {
+    const ssize_t n = write(master_, bajty.data() + wyslane, bajty.size() - wyslane);
+    if (n > 0) wyslane += static_cast<std::size_t>(n);
+    else if (n < 0 && errno != EAGAIN && errno != EINTR) return;
+  }
+}
+
+void Terminal::sygnal(int nr) { kill(pid_, nr); }
+
+void Terminal::zamknij() {
+  close(master_);
+  master_ = -1;
+}
+
+bool Terminal::dziala() {
+  if (zakonczony_) return false;
+  int status = 0;
+  if (waitpid(pid_, &status, WNOHANG) == 0) return true;
+  zakonczony_ = true;
+  status_ = status;
+  return false;
+}
+
+int Terminal::czekaj_na_koniec(std::chrono::milliseconds limit) {
+  if (!czekaj_na([&] { return !dziala(); }, limit)) return -1;
+  pompuj(0);
+  return status_;
+}
+
+bool Terminal::tryb_kanoniczny_z_echem() const {
+  termios t{};
+  if (tcgetattr(master_, &t) != 0) return false;
+  return (t.c_lflag & ICANON) != 0 && (t.c_lflag & ECHO) != 0;
+}
+
+// ---------------------------------------------------------------------------
+
+Katalog::Katalog() {
+  char wzor[] = "/tmp/budzik-e2e-XXXXXX";
+  if (mkdtemp(wzor) == nullptr) throw std::runtime_error("mkdtemp");
+  sciezka_ = wzor;
+  std::ofstream(sciezka_ / ".asoundrc")
+      << "pcm.!default {\n  type plug\n  slave { pcm \"rec\" format S16_LE rate 48000 channels 1 }\n}\n"
+      << "pcm.rec {\n  type file\n  slave.pcm \"null\"\n  file \"" << (sciezka_ / "sound.raw").string()
+      << "\"\n  format \"raw\"\n  truncate false\n}\n";
+}
+
+Katalog::~Katalog() { std::filesystem::remove_all(sciezka_); }
+
+std::map<std::string, std::string> Katalog::srodowisko() const { return {{"HOME", sciezka_.string()}}; }
+
+std::vector<std::int16_t> Katalog::dzwiek() const {
+  std::vector<std::filesystem::path> pliki;
+  for (const auto& w : std::filesystem::directory_iterator(sciezka_))
+    if (w.path().filename().string().rfind("sound.raw", 0) == 0) pliki.push_back(w.path());
+  std::sort(pliki.begin(), pliki.end());
+  std::vector<std::int16_t> probki;
+  for (const auto& p : pliki) {
+    std::ifstream we(p, std::ios::binary);
+    std::vector<char> bajty((std::istreambuf_iterator<char>(we)), std::istreambuf_iterator<char>());
+    const std::size_t stare = probki.size();
+    probki.resize(stare + bajty.size() / 2);
+    std::memcpy(probki.data() + stare, bajty.data(), (bajty.size() / 2) * 2);
+  }
+  return probki;
+}
+
+void Katalog::zapisz_zbior(const std::string& tresc) const {
+  std::ofstream(sciezka_ / "czas_alarmu.txt", std::ios::binary) << tresc;
+}
+
+std::string Katalog::zbior() const {
+  std::ifstream we(sciezka_ / "czas_alarmu.txt", std::ios::binary);
+  std::ostringstream s;
+  s << we.rdbuf();
+  return s.str();
+}
+
+bool Katalog::jest_zbior() const { return std::filesystem::exists(sciezka_ / "czas_alarmu.txt"); }
+
+std::map<std::string, std::string> sztuczny_czas(std::int64_t sekundy_utc) {
+  const std::time_t t = static_cast<std::time_t>(sekundy_utc);
+  std::tm tm{};
+  gmtime_r(&t, &tm);
+  char tekst[64];
+  std::strftime(tekst, sizeof tekst, "@%Y-%m-%d %H:%M:%S", &tm);
+  return {{"LD_PRELOAD", BUDZIK_LIBFAKETIME},
+          {"FAKETIME", tekst},
+          {"TZ", "UTC"},
+          {"FAKETIME_DONT_FAKE_MONOTONIC", "1"},
+          {"FAKETIME_NO_CACHE", "1"},
+          // A sanitized build must let the clock library load ahead of it.
+          {"ASAN_OPTIONS", "verify_asan_link_order=0"}};
+}
+
+namespace {
+// Strength of one frequency in a block of samples (Goertzel).
+double moc(const std::int16_t* p, std::size_t n, double hz) {
+  const double w = 2.0 * M_PI * hz / 48000.0;
+  const double k = 2.0 * std::cos(w);
+  double s1 = 0, s2 = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    const double s0 = p[i] + k * s1 - s2;
+    s2 = s1;
+    s1 = s0;
+  }
+  return s1 * s1 + s2 * s2 - k * s1 * s2;
+}
+}  // namespace
+
+std::string tony_co_10_ms(const std::vector<std::int16_t>& probki) {
+  constexpr std::size_t blok = 480;
+  std::string wynik;
+  for (std::size_t i = 0; i + blok <= probki.size(); i += blok) {
+    const double wysoki = moc(probki.data() + i, blok, 1396);
+    const double niski = moc(probki.data() + i, blok, 1174);
+    double energia = 0;
+    for (std::size_t j = 0; j < blok; ++j) energia += double(probki[i + j]) * probki[i + j];
+    // A pure tone puts about n/2 * energy into its own bin.
+    const double prog = 0.25 * energia * blok;
+    if (energia < 1e6) wynik += '.';
+    else if (wysoki > prog && wysoki > 4 * niski) wynik += 'W';
+    else if (niski > prog && niski > 4 * wysoki) wynik += 'N';
+    else wynik += '.';
+  }
+  return wynik;
+}
+
+std::string sciezka_budzika() { return BUDZIK_PROGRAM; }

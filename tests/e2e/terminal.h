@@ -1,0 +1,94 @@
+// The real budzik in a pseudo-terminal, its output fed to libvterm so the test reads
+// the screen a user would see, cell by cell.
+#pragma once
+
+#include <sys/types.h>
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+struct VTerm;
+struct VTermScreen;
+
+class Terminal {
+ public:
+  static constexpr int kolumny = 120;
+  static constexpr int wiersze = 30;
+
+  // Starts `program` in `katalog` with the given environment added to a minimal one.
+  Terminal(const std::string& program, const std::filesystem::path& katalog,
+           const std::map<std::string, std::string>& srodowisko);
+  ~Terminal();
+  Terminal(const Terminal&) = delete;
+  Terminal& operator=(const Terminal&) = delete;
+
+  // Reads what the program wrote until `warunek` holds or the deadline passes.
+  bool czekaj_na(const std::function<bool()>& warunek,
+                 std::chrono::milliseconds limit = std::chrono::seconds(10));
+  bool czekaj_na_tekst(int kolumna, int wiersz, const std::string& tekst,
+                       std::chrono::milliseconds limit = std::chrono::seconds(10));
+
+  // `ile` cells from (kolumna, wiersz), both 1-based.
+  std::string komorki(int kolumna, int wiersz, int ile) const;
+  std::string wiersz(int nr) const { return komorki(1, nr, kolumny); }
+  std::string ekran() const;
+  bool kursor_widoczny() const { return kursor_widoczny_; }
+
+  void wyslij(const std::string& bajty);
+  void sygnal(int nr);
+  // Closes our end, as a terminal window being closed does.
+  void zamknij();
+
+  // Waits for the program to end; its wait status, or -1 at the deadline.
+  int czekaj_na_koniec(std::chrono::milliseconds limit = std::chrono::seconds(10));
+  bool dziala();
+  pid_t pid() const { return pid_; }
+  // Modes of the terminal as the program left them.
+  bool tryb_kanoniczny_z_echem() const;
+  const std::string& wszystko_wypisane() const { return wypisane_; }
+
+ private:
+  void pompuj(int limit_ms);
+
+  int master_ = -1;
+  pid_t pid_ = -1;
+  int status_ = -1;
+  bool zakonczony_ = false;
+  VTerm* vt_ = nullptr;
+  VTermScreen* ekran_ = nullptr;
+  bool kursor_widoczny_ = true;
+  std::string wypisane_;
+};
+
+// A fresh working directory and HOME for one run of the program, with an ALSA setup
+// that records every tone to a file instead of a sound card.
+class Katalog {
+ public:
+  Katalog();
+  ~Katalog();
+  const std::filesystem::path& sciezka() const { return sciezka_; }
+  std::map<std::string, std::string> srodowisko() const;
+  // The recorded sound: signed 16-bit, 48 kHz, mono, every opening of the device joined.
+  std::vector<std::int16_t> dzwiek() const;
+  void zapisz_zbior(const std::string& tresc) const;
+  std::string zbior() const;
+  bool jest_zbior() const;
+
+ private:
+  std::filesystem::path sciezka_;
+};
+
+// The faked clock for the program: it starts at this UTC moment and runs on.
+std::map<std::string, std::string> sztuczny_czas(std::int64_t sekundy_utc);
+
+// Which of the two alarm tones each 10 ms of sound holds: 'W' (1396 Hz), 'N' (1174 Hz)
+// or '.' for silence or anything else.
+std::string tony_co_10_ms(const std::vector<std::int16_t>& probki);
+
+// Path of the budzik under test.
+std::string sciezka_budzika();

@@ -1,0 +1,197 @@
+// The real budzik in a real terminal emulator: what a user sees, hears and is left with.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <ctime>
+#include <fcntl.h>
+
+#include "tests/e2e/terminal.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr std::int64_t dolicz = 3600;
+const std::string menu_startowe = "A - ALARM  P - PRZERWANIE PROGRAMU";
+
+std::int64_t teraz_utc() { return static_cast<std::int64_t>(std::time(nullptr)); }
+
+std::map<std::string, std::string> polacz(std::map<std::string, std::string> a,
+                                          const std::map<std::string, std::string>& b) {
+  a.insert(b.begin(), b.end());
+  return a;
+}
+
+// "HH : MM : SS" of a corrected moment.
+std::string godzina(std::int64_t moment) {
+  const std::int64_t s = moment % 86400;
+  char tekst[16];
+  std::snprintf(tekst, sizeof tekst, "%02d : %02d : %02d", int(s / 3600), int(s / 60 % 60), int(s % 60));
+  return tekst;
+}
+
+TEST(Terminal, ZapisanyMomentOdliczaDoAlarmuIDzwoniDoKlawisza) {
+  Katalog k;
+  const std::int64_t moment = teraz_utc() + dolicz + 3;
+  k.zapisz_zbior(std::to_string(moment));
+  Terminal t(sciezka_budzika(), k.sciezka(), k.srodowisko());
+
+  ASSERT_TRUE(t.czekaj_na_tekst(10, 3, "Czas do konca alarmu")) << t.ekran();
+  EXPECT_TRUE(t.czekaj_na_tekst(50, 3, "Godzina konca alarmu")) << t.ekran();
+  EXPECT_EQ(t.komorki(50, 4, 12), godzina(moment));
+  ASSERT_TRUE(t.czekaj_na_tekst(10, 4, "00 : 00 : 02", 3s)) << t.ekran();
+  EXPECT_EQ(t.komorki(9, 4, 14), " 00 : 00 : 02 ") << "the blanks of the layout stay blank";
+  EXPECT_FALSE(t.kursor_widoczny());
+  EXPECT_EQ(t.komorki(1, 10, 60), std::string(60, ' ')) << "no menu while counting down";
+
+  // At zero the file is cleared first, then the tones sound.
+  ASSERT_TRUE(t.czekaj_na([&] { return k.zbior() == "0"; }, 5s)) << k.zbior();
+  ASSERT_TRUE(t.czekaj_na([&] { return tony_co_10_ms(k.dzwiek()).find("WN") != std::string::npos; }, 5s));
+  const auto poczatek_dzwieku = std::chrono::steady_clock::now();
+  EXPECT_EQ(t.komorki(10, 4, 12), "00 : 00 : 00");
+  // Let it ring through more than one pair, then press a key that no menu takes.
+  ASSERT_TRUE(t.czekaj_na([&] { return tony_co_10_ms(k.dzwiek()).find("NW") != std::string::npos; }, 5s));
+  t.wyslij("x");
+  ASSERT_TRUE(t.czekaj_na_tekst(10, 10, menu_startowe, 5s)) << t.ekran();
+  const std::size_t dzwiek_przy_menu = k.dzwiek().size();
+  const auto czas_dzwieku = std::chrono::steady_clock::now() - poczatek_dzwieku;
+
+  // What played: 1396 Hz for 200 ms and 1174 Hz for 1000 ms, in turn.
+  const std::string tony = tony_co_10_ms(k.dzwiek());
+  // Runs of one tone, measured in 10 ms blocks.
+  std::vector<std::pair<char, int>> odcinki;
+  for (const char c : tony) {
+    if (c == '.') continue;
+    if (odcinki.empty() || odcinki.back().first != c) odcinki.push_back({c, 0});
+    ++odcinki.back().second;
+  }
+  ASSERT_GE(odcinki.size(), 4u) << tony;
+  for (std::size_t i = 0; i < odcinki.size(); ++i) {
+    EXPECT_EQ(odcinki[i].first, i % 2 == 0 ? 'W' : 'N') << tony;
+    const int oczekiwane = i % 2 == 0 ? 20 : 100;
+    EXPECT_NEAR(odcinki[i].second, oczekiwane, 2) << "tone " << i << " in " << tony;
+  }
+  EXPECT_EQ(odcinki.size() % 2, 0u) << "the alarm stops after a whole pair";
+  // The recording device takes samples at once; the tones still last their length.
+  EXPECT_GE(czas_dzwieku, (odcinki.size() / 2 - 1) * 1200ms);
+
+  t.wyslij("p");
+  const int status = t.czekaj_na_koniec();
+  ASSERT_TRUE(WIFEXITED(status)) << status;
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(k.dzwiek().size(), dzwiek_przy_menu) << "no sound after the key";
+  EXPECT_TRUE(t.tryb_kanoniczny_z_echem());
+  EXPECT_TRUE(t.kursor_widoczny());
+  EXPECT_EQ(k.zbior(), "0");
+}
+
+TEST(Terminal, ZegarSztucznyPokazujeGodzinyIMinuty) {
+  // 2026-12-15 10:00:00 UTC: 11:00:00 on the corrected clock.
+  constexpr std::int64_t start = 1797328800;
+  Katalog k;
+  const std::int64_t moment = start + dolicz + 3725;
+  k.zapisz_zbior(std::to_string(moment));
+  Terminal t(sciezka_budzika(), k.sciezka(), polacz(k.srodowisko(), sztuczny_czas(start)));
+  ASSERT_TRUE(t.czekaj_na([&] {
+    const auto pole = t.komorki(10, 4, 12);
+    return pole == "01 : 02 : 05" || pole == "01 : 02 : 04";
+  })) << t.ekran();
+  EXPECT_EQ(t.komorki(50, 4, 12), "12 : 02 : 05");
+  t.wyslij("xP");
+  const int status = t.czekaj_na_koniec();
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  EXPECT_EQ(k.zbior(), std::to_string(moment));
+}
+
+TEST(Terminal, ZbiorBezPrzyszlegoMomentuDajeMenuIZero) {
+  const std::int64_t miniony = teraz_utc() + dolicz - 10;
+  const std::optional<std::string> przypadki[] = {std::nullopt, "0", std::to_string(miniony), "-5",
+                                                  "smieci", "", "99999999999999999999"};
+  for (const auto& tresc : przypadki) {
+    SCOPED_TRACE(tresc.value_or("(brak pliku)"));
+    Katalog k;
+    if (tresc) k.zapisz_zbior(*tresc);
+    Terminal t(sciezka_budzika(), k.sciezka(), k.srodowisko());
+    if (tresc == "99999999999999999999") {
+      // Held to the largest moment 32 bits keep: far ahead, so it is counted down.
+      ASSERT_TRUE(t.czekaj_na_tekst(10, 3, "Czas do konca alarmu")) << t.ekran();
+      t.wyslij("xP");
+      t.czekaj_na_koniec();
+      EXPECT_EQ(k.zbior(), *tresc) << "quitting leaves the file alone";
+      continue;
+    }
+    ASSERT_TRUE(t.czekaj_na_tekst(10, 10, menu_startowe)) << t.ekran();
+    EXPECT_EQ(k.zbior(), "0");
+    t.wyslij("p");
+    const int status = t.czekaj_na_koniec();
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_EQ(t.komorki(1, 10, 60), std::string(60, ' ')) << "P leaves a blank screen";
+  }
+}
+
+TEST(Terminal, SygnalyPrzywracajaTerminalIZostawiajaZbior) {
+  for (const int nr : {SIGTERM, SIGINT, SIGHUP}) {
+    SCOPED_TRACE(strsignal(nr));
+    Katalog k;
+    const std::string moment = std::to_string(teraz_utc() + dolicz + 600);
+    k.zapisz_zbior(moment);
+    Terminal t(sciezka_budzika(), k.sciezka(), k.srodowisko());
+    ASSERT_TRUE(t.czekaj_na_tekst(10, 3, "Czas do konca alarmu")) << t.ekran();
+    ASSERT_FALSE(t.tryb_kanoniczny_z_echem());
+    if (nr == SIGINT) {
+      t.wyslij("\x03");  // Ctrl+C typed at the terminal
+    } else {
+      t.sygnal(nr);
+    }
+    const int status = t.czekaj_na_koniec();
+    ASSERT_TRUE(WIFSIGNALED(status)) << status;
+    EXPECT_EQ(WTERMSIG(status), nr);
+    EXPECT_TRUE(t.tryb_kanoniczny_z_echem());
+    EXPECT_TRUE(t.kursor_widoczny());
+    EXPECT_EQ(k.zbior(), moment);
+  }
+}
+
+TEST(Terminal, ZamknietyTerminalKonczyProgram) {
+  Katalog k;
+  const std::string moment = std::to_string(teraz_utc() + dolicz + 600);
+  k.zapisz_zbior(moment);
+  Terminal t(sciezka_budzika(), k.sciezka(), k.srodowisko());
+  ASSERT_TRUE(t.czekaj_na_tekst(10, 3, "Czas do konca alarmu")) << t.ekran();
+  t.zamknij();
+  EXPECT_NE(t.czekaj_na_koniec(1s), -1) << "ends within a second";
+  EXPECT_EQ(k.zbior(), moment);
+}
+
+TEST(Terminal, BezTerminalaJednaLiniaBleduINicNieRuszone) {
+  Katalog k;
+  int rura[2];
+  ASSERT_EQ(pipe(rura), 0);
+  const pid_t pid = fork();
+  if (pid == 0) {
+    setsid();  // no controlling terminal
+    if (chdir(k.sciezka().c_str()) != 0) _exit(126);
+    const int zero = open("/dev/null", O_RDWR);
+    dup2(zero, 0);
+    dup2(zero, 1);
+    dup2(rura[1], 2);
+    execl(sciezka_budzika().c_str(), "budzik", nullptr);
+    _exit(127);
+  }
+  close(rura[1]);
+  std::string bledy;
+  char bufor[256];
+  for (ssize_t n; (n = read(rura[0], bufor, sizeof bufor)) > 0;) bledy.append(bufor, static_cast<std::size_t>(n));
+  close(rura[0]);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_NE(WEXITSTATUS(status), 0);
+  EXPECT_EQ(std::count(bledy.begin(), bledy.end(), '\n'), 1) << bledy;
+  EXPECT_NE(bledy.find("terminal"), std::string::npos) << bledy;
+  EXPECT_FALSE(k.jest_zbior()) << "nothing touched";
+}
+
+}  // namespace

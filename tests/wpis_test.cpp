@@ -1,1 +1,196 @@
+// Start menu and alarm entry: both modes, the corrected midnight, and bad input.
+#include <limits>
+
+#include "core/petla.h"
+#include "screens/ekrany.h"
 #include "tests/wspolne.h"
+
+namespace {
+
+// 2026-12-15 00:00:00 UTC.
+constexpr std::int64_t doba_utc = 1797292800;
+constexpr std::int64_t ms(int godz, int min, int sek, int milisekundy = 0) {
+  return (doba_utc + godz * 3600 + min * 60 + sek) * 1000 + milisekundy;
+}
+// Corrected seconds of 2026-12-15 + `dni` at a time of the corrected day.
+constexpr std::int64_t skorygowany(int dni, int godz, int min, int sek = 0) {
+  return doba_utc + dni * 86400 + godz * 3600 + min * 60 + sek;
+}
+
+class Wpis : public NaKonsoli {
+ protected:
+  // Runs the whole entry with the mode key and the typed text.
+  void wpisz(char tryb, const std::string& tekst, bool zamknij = false) {
+    testowa::klawisz(tryb);
+    testowa::wejscie(tekst);
+    if (zamknij) testowa::zamknij_wejscie();
+    ustaw_alarm();
+  }
+  static std::string wiersz_przy_wpisie(std::size_t ktory, int wiersz) {
+    return testowa::ekrany_przy_wpisie().at(ktory).at(static_cast<std::size_t>(wiersz - 1));
+  }
+};
+
+TEST_F(Wpis, MenuStartoweIMenuTrybu) {
+  testowa::klawisze("xA");
+  prawda = true;
+  co_zrobic_1();
+  EXPECT_TRUE(prawda) << "A sets nothing";
+  ASSERT_EQ(testowa::ekrany_przy_klawiszu().size(), 2u) << "x is ignored, A chooses";
+  EXPECT_EQ(testowa::ekrany_przy_klawiszu()[0][9].substr(9, 34), "A - ALARM  P - PRZERWANIE PROGRAMU");
+  EXPECT_EQ(testowa::wiersz(10), std::string(testowa::szerokosc, ' ')) << "cleared on the way out";
+
+  testowa::klawisze("p");
+  co_zrobic_1();
+  EXPECT_FALSE(prawda);
+  EXPECT_EQ(wlacz_alarm, 0);
+
+  testowa::klawisze("Qd");
+  co_zrobic_6();
+  EXPECT_EQ(sterownik_czas, 1);
+  const auto& menu = testowa::ekrany_przy_klawiszu().back();
+  EXPECT_EQ(menu[8].substr(9, 5), "ALARM");
+  EXPECT_EQ(menu[9].substr(9, 37), "D - DO DANEJ GODZINY  O - O DANY CZAS");
+  testowa::klawisze("O");
+  co_zrobic_6();
+  EXPECT_EQ(sterownik_czas, 2);
+}
+
+TEST_F(Wpis, TrybOPoDanymCzasieZJednegoWiersza) {
+  testowa::ustaw_ms(ms(10, 0, 0, 400));
+  wpisz('o', "0 5\n");
+  EXPECT_EQ(czas_alarmu, ms(10, 0, 0) / 1000 + dolicz + 300);
+  EXPECT_EQ(wlacz_alarm, 1);
+  EXPECT_EQ(std::make_pair(godz_alarm, min_alarm), std::make_pair(0, 5));
+  ASSERT_EQ(testowa::ile_odczytow_liczby(), 2) << "the minutes came from the same line";
+  EXPECT_EQ(wiersz_przy_wpisie(0, 10).substr(9, 12), "O DANY CZAS ");
+  EXPECT_EQ(wiersz_przy_wpisie(0, 3).substr(9, 19), "Podaj czas alarmu  ");
+  EXPECT_EQ(wiersz_przy_wpisie(0, 4).substr(9, 6), "godz  ");
+  EXPECT_EQ(wiersz_przy_wpisie(1, 5).substr(9, 5), "min  ");
+  EXPECT_EQ(wiersz_przy_wpisie(1, 4).substr(9, 5), "godz ") << "the hours prompt stays";
+}
+
+TEST_F(Wpis, TrybDWokolSkorygowanejPolnocy) {
+  const struct {
+    const char* nazwa;
+    std::int64_t zegar_ms;
+    const char* wpisane;
+    std::int64_t moment;
+    int prob;  // entry attempts, each asking hours and minutes
+  } przypadki[] = {
+      {"pozniej dzis", ms(10, 0, 0), "12 30\n", skorygowany(0, 12, 30), 1},
+      {"biezaca minuta w pierwszej sekundzie", ms(10, 0, 0, 999), "11 0\n", skorygowany(0, 11, 0), 1},
+      {"biezaca minuta po pierwszej sekundzie", ms(10, 0, 1), "11 0\n35 0\n", skorygowany(1, 11, 0), 2},
+      {"minuta temu", ms(10, 0, 0), "10 59\n24 0\n", skorygowany(1, 0, 0), 2},
+      {"24 to jutrzejsza polnoc", ms(10, 0, 0), "24 0\n", skorygowany(1, 0, 0), 1},
+      {"25 i 30 to 01:30 jutro", ms(10, 0, 0), "25 30\n", skorygowany(1, 1, 30), 1},
+      // 23:30 UTC is already 00:30 of the next corrected day: hours 0-23 are behind.
+      {"po polnocy godzina 0", ms(23, 30, 0), "0 45\n24 45\n", skorygowany(1, 0, 45), 2},
+      {"po polnocy 23:59", ms(23, 30, 0), "23 59\n32 0\n", skorygowany(1, 8, 0), 2},
+      {"po polnocy 24 30", ms(23, 0, 0), "24 30\n", skorygowany(1, 0, 30), 1},
+      {"tuz przed polnoca", ms(22, 59, 59), "23 59\n24 0\n", skorygowany(1, 0, 0), 2},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.nazwa);
+    zeruj_stan();
+    testowa::resetuj(p.zegar_ms);
+    wpisz('d', p.wpisane);
+    EXPECT_EQ(czas_alarmu, p.moment);
+    EXPECT_EQ(testowa::ile_odczytow_liczby(), 2 * p.prob);
+    for (std::size_t i = 0; i < testowa::ekrany_przy_wpisie().size(); ++i) {
+      EXPECT_EQ(wiersz_przy_wpisie(i, 10).substr(9, 17), "DO DANEJ GODZINY ") << "the same heading";
+    }
+  }
+  // Every hour of the day just begun is refused in the last dolicz seconds of a UTC day.
+  for (int godz = 0; godz < 24; ++godz) {
+    zeruj_stan();
+    testowa::resetuj(ms(23, 59, 0));
+    wpisz('d', std::to_string(godz) + " 59\n25 0\n");  // it is 00:59 corrected
+    EXPECT_EQ(testowa::ile_odczytow_liczby(), 4) << godz;
+    EXPECT_EQ(czas_alarmu, skorygowany(1, 1, 0)) << godz;
+  }
+}
+
+TEST_F(Wpis, SekundaMiedzyOdczytamiZegara) {
+  testowa::ustaw_ms(ms(10, 0, 0, 999));
+  bool pierwszy = true;
+  testowa::po_odczycie_zegara([&] {
+    if (pierwszy) testowa::ustaw_ms(ms(10, 0, 1));  // the second ticks between the readings
+    pierwszy = false;
+  });
+  wpisz('D', "12 0\n");
+  EXPECT_EQ(czas_alarmu, skorygowany(0, 12, 0, 1)) << "one second after the typed time";
+}
+
+TEST_F(Wpis, ZleLiczbySaPytaneJeszczeRaz) {
+  const struct {
+    const char* nazwa;
+    const char* wpisane;
+    std::int64_t sekund;  // from the clock to the moment, mode O
+    int odczytow;
+  } przypadki[] = {
+      {"minuty 60 odrzucone, godziny zostaja", "5 60\n59\n", 5 * 3600 + 59 * 60, 3},
+      {"minuty ujemne", "1 -1\n0\n", 3600, 3},
+      {"godziny ujemne", "-1\n3 0\n", 3 * 3600, 3},
+      {"litery daja zero", "abc\nxyz\n", 0, 2},
+      {"litery po liczbie", "2x\n", 2 * 3600, 2},
+      {"wiodace zera i znak", "007 +08\n", 7 * 3600 + 8 * 60, 2},
+      {"za duze na 32 bity", "99999999999 5\n1 0\n", 3600, 3},
+      {"godziny bez gornej granicy", "1000 0\n", 1000 * 3600, 2},
+      {"moment poza zakresem", "600000 0\n2 0\n", 2 * 3600, 4},
+      {"puste wiersze czekaja", "\n\n  \n4\n\n5\n", 4 * 3600 + 5 * 60, 2},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.nazwa);
+    zeruj_stan();
+    testowa::resetuj(poludnie_utc * 1000);
+    wpisz('o', p.wpisane);
+    EXPECT_EQ(czas_alarmu, poludnie_utc + dolicz + p.sekund);
+    EXPECT_EQ(testowa::ile_odczytow_liczby(), p.odczytow);
+    EXPECT_LE(czas_alarmu, std::numeric_limits<std::int32_t>::max());
+  }
+}
+
+TEST_F(Wpis, ZamknieteWejscieKonczyJakWyjscie) {
+  zapisz_zbior("0");
+  testowa::klawisze("ao");
+  testowa::wejscie("3\n");  // hours, then the input ends before the minutes
+  testowa::zamknij_wejscie();
+  EXPECT_EQ(budzik(), 0);
+  EXPECT_FALSE(prawda);
+  EXPECT_EQ(koniec_wejscia, 1);
+  EXPECT_EQ(wlacz_alarm, 0);
+  EXPECT_EQ(zbior(), "0");
+  EXPECT_TRUE(testowa::tony().empty());
+  EXPECT_EQ(testowa::ile_odczytow_liczby(), 2) << "no loop on a dead input";
+}
+
+TEST_F(Wpis, CalyCyklJakWTypowymUzyciu) {
+  testowa::ustaw_ms(ms(10, 0, 0, 200));
+  testowa::klawisze("ao");
+  testowa::wejscie("0 5\n");
+  const std::int64_t moment = skorygowany(0, 11, 5);
+  const std::int64_t alarm_ms = (moment - dolicz) * 1000;
+  std::optional<std::string> w_trakcie;
+  testowa::po_odczycie_zegara([&] {
+    if (!w_trakcie && testowa::teraz_ms() > alarm_ms - 60'000) w_trakcie = zbior();
+  });
+  testowa::klawisz('P', alarm_ms + 3000);  // silences the alarm, then quits in the menu
+  EXPECT_EQ(budzik(), 0);
+
+  EXPECT_EQ(w_trakcie, std::to_string(moment)) << "the file holds the moment while pending";
+  EXPECT_EQ(zbior(), "0");
+  ASSERT_FALSE(testowa::tony().empty());
+  EXPECT_EQ(testowa::tony().front().od_ms, alarm_ms);
+  const auto& ekran = testowa::tony().front().ekran;
+  EXPECT_EQ(ekran[2].substr(9, 20), "Czas do konca alarmu");
+  EXPECT_EQ(ekran[3].substr(9, 12), "00 : 00 : 00");
+  EXPECT_EQ(ekran[2].substr(49, 20), "Godzina konca alarmu");
+  EXPECT_EQ(ekran[3].substr(49, 12), "11 : 05 : 00");
+  // The start menu came back after the alarm and took the same key.
+  const auto& ostatni = testowa::ekrany_przy_klawiszu().back();
+  EXPECT_EQ(ostatni[9].substr(9, 34), "A - ALARM  P - PRZERWANIE PROGRAMU");
+  EXPECT_FALSE(prawda);
+}
+
+}  // namespace

@@ -27,6 +27,8 @@ struct Stan {
   bool wejscie_zamkniete = false;
   std::vector<Ton> tony;
   std::vector<Zapis> zapisy;
+  std::vector<std::vector<std::string>> przy_klawiszu;
+  std::vector<std::vector<std::string>> przy_wpisie;
   int cls = 0;
   int czekania = 0;
   int odczyty = 0;
@@ -107,6 +109,8 @@ int kursor_wiersz() { return stan().y + 1; }
 const std::vector<Ton>& tony() { return stan().tony; }
 const std::vector<Zapis>& zapisy() { return stan().zapisy; }
 void wyczysc_zapisy() { stan().zapisy.clear(); }
+const std::vector<std::vector<std::string>>& ekrany_przy_klawiszu() { return stan().przy_klawiszu; }
+const std::vector<std::vector<std::string>>& ekrany_przy_wpisie() { return stan().przy_wpisie; }
 int ile_cls() { return stan().cls; }
 int ile_czekan() { return stan().czekania; }
 int ile_odczytow_liczby() { return stan().odczyty; }
@@ -147,6 +151,7 @@ int _kbhit() { return testowa::klawisz_gotowy() ? 1 : 0; }
 
 int _getch() {
   auto& s = stan();
+  s.przy_klawiszu.push_back(s.ekran);
   if (s.klawisze.empty()) throw testowa::KoniecSkryptu{};
   const auto k = s.klawisze.front();
   s.klawisze.pop_front();
@@ -177,6 +182,7 @@ void czekaj_do(std::int64_t sekunda) {
 
 Odczyt czytaj_liczbe(std::int32_t& wynik) {
   ++stan().odczyty;
+  stan().przy_wpisie.push_back(stan().ekran);
   testowa::Wejscie wejscie;
   return ::czytaj_liczbe(wejscie, wynik);
 }

@@ -60,6 +60,9 @@ int kursor_wiersz();
 const std::vector<Ton>& tony();
 const std::vector<Zapis>& zapisy();
 void wyczysc_zapisy();
+// The screen each time the program asked for a key or a number, oldest first.
+const std::vector<std::vector<std::string>>& ekrany_przy_klawiszu();
+const std::vector<std::vector<std::string>>& ekrany_przy_wpisie();
 int ile_cls();
 int ile_czekan();
 int ile_odczytow_liczby();

@@ -40,7 +40,7 @@ const VTermScreenCallbacks wywolania = [] {
 }  // namespace
 
 Terminal::Terminal(const std::string& program, const std::filesystem::path& katalog,
-                   const std::map<std::string, std::string>& srodowisko) {
+                   const std::map<std::string, std::string>& srodowisko, const char* wejscie) {
   vt_ = vterm_new(wiersze, kolumny);
   vterm_set_utf8(vt_, 1);
   ekran_ = vterm_obtain_screen(vt_);
@@ -60,6 +60,10 @@ Terminal::Terminal(const std::string& program, const std::filesystem::path& kata
   if (pid_ < 0) throw std::runtime_error("forkpty");
   if (pid_ == 0) {
     if (chdir(katalog.c_str()) != 0) _exit(126);
+    if (wejscie != nullptr) {
+      const int fd = open(wejscie, O_RDONLY);
+      if (fd < 0 || dup2(fd, STDIN_FILENO) < 0) _exit(126);
+    }
     char* argv[] = {const_cast<char*>(program.c_str()), nullptr};
     execve(program.c_str(), argv, envp.data());
     _exit(127);

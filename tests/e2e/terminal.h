@@ -20,9 +20,10 @@ class Terminal {
   static constexpr int kolumny = 120;
   static constexpr int wiersze = 30;
 
-  // Starts `program` in `katalog` with the given environment added to a minimal one.
+  // Starts `program` in `katalog` with the given environment added to a minimal one;
+  // standard input is the terminal, or the file `wejscie` when one is named.
   Terminal(const std::string& program, const std::filesystem::path& katalog,
-           const std::map<std::string, std::string>& srodowisko);
+           const std::map<std::string, std::string>& srodowisko, const char* wejscie = nullptr);
   ~Terminal();
   Terminal(const Terminal&) = delete;
   Terminal& operator=(const Terminal&) = delete;

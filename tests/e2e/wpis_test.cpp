@@ -1,0 +1,117 @@
+// Setting an alarm at a real terminal: the whole cycle, mode D near midnight, and input
+// that ends.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <ctime>
+
+#include "tests/e2e/terminal.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr std::int64_t dolicz = 3600;
+const std::string menu_startowe = "A - ALARM  P - PRZERWANIE PROGRAMU";
+
+std::map<std::string, std::string> polacz(std::map<std::string, std::string> a,
+                                          const std::map<std::string, std::string>& b) {
+  a.insert(b.begin(), b.end());
+  return a;
+}
+
+TEST(TerminalWpis, CalyCyklOZeroJeden) {
+  Katalog k;
+  Terminal t(sciezka_budzika(), k.sciezka(), k.srodowisko());
+  ASSERT_TRUE(t.czekaj_na_tekst(10, 10, menu_startowe)) << t.ekran();
+  t.wyslij("a");
+  ASSERT_TRUE(t.czekaj_na_tekst(10, 10, "D - DO DANEJ GODZINY  O - O DANY CZAS")) << t.ekran();
+  EXPECT_EQ(t.komorki(10, 9, 5), "ALARM");
+  t.wyslij("o");
+  ASSERT_TRUE(t.czekaj_na_tekst(10, 4, "godz ")) << t.ekran();
+  EXPECT_EQ(t.komorki(10, 10, 12), "O DANY CZAS ");
+  EXPECT_EQ(t.komorki(10, 3, 18), "Podaj czas alarmu ");
+  EXPECT_TRUE(t.kursor_widoczny()) << "the cursor shows where the number goes";
+  t.wyslij("0 1\r");
+  const std::int64_t wpisano = static_cast<std::int64_t>(std::time(nullptr));
+
+  ASSERT_TRUE(t.czekaj_na_tekst(10, 3, "Czas do konca alarmu")) << t.ekran();
+  ASSERT_TRUE(t.czekaj_na([&] {
+    const auto pole = t.komorki(10, 4, 12);
+    return pole == "00 : 01 : 00" || pole == "00 : 00 : 59";
+  })) << t.ekran();
+  EXPECT_FALSE(t.kursor_widoczny());
+  const std::int64_t moment = std::stoll(k.zbior());
+  EXPECT_NEAR(static_cast<double>(moment), static_cast<double>(wpisano + dolicz + 60), 1.0)
+      << "the file holds the moment while the alarm is pending";
+
+  ASSERT_TRUE(t.czekaj_na_tekst(10, 4, "00 : 00 : 30", 35s)) << t.ekran();
+  ASSERT_TRUE(t.czekaj_na([&] { return tony_co_10_ms(k.dzwiek()).find("WN") != std::string::npos; }, 35s))
+      << t.ekran();
+  EXPECT_EQ(t.komorki(10, 4, 12), "00 : 00 : 00");
+  EXPECT_EQ(k.zbior(), "0");
+  t.wyslij("x");
+  ASSERT_TRUE(t.czekaj_na_tekst(10, 10, menu_startowe, 5s)) << t.ekran();
+  t.wyslij("P");
+  const int status = t.czekaj_na_koniec();
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  EXPECT_EQ(k.zbior(), "0");
+}
+
+TEST(TerminalWpis, TrybDTuzPrzedPolnoca) {
+  // 2026-12-15 22:59:30 UTC: 23:59:30 on the corrected clock.
+  constexpr std::int64_t start = 1797292800 + 22 * 3600 + 59 * 60 + 30;
+  Katalog k;
+  Terminal t(sciezka_budzika(), k.sciezka(), polacz(k.srodowisko(), sztuczny_czas(start)));
+  ASSERT_TRUE(t.czekaj_na_tekst(10, 10, menu_startowe)) << t.ekran();
+  t.wyslij("ad");
+  ASSERT_TRUE(t.czekaj_na_tekst(10, 4, "godz ")) << t.ekran();
+  EXPECT_EQ(t.komorki(10, 10, 17), "DO DANEJ GODZINY ");
+  t.wyslij("23 59\r");  // passed half a minute ago: asked again
+  ASSERT_TRUE(t.czekaj_na([&] { return t.komorki(10, 5, 10) == std::string(10, ' '); })) << t.ekran();
+  ASSERT_TRUE(t.czekaj_na_tekst(10, 4, "godz      ")) << t.ekran();
+  EXPECT_EQ(t.komorki(10, 10, 17), "DO DANEJ GODZINY ");
+  t.wyslij("24\r0\r");  // the coming midnight, hours and minutes on lines of their own
+  ASSERT_TRUE(t.czekaj_na_tekst(10, 3, "Czas do konca alarmu")) << t.ekran();
+  EXPECT_TRUE(t.czekaj_na_tekst(50, 4, "00 : 00 : 00")) << t.ekran();
+  EXPECT_TRUE(t.czekaj_na([&] {
+    const auto pole = t.komorki(10, 4, 12);
+    return pole.rfind("00 : 00 : ", 0) == 0 && pole != "00 : 00 : 00";
+  })) << t.ekran();
+  EXPECT_EQ(k.zbior(), std::to_string(start - 30 + 60 + dolicz));
+  t.wyslij("xP");
+  t.czekaj_na_koniec();
+}
+
+TEST(TerminalWpis, KoniecWejsciaNaTerminaluJestPomijany) {
+  Katalog k;
+  Terminal t(sciezka_budzika(), k.sciezka(), k.srodowisko());
+  ASSERT_TRUE(t.czekaj_na_tekst(10, 10, menu_startowe)) << t.ekran();
+  t.wyslij("ao");
+  ASSERT_TRUE(t.czekaj_na_tekst(10, 4, "godz ")) << t.ekran();
+  t.wyslij("\x04");  // Ctrl+D at the prompt
+  t.wyslij("2 0\r");
+  ASSERT_TRUE(t.czekaj_na_tekst(10, 3, "Czas do konca alarmu")) << t.ekran();
+  EXPECT_TRUE(t.czekaj_na([&] {
+    const auto pole = t.komorki(10, 4, 12);
+    return pole == "02 : 00 : 00" || pole == "01 : 59 : 59";
+  })) << t.ekran();
+  t.wyslij("xP");
+  t.czekaj_na_koniec();
+}
+
+TEST(TerminalWpis, ZamknieteWejscieKonczyProgramZKomunikatem) {
+  Katalog k;
+  Terminal t(sciezka_budzika(), k.sciezka(), k.srodowisko(), "/dev/null");
+  ASSERT_TRUE(t.czekaj_na_tekst(10, 10, menu_startowe)) << t.ekran();
+  t.wyslij("ao");
+  const int status = t.czekaj_na_koniec(3s);
+  ASSERT_TRUE(WIFEXITED(status)) << status << t.ekran();
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_NE(t.ekran().find("budzik: standardowe wejscie zamkniete"), std::string::npos) << t.ekran();
+  EXPECT_TRUE(t.tryb_kanoniczny_z_echem());
+  EXPECT_TRUE(t.kursor_widoczny());
+  EXPECT_EQ(k.zbior(), "0");
+}
+
+}  // namespace

@@ -1,1 +1,201 @@
+// The interruption menu and every road out of it.
+#include "core/petla.h"
 #include "tests/wspolne.h"
+
+namespace {
+
+constexpr const char* menu_przerwania = "P - PRZERWANIE PROGRAMU  K - KONTYNUOWANIE ALARMU  A - ALARM NOWY";
+constexpr const char* menu_kasowania = "S - SKASOWAC I NOWY ALARM  K - KONTYNUOWANIE ALARMU";
+constexpr const char* oferta_c = "C - o czas pozostaly widoczny na ekranie";
+constexpr const char* notka =
+    "Klawisz zostal wcisniety za pozno. Czas alarmu zostal przesuniety. Mozna zatrzymac alarm.";
+constexpr std::int64_t minuta = 60'000;
+
+class Przerwanie : public NaKonsoli {
+ protected:
+  // A countdown resumed from the file with `zostalo` seconds left at the start, 0.
+  std::int64_t odliczaj(std::int64_t zostalo) {
+    start_ = testowa::teraz_ms();
+    moment_ = teraz_skorygowany() + zostalo;
+    zapisz_zbior(std::to_string(moment_));
+    return moment_;
+  }
+  void klawisz(int kod, std::int64_t po_ms) { testowa::klawisz(kod, start_ + po_ms); }
+  // Runs until the program ends or waits for a key nobody scripted.
+  static void uruchom() {
+    try {
+      budzik();
+    } catch (const testowa::KoniecSkryptu&) {
+    }
+  }
+  static std::string komorki(std::size_t ekran, int kolumna, int wiersz, int ile) {
+    return testowa::ekrany_przy_klawiszu().at(ekran).at(static_cast<std::size_t>(wiersz - 1))
+        .substr(static_cast<std::size_t>(kolumna - 1), static_cast<std::size_t>(ile));
+  }
+  static std::string puste(int ile) { return std::string(static_cast<std::size_t>(ile), ' '); }
+
+  std::int64_t start_ = 0;
+  std::int64_t moment_ = 0;
+};
+
+TEST_F(Przerwanie, MenuZamrazaEkran) {
+  odliczaj(600);
+  klawisz('x', 0);
+  uruchom();
+  ASSERT_EQ(testowa::ekrany_przy_klawiszu().size(), 2u);
+  EXPECT_EQ(komorki(1, 10, 10, 66), std::string(menu_przerwania) + " ");
+  EXPECT_EQ(komorki(1, 10, 4, 12), "00 : 10 : 00") << "the countdown stays as it stood";
+  EXPECT_EQ(komorki(1, 50, 3, 20), "Godzina konca alarmu");
+}
+
+TEST_F(Przerwanie, KontynuacjaDoMomentuIOCzasPozostaly) {
+  const struct {
+    const char* nazwa;
+    std::int64_t zostalo_s;  // at the interrupting key
+    std::int64_t przerwa_ms;
+    const char* klawisze;    // after the one that opened the menu
+    std::int64_t przesuniecie_s;
+    const char* widac;       // the countdown just after the continuation
+    bool notka;
+  } przypadki[] = {
+      {"K D po 2 minutach", 600, 2 * minuta, "kd", 0, "00 : 08 : 00", false},
+      {"K C po 2 minutach", 600, 2 * minuta, "kc", 120, "00 : 10 : 00", false},
+      {"K D za pozno", 60, 3 * minuta, "Kd", 180, "00 : 01 : 00", true},
+      {"A K D", 600, 2 * minuta, "aKD", 0, "00 : 08 : 00", false},
+      {"A K C", 600, 2 * minuta, "AkC", 120, "00 : 10 : 00", false},
+      {"tuz przed dolicz: D jeszcze oferowane", 60, 60 * minuta, "kD", 3600, "00 : 01 : 00", true},
+      {"dolicz za momentem: tylko C", 60, 61 * minuta, "kdC", 3660, "00 : 01 : 00", false},
+      {"A K, tylko C", 60, 90 * minuta, "akc", 5400, "00 : 01 : 00", false},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.nazwa);
+    zeruj_stan();
+    testowa::resetuj(poludnie_utc * 1000);
+    std::filesystem::remove(nazwa_zbioru);
+    const std::int64_t moment = odliczaj(p.zostalo_s);
+    klawisz('x', 0);
+    for (const char c : std::string(p.klawisze)) klawisz(c, p.przerwa_ms);
+    klawisz('x', p.przerwa_ms);  // and again at once, to see the countdown resumed
+    uruchom();
+
+    const std::size_t po = std::string(p.klawisze).size() + 1;  // screen at the next key
+    EXPECT_EQ(czas_alarmu, moment + p.przesuniecie_s);
+    EXPECT_EQ(zbior(), std::to_string(moment + p.przesuniecie_s)) << "the moment in force is stored";
+    EXPECT_EQ(komorki(po, 10, 4, 12), p.widac);
+    EXPECT_EQ(komorki(po, 1, 1, 89), p.notka ? notka : puste(89));
+    EXPECT_EQ(komorki(po, 10, 10, 67), puste(67)) << "the screen was cleared and redrawn";
+    EXPECT_EQ(komorki(po, 10, 12, 40), puste(40));
+    EXPECT_EQ(komorki(po, 50, 3, 20), "Godzina konca alarmu");
+    EXPECT_EQ(wlacz_alarm, 1);
+  }
+}
+
+TEST_F(Przerwanie, WierszeOfertyKontynuacji) {
+  // With the moment ahead of the clock: D with its time of day, and C.
+  odliczaj(600);
+  klawisz('x', 0);
+  klawisz('k', minuta);
+  uruchom();
+  ASSERT_EQ(testowa::ekrany_przy_klawiszu().size(), 3u);
+  const std::string godzina_konca = komorki(1, 50, 4, 12);
+  EXPECT_EQ(komorki(2, 10, 10, 35), "D - do danego czasu    " + godzina_konca);
+  EXPECT_EQ(komorki(2, 45, 10, 35), puste(35)) << "the rest of the menu line is blanked";
+  EXPECT_EQ(komorki(2, 10, 12, 40), oferta_c);
+  EXPECT_EQ(komorki(2, 50, 3, 32), puste(32)) << "the end-time block is erased";
+  EXPECT_EQ(komorki(2, 50, 4, 32), puste(32));
+  EXPECT_EQ(komorki(2, 10, 4, 12), "00 : 10 : 00");
+}
+
+TEST_F(Przerwanie, GdyTylkoCWiersz10Zostaje) {
+  for (const bool przez_a : {false, true}) {
+    SCOPED_TRACE(przez_a ? "A K" : "K");
+    zeruj_stan();
+    testowa::resetuj(poludnie_utc * 1000);
+    odliczaj(60);
+    klawisz('x', 0);
+    if (przez_a) klawisz('a', 0);
+    klawisz('k', 61 * minuta);
+    uruchom();
+    const std::size_t oferta = przez_a ? 3 : 2;
+    ASSERT_EQ(testowa::ekrany_przy_klawiszu().size(), oferta + 1);
+    EXPECT_EQ(komorki(oferta, 10, 10, 67), std::string(przez_a ? menu_kasowania : menu_przerwania) +
+                                               puste(przez_a ? 16 : 2));
+    EXPECT_EQ(komorki(oferta, 10, 12, 40), oferta_c);
+  }
+}
+
+TEST_F(Przerwanie, KasowanieIDoMenuTrybu) {
+  odliczaj(600);
+  klawisz('x', 0);
+  klawisz('A', minuta);
+  klawisz('s', minuta);
+  uruchom();
+  EXPECT_EQ(zbior(), "0");
+  EXPECT_EQ(czas_alarmu, 0);
+  EXPECT_TRUE(testowa::tony().empty()) << "the countdown ends without sound";
+  const auto& ekrany = testowa::ekrany_przy_klawiszu();
+  ASSERT_EQ(ekrany.size(), 4u);
+  EXPECT_EQ(komorki(2, 10, 10, 67), std::string(menu_kasowania) + puste(16));
+  EXPECT_EQ(komorki(3, 10, 9, 5), "ALARM") << "straight to the mode menu";
+  EXPECT_EQ(komorki(3, 10, 10, 37), "D - DO DANEJ GODZINY  O - O DANY CZAS");
+  EXPECT_EQ(sterownik2, 0);
+  EXPECT_EQ(sterownik, 0);
+}
+
+TEST_F(Przerwanie, WyjscieZostawiaMomentIEkran) {
+  odliczaj(600);
+  klawisz('P', 0);  // one-code P only opens the menu
+  klawisz('P', minuta);
+  uruchom();
+  EXPECT_FALSE(prawda);
+  EXPECT_EQ(zbior(), std::to_string(moment_));
+  EXPECT_TRUE(testowa::tony().empty());
+  EXPECT_EQ(testowa::komorki(10, 10, 66), std::string(menu_przerwania) + " ") << "the frozen screen stays";
+  EXPECT_EQ(testowa::komorki(10, 4, 12), "00 : 10 : 00");
+}
+
+TEST_F(Przerwanie, KlawiszeDwukodowe) {
+  // Down arrow during the countdown: its second code, 80, is P in the menu.
+  odliczaj(600);
+  klawisz(224, 0);
+  klawisz(80, 0);
+  uruchom();
+  EXPECT_FALSE(prawda);
+  EXPECT_EQ(zbior(), std::to_string(moment_));
+
+  // Left arrow: its 75 is K, so the continuation offer opens.
+  zeruj_stan();
+  testowa::resetuj(poludnie_utc * 1000);
+  odliczaj(600);
+  klawisz(224, 0);
+  klawisz(75, 0);
+  uruchom();
+  ASSERT_EQ(testowa::ekrany_przy_klawiszu().size(), 3u);
+  EXPECT_EQ(komorki(2, 10, 12, 40), oferta_c);
+
+  // In the menu itself an arrow is never a choice, even with P or K as its second code.
+  zeruj_stan();
+  testowa::resetuj(poludnie_utc * 1000);
+  odliczaj(600);
+  for (const int kod : {int{'x'}, 224, 80, 224, 75, 0, 80, int{'k'}}) klawisz(kod, 0);
+  uruchom();
+  EXPECT_TRUE(prawda);
+  ASSERT_EQ(testowa::ekrany_przy_klawiszu().size(), 9u);
+  EXPECT_EQ(komorki(8, 10, 12, 40), oferta_c);
+}
+
+TEST_F(Przerwanie, ZeroPrzyKlawiszuToAlarmPoKontynuacji) {
+  odliczaj(5);
+  const std::int64_t alarm_ms = 5000;
+  klawisz('x', alarm_ms);  // pressed in the very second the time runs out
+  klawisz('k', alarm_ms + minuta);
+  klawisz('c', alarm_ms + minuta);
+  klawisz('p', alarm_ms + minuta + 100);
+  uruchom();
+  ASSERT_FALSE(testowa::tony().empty()) << "the alarm sounds right after the continuation";
+  EXPECT_EQ(testowa::tony().front().od_ms, start_ + alarm_ms + minuta);
+  EXPECT_EQ(zbior(), "0");
+  EXPECT_FALSE(prawda) << "the key that stopped the alarm chose P in the start menu";
+}
+
+}  // namespace

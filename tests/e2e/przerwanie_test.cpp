@@ -1,0 +1,122 @@
+// Interrupting a countdown at a real terminal: quit and resume, continue by the time
+// left after a pause, delete and set anew.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <ctime>
+#include <fstream>
+
+#include "tests/e2e/terminal.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr std::int64_t dolicz = 3600;
+const std::string menu_przerwania = "P - PRZERWANIE PROGRAMU  K - KONTYNUOWANIE ALARMU  A - ALARM NOWY";
+
+std::int64_t teraz_utc() { return static_cast<std::int64_t>(std::time(nullptr)); }
+
+// Seconds shown in the countdown's fields, or -1 when they do not read as a time.
+int pokazane_sekundy(const Terminal& t) {
+  const std::string pole = t.komorki(10, 4, 12);
+  int g = 0, m = 0, s = 0;
+  if (std::sscanf(pole.c_str(), "%d : %d : %d", &g, &m, &s) != 3) return -1;
+  return g * 3600 + m * 60 + s;
+}
+
+TEST(TerminalPrzerwanie, WyjscieIWznowienie) {
+  Katalog k;
+  const std::int64_t moment = teraz_utc() + dolicz + 600;
+  k.zapisz_zbior(std::to_string(moment));
+  {
+    Terminal t(sciezka_budzika(), k.sciezka(), k.srodowisko());
+    ASSERT_TRUE(t.czekaj_na_tekst(10, 3, "Czas do konca alarmu")) << t.ekran();
+    t.wyslij("x");
+    ASSERT_TRUE(t.czekaj_na_tekst(10, 10, menu_przerwania)) << t.ekran();
+    const std::string zamrozone = t.komorki(10, 4, 12);
+    t.wyslij("P");
+    const int status = t.czekaj_na_koniec();
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_EQ(t.komorki(10, 4, 12), zamrozone) << "the frozen countdown stays on the console";
+    EXPECT_EQ(t.komorki(10, 10, 65), menu_przerwania);
+    EXPECT_TRUE(t.tryb_kanoniczny_z_echem());
+  }
+  EXPECT_EQ(k.zbior(), std::to_string(moment));
+
+  Terminal t(sciezka_budzika(), k.sciezka(), k.srodowisko());
+  ASSERT_TRUE(t.czekaj_na([&] { return pokazane_sekundy(t) > 0; })) << t.ekran();
+  const std::int64_t zostalo = moment - dolicz - teraz_utc();
+  EXPECT_NEAR(pokazane_sekundy(t), static_cast<double>(zostalo), 1.0) << "resumed at the right time left";
+  EXPECT_EQ(t.komorki(1, 10, 60), std::string(60, ' ')) << "without asking";
+  t.wyslij("xP");
+  t.czekaj_na_koniec();
+}
+
+TEST(TerminalPrzerwanie, KontynuacjaOCzasPozostalyPoPrzerwie) {
+  Katalog k;
+  const auto plik_czasu = k.sciezka() / "faketime.rc";
+  std::ofstream(plik_czasu) << "+0\n";
+  auto srodowisko = k.srodowisko();
+  srodowisko.insert({{"LD_PRELOAD", BUDZIK_LIBFAKETIME},
+                     {"FAKETIME_TIMESTAMP_FILE", plik_czasu.string()},
+                     {"FAKETIME_NO_CACHE", "1"},
+                     {"FAKETIME_DONT_FAKE_MONOTONIC", "1"},
+                     {"ASAN_OPTIONS", "verify_asan_link_order=0"}});
+  const std::int64_t moment = teraz_utc() + dolicz + 600;
+  k.zapisz_zbior(std::to_string(moment));
+
+  Terminal t(sciezka_budzika(), k.sciezka(), srodowisko);
+  ASSERT_TRUE(t.czekaj_na([&] { return pokazane_sekundy(t) > 0; })) << t.ekran();
+  t.wyslij("x");
+  ASSERT_TRUE(t.czekaj_na_tekst(10, 10, menu_przerwania)) << t.ekran();
+  const int zamrozone = pokazane_sekundy(t);
+  t.wyslij("k");
+  ASSERT_TRUE(t.czekaj_na_tekst(10, 12, "C - o czas pozostaly widoczny na ekranie")) << t.ekran();
+  EXPECT_EQ(t.komorki(10, 10, 23), "D - do danego czasu    ");
+  std::ofstream(plik_czasu) << "+300\n";  // five minutes pass in the menu
+  t.wyslij("c");
+  ASSERT_TRUE(t.czekaj_na_tekst(50, 3, "Godzina konca alarmu")) << t.ekran();
+  ASSERT_TRUE(t.czekaj_na([&] { return pokazane_sekundy(t) > 0; })) << t.ekran();
+  EXPECT_NEAR(pokazane_sekundy(t), zamrozone, 1.0) << "the time left is what the screen showed";
+  ASSERT_TRUE(t.czekaj_na([&] { return k.zbior() != std::to_string(moment); }, 2s));
+  EXPECT_NEAR(static_cast<double>(std::stoll(k.zbior())), static_cast<double>(moment + 300), 1.0)
+      << "the moment moved by the pause";
+  t.wyslij("xP");
+  t.czekaj_na_koniec();
+}
+
+TEST(TerminalPrzerwanie, KasowanieWracaDoMenuTrybu) {
+  Katalog k;
+  const std::int64_t moment = teraz_utc() + dolicz + 600;
+  k.zapisz_zbior(std::to_string(moment));
+  Terminal t(sciezka_budzika(), k.sciezka(), k.srodowisko());
+  ASSERT_TRUE(t.czekaj_na_tekst(10, 3, "Czas do konca alarmu")) << t.ekran();
+  t.wyslij("\x1b[A");  // up arrow: opens the menu, and its second code chooses nothing
+  ASSERT_TRUE(t.czekaj_na_tekst(10, 10, menu_przerwania)) << t.ekran();
+  t.wyslij("a");
+  ASSERT_TRUE(t.czekaj_na_tekst(10, 10, "S - SKASOWAC I NOWY ALARM  K - KONTYNUOWANIE ALARMU       ")) << t.ekran();
+  t.wyslij("S");
+  ASSERT_TRUE(t.czekaj_na_tekst(10, 10, "D - DO DANEJ GODZINY  O - O DANY CZAS")) << t.ekran();
+  EXPECT_EQ(k.zbior(), "0");
+  t.wyslij("\x1b[B");  // down arrow in a menu: 80 is P, but a two-code key never chooses
+  t.wyslij("o");
+  ASSERT_TRUE(t.czekaj_na_tekst(10, 4, "godz ")) << t.ekran();
+  t.sygnal(SIGTERM);
+  t.czekaj_na_koniec();
+  EXPECT_EQ(k.zbior(), "0");
+}
+
+TEST(TerminalPrzerwanie, StrzalkaWDolKonczyProgram) {
+  Katalog k;
+  const std::int64_t moment = teraz_utc() + dolicz + 600;
+  k.zapisz_zbior(std::to_string(moment));
+  Terminal t(sciezka_budzika(), k.sciezka(), k.srodowisko());
+  ASSERT_TRUE(t.czekaj_na_tekst(10, 3, "Czas do konca alarmu")) << t.ekran();
+  t.wyslij("\x1b[B");  // the countdown takes 224, the menu then reads 80: P
+  const int status = t.czekaj_na_koniec();
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status << t.ekran();
+  EXPECT_EQ(k.zbior(), std::to_string(moment));
+}
+
+}  // namespace

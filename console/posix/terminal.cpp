@@ -102,21 +102,21 @@ void wyslij() {
   bufor.clear();
 }
 
-// Takes whatever bytes the terminal has ready, without waiting.
+// Takes bytes the terminal has ready, without waiting, until a whole key is decoded.
+// One byte at a time: what the user typed ahead of a number prompt must stay in the
+// terminal for that prompt, as it stays in a Windows console's input buffer.
 void pobierz_dostepne() {
-  for (;;) {
+  while (!dekoder.jest() || dekoder.czeka()) {
     pollfd p{tty, POLLIN, 0};
     const int r = poll(&p, 1, 0);
     if (r < 0 && errno == EINTR) continue;
     if (r <= 0) break;
     if ((p.revents & POLLIN) == 0) terminal_zniknal();  // hung up or gone
-    unsigned char bajty[256];
-    const ssize_t n = read(tty, bajty, sizeof bajty);
+    unsigned char bajt = 0;
+    const ssize_t n = read(tty, &bajt, 1);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) terminal_zniknal();
-    const std::int64_t teraz = monotoniczny_ms();
-    for (ssize_t i = 0; i < n; ++i) dekoder.podaj(bajty[i], teraz);
-    if (static_cast<std::size_t>(n) < sizeof bajty) break;
+    dekoder.podaj(bajt, monotoniczny_ms());
   }
   dekoder.uplyw(monotoniczny_ms());
 }

@@ -115,3 +115,22 @@ TEST(TerminalWpis, ZamknieteWejscieKonczyProgramZKomunikatem) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TerminalWpis, PisanieZWyprzedzeniemTrafiaDoPytania) {
+  Katalog k;
+  Terminal t(sciezka_budzika(), k.sciezka(), k.srodowisko());
+  ASSERT_TRUE(t.czekaj_na_tekst(10, 10, menu_startowe)) << t.ekran();
+  t.wyslij("ao3 0\r");  // typed in one go, before the prompt is even drawn
+  ASSERT_TRUE(t.czekaj_na_tekst(10, 3, "Czas do konca alarmu")) << t.ekran();
+  EXPECT_TRUE(t.czekaj_na([&] {
+    const auto pole = t.komorki(10, 4, 12);
+    return pole == "03 : 00 : 00" || pole == "02 : 59 : 59";
+  })) << t.ekran();
+  EXPECT_EQ(t.komorki(10, 10, 66), std::string(66, ' ')) << "no key was left to interrupt";
+  t.wyslij("xP");
+  t.czekaj_na_koniec();
+}
+
+}  // namespace

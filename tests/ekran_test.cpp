@@ -17,8 +17,10 @@ TEST_F(Ekran, PiszPoleDajeDwieCyfry) {
   for (const auto& p : przypadki) {
     gotoxy(3, wiersz);
     pisz_pole(p.n);
-    EXPECT_EQ(testowa::komorki(2, wiersz, 6), " " + std::string(p.tekst) + std::string(5 - std::strlen(p.tekst), ' '))
-        << p.n;
+    std::string oczekiwane = " ";
+    oczekiwane += p.tekst;
+    oczekiwane.resize(6, ' ');
+    EXPECT_EQ(testowa::komorki(2, wiersz, 6), oczekiwane) << p.n;
     EXPECT_EQ(szerokosc_pola(p.n), static_cast<int>(std::strlen(p.tekst))) << p.n;
     ++wiersz;
   }

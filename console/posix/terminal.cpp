@@ -262,9 +262,11 @@ void czekaj_do(std::int64_t sekunda) {
 }
 
 Odczyt czytaj_liczbe(std::int32_t& wynik) {
+  // Line mode first, then the prompt: whatever is typed once the prompt shows is
+  // edited and echoed as a line.
+  tryb_wpisywania();
   bufor += pokaz_kursor;
   wyslij();
-  tryb_wpisywania();
   const Odczyt odczyt = ::czytaj_liczbe(wejscie, wynik);
   tryb_klawiszy();
   bufor += ukryj_kursor;

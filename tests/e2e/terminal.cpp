@@ -39,7 +39,7 @@ const VTermScreenCallbacks wywolania = [] {
 
 }  // namespace
 
-Terminal::Terminal(const std::string& program, const std::filesystem::path& katalog,
+Terminal::Terminal(const std::vector<std::string>& polecenie, const std::filesystem::path& katalog,
                    const std::map<std::string, std::string>& srodowisko, const char* wejscie) {
   vt_ = vterm_new(wiersze, kolumny);
   vterm_set_utf8(vt_, 1);
@@ -64,8 +64,10 @@ Terminal::Terminal(const std::string& program, const std::filesystem::path& kata
       const int fd = open(wejscie, O_RDONLY);
       if (fd < 0 || dup2(fd, STDIN_FILENO) < 0) _exit(126);
     }
-    char* argv[] = {const_cast<char*>(program.c_str()), nullptr};
-    execve(program.c_str(), argv, envp.data());
+    std::vector<char*> argv;
+    for (const auto& a : polecenie) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    execve(argv[0], argv.data(), envp.data());
     _exit(127);
   }
   fcntl(master_, F_SETFL, fcntl(master_, F_GETFL) | O_NONBLOCK);
@@ -191,6 +193,7 @@ std::vector<std::int16_t> Katalog::dzwiek() const {
   for (const auto& p : pliki) {
     std::ifstream we(p, std::ios::binary);
     std::vector<char> bajty((std::istreambuf_iterator<char>(we)), std::istreambuf_iterator<char>());
+    if (bajty.size() < 2) continue;
     const std::size_t stare = probki.size();
     probki.resize(stare + bajty.size() / 2);
     std::memcpy(probki.data() + stare, bajty.data(), (bajty.size() / 2) * 2);
@@ -259,4 +262,4 @@ std::string tony_co_10_ms(const std::vector<std::int16_t>& probki) {
   return wynik;
 }
 
-std::string sciezka_budzika() { return BUDZIK_PROGRAM; }
+std::vector<std::string> sciezka_budzika() { return {BUDZIK_PROGRAM}; }

@@ -20,9 +20,9 @@ class Terminal {
   static constexpr int kolumny = 120;
   static constexpr int wiersze = 30;
 
-  // Starts `program` in `katalog` with the given environment added to a minimal one;
+  // Runs `polecenie` in `katalog` with the given environment added to a minimal one;
   // standard input is the terminal, or the file `wejscie` when one is named.
-  Terminal(const std::string& program, const std::filesystem::path& katalog,
+  Terminal(const std::vector<std::string>& polecenie, const std::filesystem::path& katalog,
            const std::map<std::string, std::string>& srodowisko, const char* wejscie = nullptr);
   ~Terminal();
   Terminal(const Terminal&) = delete;
@@ -91,5 +91,5 @@ std::map<std::string, std::string> sztuczny_czas(std::int64_t sekundy_utc);
 // or '.' for silence or anything else.
 std::string tony_co_10_ms(const std::vector<std::int16_t>& probki);
 
-// Path of the budzik under test.
-std::string sciezka_budzika();
+// The command that runs the budzik under test.
+std::vector<std::string> sciezka_budzika();

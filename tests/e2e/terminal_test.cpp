@@ -177,7 +177,7 @@ TEST(Terminal, BezTerminalaJednaLiniaBleduINicNieRuszone) {
     dup2(zero, 0);
     dup2(zero, 1);
     dup2(rura[1], 2);
-    execl(sciezka_budzika().c_str(), "budzik", nullptr);
+    execl(sciezka_budzika().front().c_str(), "budzik", nullptr);
     _exit(127);
   }
   close(rura[1]);

@@ -1,0 +1,221 @@
+// The seam on a Windows console: the console API and the C runtime's console services.
+#include <conio.h>
+#include <io.h>
+#include <windows.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "console/konsola.h"
+#include "console/liczby.h"
+
+namespace {
+
+HANDLE wyjscie = INVALID_HANDLE_VALUE;
+HANDLE wejscie_konsoli = INVALID_HANDLE_VALUE;
+DWORD zastany_tryb_wejscia = 0;
+CONSOLE_CURSOR_INFO zastany_kursor{};
+volatile LONG przejety = 0;
+std::string bufor;  // text waiting to reach the screen before the next cursor move
+
+void wyslij() {
+  if (bufor.empty()) return;
+  DWORD zapisane = 0;
+  WriteConsoleA(wyjscie, bufor.data(), static_cast<DWORD>(bufor.size()), &zapisane, nullptr);
+  bufor.clear();
+}
+
+void pokaz_kursor(bool widoczny) {
+  CONSOLE_CURSOR_INFO k = zastany_kursor;
+  k.bVisible = widoczny ? TRUE : FALSE;
+  SetConsoleCursorInfo(wyjscie, &k);
+}
+
+// Keys as they are pressed: no line editing, no echo. A real console queues key events
+// in any mode, but a console that stands on a terminal (wine's) hands keys over only
+// when line input is off.
+void tryb_klawiszy() {
+  SetConsoleMode(wejscie_konsoli, (zastany_tryb_wejscia | ENABLE_PROCESSED_INPUT) &
+                                      ~static_cast<DWORD>(ENABLE_LINE_INPUT | ENABLE_ECHO_INPUT));
+}
+
+// Number entry: line-edited and echoed.
+void tryb_wpisywania() {
+  SetConsoleMode(wejscie_konsoli,
+                 zastany_tryb_wejscia | ENABLE_PROCESSED_INPUT | ENABLE_LINE_INPUT | ENABLE_ECHO_INPUT);
+}
+
+void przywroc_tryby() {
+  if (InterlockedExchange(&przejety, 0) == 0) return;
+  SetConsoleCursorInfo(wyjscie, &zastany_kursor);
+  SetConsoleMode(wejscie_konsoli, zastany_tryb_wejscia);
+}
+
+// Ctrl+C, Ctrl+Break, a closed window, log-off, shutdown: the console is put back and
+// the system's own handling ends the program. The stored alarm is not touched.
+BOOL WINAPI przy_zamknieciu(DWORD) {
+  przywroc_tryby();
+  return FALSE;
+}
+
+// Whether _getch would return this event: a key press with a character, or one of the
+// keys it reports as two codes. Checked here rather than by the C runtime's _kbhit,
+// which some consoles (wine's) answer only for keys with a character.
+bool klawisz_dla_getch(const INPUT_RECORD& z) {
+  if (z.EventType != KEY_EVENT || !z.Event.KeyEvent.bKeyDown) return false;
+  if (z.Event.KeyEvent.uChar.AsciiChar != 0) return true;
+  const WORD vk = z.Event.KeyEvent.wVirtualKeyCode;
+  return (vk >= VK_PRIOR && vk <= VK_DOWN) || vk == VK_INSERT || vk == VK_DELETE ||
+         (vk >= VK_F1 && vk <= VK_F12);
+}
+
+// Whether a key for _getch is waiting; the events in front of it that _getch would pass
+// over are left where they are.
+bool klawisz_czeka() {
+  DWORD ile = 0;
+  if (!GetNumberOfConsoleInputEvents(wejscie_konsoli, &ile) || ile == 0) return false;
+  INPUT_RECORD zdarzenia[128];
+  DWORD widziane = 0;
+  if (!PeekConsoleInputA(wejscie_konsoli, zdarzenia, 128, &widziane)) return false;
+  for (DWORD i = 0; i < widziane; ++i) {
+    if (klawisz_dla_getch(zdarzenia[i])) return true;
+  }
+  return false;
+}
+
+std::int64_t teraz_100ns() {
+  FILETIME ft{};
+  GetSystemTimePreciseAsFileTime(&ft);
+  const std::uint64_t od_1601 = (std::uint64_t{ft.dwHighDateTime} << 32) | ft.dwLowDateTime;
+  return static_cast<std::int64_t>(od_1601 - 116444736000000000ULL);  // to 1970
+}
+
+// Standard input for the number entry. At a console an end of input (Ctrl+Z) is
+// dropped and the read waits again; redirected input at its end is finished for good.
+class Wejscie final : public ZrodloZnakow {
+ public:
+  int podejrzyj() override {
+    for (;;) {
+      const int c = std::fgetc(stdin);
+      if (c != EOF) {
+        std::ungetc(c, stdin);
+        return c;
+      }
+      if (!_isatty(_fileno(stdin)) || std::ferror(stdin)) return -1;
+      std::clearerr(stdin);
+    }
+  }
+  void pomin() override { std::fgetc(stdin); }
+};
+
+}  // namespace
+
+namespace konsola {
+
+bool start() {
+  wyjscie = GetStdHandle(STD_OUTPUT_HANDLE);
+  wejscie_konsoli = GetStdHandle(STD_INPUT_HANDLE);
+  DWORD tryb = 0;
+  if (wyjscie == INVALID_HANDLE_VALUE || !GetConsoleMode(wyjscie, &tryb) ||
+      !GetConsoleMode(wejscie_konsoli, &zastany_tryb_wejscia)) {
+    return false;
+  }
+  GetConsoleCursorInfo(wyjscie, &zastany_kursor);
+  przejety = 1;
+  SetConsoleCtrlHandler(przy_zamknieciu, TRUE);
+  std::atexit(przywroc);
+  tryb_klawiszy();
+  pokaz_kursor(false);
+  return true;
+}
+
+void przywroc() {
+  if (przejety == 0) return;
+  bufor += "\r\n";
+  wyslij();
+  przywroc_tryby();
+}
+
+void cls() {
+  bufor.clear();
+  CONSOLE_SCREEN_BUFFER_INFO info{};
+  if (!GetConsoleScreenBufferInfo(wyjscie, &info)) return;
+  const DWORD komorek = static_cast<DWORD>(info.dwSize.X) * static_cast<DWORD>(info.dwSize.Y);
+  DWORD zapisane = 0;
+  FillConsoleOutputCharacterA(wyjscie, ' ', komorek, COORD{0, 0}, &zapisane);
+  FillConsoleOutputAttribute(wyjscie, info.wAttributes, komorek, COORD{0, 0}, &zapisane);
+  SetConsoleCursorPosition(wyjscie, COORD{0, 0});
+}
+
+void ustaw_kursor(int kolumna, int wiersz) {
+  wyslij();
+  SetConsoleCursorPosition(wyjscie, COORD{static_cast<SHORT>(kolumna), static_cast<SHORT>(wiersz)});
+}
+
+void pisz(std::string_view tekst) {
+  for (const char c : tekst) {
+    if (c == '\n') bufor += '\r';
+    bufor += c;
+  }
+}
+
+int _kbhit() {
+  wyslij();
+  return klawisz_czeka() ? 1 : 0;
+}
+
+int _getch() {
+  wyslij();
+  return ::_getch();
+}
+
+void Beep(unsigned czestotliwosc_hz, unsigned czas_ms) {
+  wyslij();
+  const ULONGLONG koniec = GetTickCount64() + czas_ms;
+  if (!::Beep(czestotliwosc_hz, czas_ms)) MessageBeep(MB_OK);
+  // Where Beep returns early (no speaker, or a console that only rings a bell), the
+  // tone still takes its length, so the alarm keeps its rhythm.
+  for (ULONGLONG teraz = GetTickCount64(); teraz < koniec; teraz = GetTickCount64()) {
+    Sleep(static_cast<DWORD>(koniec - teraz));
+  }
+}
+
+std::int64_t time() { return teraz_100ns() / 10'000'000; }
+
+void czekaj_do(std::int64_t sekunda) {
+  wyslij();
+  for (;;) {
+    if (klawisz_czeka()) return;
+    const std::int64_t zostalo_100ns = sekunda * 10'000'000 - teraz_100ns();
+    if (zostalo_100ns <= 0) return;
+    const DWORD ms = static_cast<DWORD>((zostalo_100ns + 9'999) / 10'000);
+    if (WaitForSingleObject(wejscie_konsoli, ms) != WAIT_OBJECT_0) continue;
+
+    // Input is waiting. If none of it is a key press (mouse, focus, resizing, keys
+    // let go), drop exactly what was seen, or it would keep the wait awake; a key that
+    // arrives meanwhile lands behind those events and stays.
+    INPUT_RECORD zdarzenia[64];
+    DWORD widziane = 0;
+    if (!PeekConsoleInputA(wejscie_konsoli, zdarzenia, 64, &widziane) || widziane == 0) continue;
+    if (klawisz_czeka()) return;
+    DWORD przeczytane = 0;
+    ReadConsoleInputA(wejscie_konsoli, zdarzenia, widziane, &przeczytane);
+  }
+}
+
+Odczyt czytaj_liczbe(std::int32_t& wynik) {
+  // Line mode first, then the prompt: whatever is typed once the prompt shows is
+  // edited and echoed as a line.
+  tryb_wpisywania();
+  wyslij();
+  pokaz_kursor(true);
+  Wejscie wejscie;
+  const Odczyt odczyt = ::czytaj_liczbe(wejscie, wynik);
+  tryb_klawiszy();
+  pokaz_kursor(false);
+  return odczyt;
+}
+
+}  // namespace konsola

@@ -1,0 +1,125 @@
+// budzik.exe, the Windows console build, under wine in a real terminal emulator: the
+// same screens, keys and file as the POSIX build.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <ctime>
+
+#include "tests/e2e/terminal.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr std::int64_t dolicz = 3600;
+const std::string menu_startowe = "A - ALARM  P - PRZERWANIE PROGRAMU";
+const std::string menu_przerwania = "P - PRZERWANIE PROGRAMU  K - KONTYNUOWANIE ALARMU  A - ALARM NOWY";
+
+std::int64_t teraz_utc() { return static_cast<std::int64_t>(std::time(nullptr)); }
+
+// wine with the prefix the test fixture prepared, and budzik.exe.
+std::vector<std::string> budzik_exe() { return {BUDZIK_WINE, BUDZIK_EXE_WINDOWS}; }
+
+std::map<std::string, std::string> srodowisko_wine(const Katalog& k) {
+  auto s = k.srodowisko();
+  const char* prefiks = std::getenv("WINEPREFIX");
+  if (prefiks != nullptr) s["WINEPREFIX"] = prefiks;
+  s["WINEDEBUG"] = "-all";
+  return s;
+}
+
+int pokazane_sekundy(const Terminal& t) {
+  int g = 0, m = 0, s = 0;
+  if (std::sscanf(t.komorki(10, 4, 12).c_str(), "%d : %d : %d", &g, &m, &s) != 3) return -1;
+  return g * 3600 + m * 60 + s;
+}
+
+bool same_cyfry(const std::string& s) {
+  return !s.empty() && s.find_first_not_of("0123456789") == std::string::npos;
+}
+
+// wine starts slowly; the screen is still checked cell by cell once it is up.
+constexpr auto start_wine = 60s;
+
+TEST(Wine, MenuStartoweIWyjscie) {
+  Katalog k;
+  Terminal t(budzik_exe(), k.sciezka(), srodowisko_wine(k));
+  ASSERT_TRUE(t.czekaj_na_tekst(10, 10, menu_startowe, start_wine)) << t.ekran();
+  EXPECT_EQ(t.komorki(1, 10, 9), std::string(9, ' '));
+  EXPECT_EQ(t.komorki(44, 10, 10), std::string(10, ' '));
+  EXPECT_EQ(k.zbior(), "0") << "exactly one byte";
+  t.wyslij("p");
+  const int status = t.czekaj_na_koniec(20s);
+  ASSERT_TRUE(WIFEXITED(status)) << status;
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+TEST(Wine, WpisOIWznowieniePoWyjsciu) {
+  Katalog k;
+  std::int64_t moment = 0;
+  {
+    Terminal t(budzik_exe(), k.sciezka(), srodowisko_wine(k));
+    ASSERT_TRUE(t.czekaj_na_tekst(10, 10, menu_startowe, start_wine)) << t.ekran();
+    t.wyslij("a");
+    ASSERT_TRUE(t.czekaj_na_tekst(10, 10, "D - DO DANEJ GODZINY  O - O DANY CZAS")) << t.ekran();
+    EXPECT_EQ(t.komorki(10, 9, 5), "ALARM");
+    t.wyslij("o");
+    ASSERT_TRUE(t.czekaj_na_tekst(10, 4, "godz ")) << t.ekran();
+    EXPECT_EQ(t.komorki(10, 3, 18), "Podaj czas alarmu ");
+    EXPECT_EQ(t.komorki(10, 10, 11), "O DANY CZAS");
+    t.wyslij("0 2\r");
+    const std::int64_t wpisano = teraz_utc();
+    ASSERT_TRUE(t.czekaj_na_tekst(10, 3, "Czas do konca alarmu")) << t.ekran();
+    ASSERT_TRUE(t.czekaj_na([&] {
+      const auto pole = t.komorki(10, 4, 12);
+      return pole == "00 : 02 : 00" || pole == "00 : 01 : 59" || pole == "00 : 01 : 58";
+    })) << t.ekran();
+    EXPECT_EQ(t.komorki(9, 4, 14).substr(0, 1), " ");
+    EXPECT_EQ(t.komorki(50, 3, 20), "Godzina konca alarmu");
+
+    const std::string zbior = k.zbior();
+    ASSERT_TRUE(same_cyfry(zbior)) << '"' << zbior << "\": digits only, no line ending";
+    moment = std::stoll(zbior);
+    EXPECT_NEAR(static_cast<double>(moment), static_cast<double>(wpisano + dolicz + 120), 2.0);
+    const std::int64_t s = moment % 86400;
+    char godzina[16];
+    std::snprintf(godzina, sizeof godzina, "%02d : %02d : %02d", int(s / 3600), int(s / 60 % 60), int(s % 60));
+    EXPECT_EQ(t.komorki(50, 4, 12), godzina);
+
+    // The seconds go on ticking.
+    const int przed = pokazane_sekundy(t);
+    ASSERT_TRUE(t.czekaj_na([&] { return pokazane_sekundy(t) == przed - 1; }, 3s)) << t.ekran();
+
+    t.wyslij("x");
+    ASSERT_TRUE(t.czekaj_na_tekst(10, 10, menu_przerwania)) << t.ekran();
+    t.wyslij("P");
+    const int status = t.czekaj_na_koniec(20s);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  }
+  EXPECT_EQ(k.zbior(), std::to_string(moment)) << "quitting keeps the moment, byte for byte";
+
+  Terminal t(budzik_exe(), k.sciezka(), srodowisko_wine(k));
+  // The console is written field by field: wait for the redraw to settle on the time left.
+  EXPECT_TRUE(t.czekaj_na([&] { return std::abs(pokazane_sekundy(t) - (moment - dolicz - teraz_utc())) <= 2; },
+                          start_wine))
+      << "resumed at the right time left, without asking\n" << t.ekran();
+  EXPECT_EQ(t.komorki(1, 10, 60), std::string(60, ' '));
+  t.wyslij("xP");
+  t.czekaj_na_koniec(20s);
+  EXPECT_EQ(k.zbior(), std::to_string(moment));
+}
+
+TEST(Wine, StrzalkaWDolKonczyJakNaKonsoli) {
+  Katalog k;
+  const std::int64_t moment = teraz_utc() + dolicz + 600;
+  k.zapisz_zbior(std::to_string(moment));
+  Terminal t(budzik_exe(), k.sciezka(), srodowisko_wine(k));
+  ASSERT_TRUE(t.czekaj_na_tekst(10, 3, "Czas do konca alarmu", start_wine)) << t.ekran();
+  t.wyslij("\x1b[B");  // the console gives 224, 80: the countdown takes 224, the menu P
+  const int status = t.czekaj_na_koniec(20s);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status << t.ekran();
+  EXPECT_EQ(k.zbior(), std::to_string(moment));
+}
+
+}  // namespace

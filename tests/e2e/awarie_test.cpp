@@ -1,0 +1,120 @@
+// Faults from outside: kills mid-write, signals in every stage, a terminal that goes
+// away. The stored alarm and the terminal must come through each of them.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <ctime>
+#include <fstream>
+#include <random>
+
+#include "tests/e2e/terminal.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr std::int64_t dolicz = 3600;
+const std::string menu_startowe = "A - ALARM  P - PRZERWANIE PROGRAMU";
+
+std::int64_t teraz_utc() { return static_cast<std::int64_t>(std::time(nullptr)); }
+
+bool cala_liczba(const std::string& s) {
+  return !s.empty() && s.find_first_not_of("0123456789") == std::string::npos;
+}
+
+TEST(Awarie, ZabicieWTrakcieZapisuZostawiaCalaLiczbe) {
+  Katalog k;
+  k.zapisz_zbior("1");
+  std::mt19937 los(2026);
+  const auto koniec = std::chrono::steady_clock::now() + 60s;
+  int prob = 0;
+  for (; prob < 300 && std::chrono::steady_clock::now() < koniec; ++prob) {
+    const pid_t pid = fork();
+    if (pid == 0) {
+      if (chdir(k.sciezka().c_str()) != 0) _exit(126);
+      execl(BUDZIK_ZAPISYWACZ, "zapisywacz", nullptr);
+      _exit(127);
+    }
+    // A kill at a random point of the write loop: mid-write, mid-flush or mid-rename.
+    const timespec przerwa{0, static_cast<long>(los() % 3'000'000)};
+    nanosleep(&przerwa, nullptr);
+    kill(pid, SIGKILL);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    const std::string tresc = k.zbior();
+    ASSERT_TRUE(cala_liczba(tresc)) << "trial " << prob << ": \"" << tresc << '"';
+  }
+  EXPECT_GE(prob, 100) << "enough trials in the time allowed";
+}
+
+// Brings a fresh budzik to one stage of a run; returns what the file holds there.
+using Etap = std::function<void(Terminal&, const Katalog&)>;
+
+struct Przypadek {
+  const char* nazwa;
+  std::optional<std::int64_t> moment_za;  // stored alarm, seconds ahead of now
+  Etap dojdz;
+};
+
+const Przypadek etapy[] = {
+    {"menu startowe", std::nullopt,
+     [](Terminal& t, const Katalog&) { ASSERT_TRUE(t.czekaj_na_tekst(10, 10, menu_startowe)) << t.ekran(); }},
+    {"wpis godzin", std::nullopt,
+     [](Terminal& t, const Katalog&) {
+       ASSERT_TRUE(t.czekaj_na_tekst(10, 10, menu_startowe)) << t.ekran();
+       t.wyslij("ao");
+       ASSERT_TRUE(t.czekaj_na_tekst(10, 4, "godz ")) << t.ekran();
+       t.wyslij("12");  // half a line typed
+     }},
+    {"odliczanie", 600,
+     [](Terminal& t, const Katalog&) { ASSERT_TRUE(t.czekaj_na_tekst(10, 3, "Czas do konca alarmu")) << t.ekran(); }},
+    {"menu przerwania", 600,
+     [](Terminal& t, const Katalog&) {
+       ASSERT_TRUE(t.czekaj_na_tekst(10, 3, "Czas do konca alarmu")) << t.ekran();
+       t.wyslij("k");
+       ASSERT_TRUE(t.czekaj_na_tekst(10, 10, "P - PRZERWANIE")) << t.ekran();
+     }},
+    {"dzwonienie", 1,
+     [](Terminal& t, const Katalog& k) {
+       ASSERT_TRUE(t.czekaj_na([&] { return tony_co_10_ms(k.dzwiek()).find('W') != std::string::npos; }, 5s))
+           << t.ekran();
+     }},
+};
+
+TEST(Awarie, SygnalWKazdymEtapie) {
+  for (const auto& etap : etapy) {
+    for (const int nr : {SIGINT, SIGTERM, SIGHUP}) {
+      SCOPED_TRACE(std::string(etap.nazwa) + ", " + strsignal(nr));
+      Katalog k;
+      if (etap.moment_za) k.zapisz_zbior(std::to_string(teraz_utc() + dolicz + *etap.moment_za));
+      Terminal t(sciezka_budzika(), k.sciezka(), k.srodowisko());
+      etap.dojdz(t, k);
+      if (HasFatalFailure()) return;
+      const std::string przed = k.zbior();
+      t.sygnal(nr);
+      const int status = t.czekaj_na_koniec();
+      ASSERT_TRUE(WIFSIGNALED(status)) << status;
+      EXPECT_EQ(WTERMSIG(status), nr);
+      EXPECT_TRUE(t.tryb_kanoniczny_z_echem());
+      EXPECT_TRUE(t.kursor_widoczny());
+      EXPECT_EQ(k.zbior(), przed) << "the file holds what it held";
+      const std::size_t dzwiek = k.dzwiek().size();
+      EXPECT_FALSE(t.czekaj_na([&] { return k.dzwiek().size() != dzwiek; }, 300ms)) << "no sound after the end";
+    }
+  }
+}
+
+TEST(Awarie, ZamknietyTerminalPrzyPytaniu) {
+  Katalog k;
+  Terminal t(sciezka_budzika(), k.sciezka(), k.srodowisko());
+  ASSERT_TRUE(t.czekaj_na_tekst(10, 10, menu_startowe)) << t.ekran();
+  t.wyslij("ao");
+  ASSERT_TRUE(t.czekaj_na_tekst(10, 4, "godz ")) << t.ekran();
+  t.zamknij();
+  EXPECT_NE(t.czekaj_na_koniec(1s), -1) << "ends within a second, no spin on a dead terminal";
+  EXPECT_EQ(k.zbior(), "0");
+}
+
+}  // namespace

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <utility>
 
 #include "console/konsola.h"
 
@@ -14,6 +16,20 @@ class ZrodloZnakow {
   virtual int podejrzyj() = 0;
   // Takes the character podejrzyj() showed.
   virtual void pomin() = 0;
+};
+
+// Characters of a string: what tests and fuzzers feed the readers.
+class ZrodloTekstu final : public ZrodloZnakow {
+ public:
+  explicit ZrodloTekstu(std::string tekst) : tekst_(std::move(tekst)) {}
+  int podejrzyj() override { return poz_ < tekst_.size() ? static_cast<unsigned char>(tekst_[poz_]) : -1; }
+  void pomin() override { ++poz_; }
+  std::size_t pozycja() const { return poz_; }
+  std::string reszta() const { return tekst_.substr(poz_ < tekst_.size() ? poz_ : tekst_.size()); }
+
+ private:
+  std::string tekst_;
+  std::size_t poz_ = 0;
 };
 
 // When no number is found, or one too large for 32 bits, the rest of that line is

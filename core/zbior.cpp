@@ -1,28 +1,53 @@
 #include "core/zbior.h"
 
-#include <fstream>
-#include <istream>
+#include <cstdio>
 #include <limits>
 #include <string>
 
 #include "console/konsola.h"
+#include "console/liczby.h"
 #include "core/stan.h"
 
 namespace {
 bool bialy(int c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
 bool cyfra(int c) { return c >= '0' && c <= '9'; }
+
+// The file read a character at a time through C stdio: the program needs no C++
+// streams, and so carries none of their weight.
+class ZrodloPliku final : public ZrodloZnakow {
+ public:
+  explicit ZrodloPliku(std::FILE* plik) : plik_(plik) {}
+  int podejrzyj() override {
+    if (!ma_znak_) {
+      const int c = std::fgetc(plik_);
+      if (c == EOF) return -1;
+      znak_ = c;
+      ma_znak_ = true;
+    }
+    return znak_;
+  }
+  void pomin() override { ma_znak_ = false; }
+
+ private:
+  std::FILE* plik_;
+  int znak_ = 0;
+  bool ma_znak_ = false;
+};
 }  // namespace
 
-std::optional<std::int32_t> odczytaj_liczbe(std::istream& we) {
-  using cechy = std::istream::traits_type;
-  int c = we.get();
-  while (c != cechy::eof() && bialy(c)) c = we.get();
-  if (c == cechy::eof()) return std::nullopt;
+std::optional<std::int32_t> odczytaj_liczbe(ZrodloZnakow& we) {
+  const auto nastepny = [&] {
+    we.pomin();
+    return we.podejrzyj();
+  };
+  int c = we.podejrzyj();
+  while (c != -1 && bialy(c)) c = nastepny();
+  if (c == -1) return std::nullopt;
 
   bool ujemna = false;
   if (c == '+' || c == '-') {
     ujemna = c == '-';
-    c = we.get();
+    c = nastepny();
   }
   if (!cyfra(c)) return 0;
 
@@ -36,7 +61,7 @@ std::optional<std::int32_t> odczytaj_liczbe(std::istream& we) {
       wartosc = granica;
       break;
     }
-    c = we.get();
+    c = nastepny();
   }
   if (ujemna) return static_cast<std::int32_t>(-wartosc);
   return wartosc >= granica ? std::numeric_limits<std::int32_t>::max()
@@ -44,9 +69,12 @@ std::optional<std::int32_t> odczytaj_liczbe(std::istream& we) {
 }
 
 void odczyt_zbioru_czasu() {
-  std::ifstream plik(nazwa_zbioru, std::ios::binary);
-  if (!plik) return;
-  if (const auto liczba = odczytaj_liczbe(plik)) czas_alarmu = *liczba;
+  std::FILE* plik = std::fopen(nazwa_zbioru, "rb");
+  if (plik == nullptr) return;
+  ZrodloPliku zrodlo(plik);
+  const auto liczba = odczytaj_liczbe(zrodlo);
+  std::fclose(plik);
+  if (liczba) czas_alarmu = *liczba;
 }
 
 void zapis_zbioru_czasu() { konsola::zapisz_plik(nazwa_zbioru, std::to_string(czas_alarmu)); }

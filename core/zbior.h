@@ -2,11 +2,12 @@
 #pragma once
 
 #include <cstdint>
-#include <iosfwd>
 #include <optional>
+
+class ZrodloZnakow;
 
 inline constexpr const char* nazwa_zbioru = "czas_alarmu.txt";
 
 // Reads what the file holds: nothing (empty or only white space), 0 for content that
 // does not start with a number, otherwise the number held to the signed 32-bit range.
-std::optional<std::int32_t> odczytaj_liczbe(std::istream& we);
+std::optional<std::int32_t> odczytaj_liczbe(ZrodloZnakow& we);

@@ -7,18 +7,6 @@
 
 namespace {
 
-class Tekst final : public ZrodloZnakow {
- public:
-  explicit Tekst(std::string s) : s_(std::move(s)) {}
-  int podejrzyj() override { return poz_ < s_.size() ? static_cast<unsigned char>(s_[poz_]) : -1; }
-  void pomin() override { ++poz_; }
-  std::string reszta() const { return s_.substr(poz_); }
-
- private:
-  std::string s_;
-  std::size_t poz_ = 0;
-};
-
 using konsola::Odczyt;
 
 TEST(CzytajLiczbe, JakStandardowyOdczytLiczby) {
@@ -47,7 +35,7 @@ TEST(CzytajLiczbe, JakStandardowyOdczytLiczby) {
       {"  \n\t ", Odczyt::koniec, 0, ""},
   };
   for (const auto& p : przypadki) {
-    Tekst we(p.wejscie);
+    ZrodloTekstu we(p.wejscie);
     std::int32_t wynik = -99;
     EXPECT_EQ(czytaj_liczbe(we, wynik), p.odczyt) << '"' << p.wejscie << '"';
     if (p.odczyt == Odczyt::liczba) {

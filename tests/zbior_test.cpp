@@ -2,6 +2,7 @@
 #include <limits>
 
 #include "console/konsola.h"
+#include "console/liczby.h"
 #include "tests/wspolne.h"
 
 namespace {
@@ -33,7 +34,7 @@ TEST(OdczytajLiczbe, TakJakPlikSieCzyta) {
       {"-99999999999999999999999999", min32},
   };
   for (const auto& p : przypadki) {
-    std::istringstream we(p.tresc);
+    ZrodloTekstu we(p.tresc);
     EXPECT_EQ(odczytaj_liczbe(we), p.wynik) << '"' << p.tresc << '"';
   }
 }

@@ -92,6 +92,7 @@ void Terminal::pompuj(int limit_ms) {
     if (n <= 0) return;  // drained, or the program's side is gone
     wypisane_.append(bufor, static_cast<std::size_t>(n));
     vterm_input_write(vt_, bufor, static_cast<std::size_t>(n));
+    if (po_odczycie) po_odczycie(static_cast<std::size_t>(n));
   }
 }
 
@@ -262,4 +263,8 @@ std::string tony_co_10_ms(const std::vector<std::int16_t>& probki) {
   return wynik;
 }
 
-std::vector<std::string> sciezka_budzika() { return {BUDZIK_PROGRAM}; }
+std::vector<std::string> sciezka_budzika() {
+  // The binary a package installed, when a package test names one.
+  const char* inny = std::getenv("BUDZIK_POD_TESTEM");
+  return {inny != nullptr ? inny : BUDZIK_PROGRAM};
+}

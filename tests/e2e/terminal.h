@@ -52,6 +52,8 @@ class Terminal {
   // Modes of the terminal as the program left them.
   bool tryb_kanoniczny_z_echem() const;
   const std::string& wszystko_wypisane() const { return wypisane_; }
+  // Called after each piece of output has reached the screen, with its size.
+  std::function<void(std::size_t)> po_odczycie;
 
  private:
   void pompuj(int limit_ms);

@@ -8,12 +8,13 @@
 
 namespace {
 
+// Never takes a character it did not show first.
 class Tekst final : public ZrodloZnakow {
  public:
   explicit Tekst(std::string s) : s_(std::move(s)) {}
   int podejrzyj() override { return poz_ < s_.size() ? static_cast<unsigned char>(s_[poz_]) : -1; }
   void pomin() override {
-    if (poz_ >= s_.size()) std::abort();  // taking a character that was never shown
+    if (poz_ >= s_.size()) std::abort();
     ++poz_;
   }
   std::size_t poz() const { return poz_; }

@@ -2,14 +2,14 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <sstream>
 #include <string>
 
+#include "console/liczby.h"
 #include "core/zbior.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t rozmiar) {
   const std::string tresc(reinterpret_cast<const char*>(dane), rozmiar);
-  std::istringstream we(tresc);
+  ZrodloTekstu we(tresc);
   const auto wynik = odczytaj_liczbe(we);
 
   const std::size_t start = tresc.find_first_not_of(" \t\n\v\f\r");

@@ -1,0 +1,248 @@
+// What a countdown costs: budzik against a reference that spins, both run in a
+// pseudo-terminal and read through a terminal emulator, measured side by side.
+//
+//   pomiar [seconds of countdown] [file for the results table]
+#include <dirent.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/e2e/terminal.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+double teraz_s() {
+  timespec ts{};
+  clock_gettime(CLOCK_REALTIME, &ts);
+  return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) / 1e9;
+}
+
+// CPU time of all the process's threads, in nanoseconds.
+double cpu_ns(pid_t pid) {
+  double suma = 0;
+  const std::string katalog = "/proc/" + std::to_string(pid) + "/task";
+  if (DIR* d = opendir(katalog.c_str())) {
+    while (dirent* w = readdir(d)) {
+      if (w->d_name[0] == '.') continue;
+      std::ifstream we(katalog + "/" + w->d_name + "/schedstat");
+      double ns = 0;
+      if (we >> ns) suma += ns;
+    }
+    closedir(d);
+  }
+  return suma;
+}
+
+// Context switches of all the process's threads: each one is a wake-up or a preemption.
+double przelaczenia(pid_t pid) {
+  double suma = 0;
+  const std::string katalog = "/proc/" + std::to_string(pid) + "/task";
+  if (DIR* d = opendir(katalog.c_str())) {
+    while (dirent* w = readdir(d)) {
+      if (w->d_name[0] == '.') continue;
+      std::ifstream we(katalog + "/" + w->d_name + "/status");
+      for (std::string linia; std::getline(we, linia);) {
+        if (linia.find("ctxt_switches:") != std::string::npos) suma += std::stod(linia.substr(linia.find(':') + 1));
+      }
+    }
+    closedir(d);
+  }
+  return suma;
+}
+
+double szczyt_rss_mib(pid_t pid) {
+  std::ifstream we("/proc/" + std::to_string(pid) + "/status");
+  for (std::string linia; std::getline(we, linia);) {
+    if (linia.rfind("VmHWM:", 0) == 0) return std::stod(linia.substr(6)) / 1024.0;
+  }
+  return NAN;
+}
+
+int pokazane(const Terminal& t) {
+  int g = 0, m = 0, s = 0;
+  if (std::sscanf(t.komorki(10, 4, 12).c_str(), "%d : %d : %d", &g, &m, &s) != 3) return -1;
+  return g * 3600 + m * 60 + s;
+}
+
+double mediana(std::vector<double> v) {
+  if (v.empty()) return NAN;
+  std::sort(v.begin(), v.end());
+  return v[v.size() / 2];
+}
+
+struct Wynik {
+  double cpu_ms_na_minute = NAN;
+  double wybudzen_na_s = NAN;
+  double bajtow_na_s = NAN;
+  double opoznienie_mediana_ms = NAN;
+  double opoznienie_max_ms = NAN;
+  int pominiete = 0;
+  int powtorzone = 0;
+  int zmian = 0;
+  double klawisz_mediana_ms = NAN;
+  double klawisz_max_ms = NAN;
+  double rss_mib = NAN;
+  double start_mediana_ms = NAN;
+};
+
+struct Program {
+  std::string nazwa;
+  std::vector<std::string> polecenie;
+  bool budzik;  // reads its alarm from the file
+};
+
+Terminal uruchom(const Program& p, const Katalog& k, int sekund) {
+  if (p.budzik) k.zapisz_zbior(std::to_string(static_cast<std::int64_t>(std::time(nullptr)) + 3600 + sekund + 30));
+  return Terminal(p.polecenie, k.sciezka(), k.srodowisko());
+}
+
+void poczekaj_do_ulamka(double ulamek) {
+  const double t = teraz_s();
+  double cel = std::floor(t) + ulamek;
+  if (cel <= t) cel += 1;
+  const double czekaj = cel - t;
+  timespec ts{static_cast<time_t>(czekaj), static_cast<long>((czekaj - std::floor(czekaj)) * 1e9)};
+  nanosleep(&ts, nullptr);
+}
+
+Wynik zmierz(const Program& p, int sekund) {
+  Wynik w;
+  Katalog k;
+
+  // Start-up: from the start of the process to the countdown on the screen.
+  std::vector<double> starty;
+  for (int i = 0; i < 15; ++i) {
+    if (p.budzik) k.zapisz_zbior(std::to_string(static_cast<std::int64_t>(std::time(nullptr)) + 3600 + sekund + 30));
+    const auto t0 = std::chrono::steady_clock::now();
+    Terminal t(p.polecenie, k.sciezka(), k.srodowisko());
+    if (!t.czekaj_na([&] { return pokazane(t) > 0; }, 10s)) continue;
+    starty.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+  }
+  w.start_mediana_ms = mediana(starty);
+
+  Terminal t = uruchom(p, k, sekund);
+  if (!t.czekaj_na([&] { return pokazane(t) > 0; }, 10s)) return w;
+  poczekaj_do_ulamka(0.5);
+  t.czekaj_na([] { return false; }, 1ms);
+
+  // The steady countdown: every change of the seconds, when it reached the screen.
+  std::vector<double> opoznienia;
+  int ostatnio = pokazane(t);
+  std::size_t bajty = 0;
+  t.po_odczycie = [&](std::size_t n) {
+    bajty += n;
+    const int teraz = pokazane(t);
+    if (teraz == ostatnio || teraz < 0) return;
+    const double chwila = teraz_s();
+    opoznienia.push_back((chwila - std::floor(chwila)) * 1000.0);
+    if (teraz != ostatnio - 1) (teraz < ostatnio ? w.pominiete : w.powtorzone)++;
+    ostatnio = teraz;
+  };
+  const double cpu0 = cpu_ns(t.pid());
+  const double ctx0 = przelaczenia(t.pid());
+  const double start = teraz_s();
+  t.czekaj_na([] { return false; }, std::chrono::seconds(sekund));
+  const double czas = teraz_s() - start;
+  w.cpu_ms_na_minute = (cpu_ns(t.pid()) - cpu0) / 1e6 * 60.0 / czas;
+  w.wybudzen_na_s = (przelaczenia(t.pid()) - ctx0) / czas;
+  w.bajtow_na_s = static_cast<double>(bajty) / czas;
+  w.zmian = static_cast<int>(opoznienia.size());
+  w.opoznienie_mediana_ms = mediana(opoznienia);
+  w.opoznienie_max_ms = opoznienia.empty() ? NAN : *std::max_element(opoznienia.begin(), opoznienia.end());
+  t.po_odczycie = nullptr;
+  w.rss_mib = szczyt_rss_mib(t.pid());
+
+  // A key to the interruption menu on the screen, away from the second's redraw.
+  std::vector<double> klawisze;
+  for (int i = 0; i < 10; ++i) {
+    poczekaj_do_ulamka(0.4);
+    t.czekaj_na([] { return false; }, 1ms);
+    const auto t0 = std::chrono::steady_clock::now();
+    t.wyslij("x");
+    if (!t.czekaj_na_tekst(10, 10, "P - PRZERWANIE PROGRAMU", 2s)) break;
+    klawisze.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+    t.wyslij("k");
+    t.czekaj_na([] { return false; }, 20ms);
+    t.wyslij("c");
+    t.czekaj_na([&] { return t.komorki(10, 10, 5) == "     " && pokazane(t) > 0; }, 2s);
+  }
+  w.klawisz_mediana_ms = mediana(klawisze);
+  w.klawisz_max_ms = klawisze.empty() ? NAN : *std::max_element(klawisze.begin(), klawisze.end());
+  t.sygnal(SIGTERM);
+  t.czekaj_na_koniec();
+  return w;
+}
+
+std::string liczba(double v, int miejsc) {
+  if (std::isnan(v)) return "-";
+  char b[32];
+  std::snprintf(b, sizeof b, "%.*f", miejsc, v);
+  return b;
+}
+
+std::string stosunek(double a, double b) {
+  if (std::isnan(a) || std::isnan(b) || a <= 0) return "-";
+  char s[32];
+  std::snprintf(s, sizeof s, "%.0fx", b / a);
+  return s;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const int sekund = argc > 1 ? std::atoi(argv[1]) : 60;
+  const Program budzik{"budzik", {BUDZIK_PROGRAM}, true};
+  const Program wzorzec{"wzorzec", {BUDZIK_WZORZEC, std::to_string(sekund + 60)}, false};
+
+  std::cerr << "Mierze budzik przez " << sekund << " s...\n";
+  const Wynik b = zmierz(budzik, sekund);
+  std::cerr << "Mierze wzorzec przez " << sekund << " s...\n";
+  const Wynik r = zmierz(wzorzec, sekund);
+
+  std::ostringstream o;
+  char data[64];
+  const std::time_t t = std::time(nullptr);
+  std::strftime(data, sizeof data, "%Y-%m-%d %H:%M UTC", std::gmtime(&t));
+  o << "Countdown of " << sekund << " s, measured " << data << " on " << sysconf(_SC_NPROCESSORS_ONLN)
+    << " cores, by `bench/pomiar`.\n\n";
+  o << "| measure | budzik | spinning reference | reference / budzik | target | met |\n";
+  o << "|---|---|---|---|---|---|\n";
+  const auto wiersz = [&](const char* co, double vb, double vr, int miejsc, const char* cel, bool ok, bool z_stosunkiem) {
+    o << "| " << co << " | " << liczba(vb, miejsc) << " | " << liczba(vr, miejsc) << " | "
+      << (z_stosunkiem ? stosunek(vb, vr) : "-") << " | " << cel << " | " << (ok ? "yes" : "**no**") << " |\n";
+  };
+  wiersz("CPU time per minute of countdown (ms)", b.cpu_ms_na_minute, r.cpu_ms_na_minute, 2, "<= 10",
+         b.cpu_ms_na_minute <= 10, true);
+  wiersz("wake-ups per second", b.wybudzen_na_s, r.wybudzen_na_s, 2, "<= 1.2", b.wybudzen_na_s <= 1.2, true);
+  wiersz("bytes to the terminal per second", b.bajtow_na_s, r.bajtow_na_s, 1, "<= 11", b.bajtow_na_s <= 11, false);
+  wiersz("second boundary to screen, median (ms)", b.opoznienie_mediana_ms, r.opoznienie_mediana_ms, 3, "<= 0.5",
+         b.opoznienie_mediana_ms <= 0.5, false);
+  wiersz("second boundary to screen, worst (ms)", b.opoznienie_max_ms, r.opoznienie_max_ms, 3, "<= 5",
+         b.opoznienie_max_ms <= 5, false);
+  o << "| seconds skipped / repeated on screen | " << b.pominiete << " / " << b.powtorzone << " of " << b.zmian
+    << " | " << r.pominiete << " / " << r.powtorzone << " of " << r.zmian << " | - | 0 / 0 | "
+    << (b.pominiete == 0 && b.powtorzone == 0 ? "yes" : "**no**") << " |\n";
+  wiersz("key to interruption menu, median (ms)", b.klawisz_mediana_ms, r.klawisz_mediana_ms, 3, "-", true, false);
+  wiersz("key to interruption menu, worst (ms)", b.klawisz_max_ms, r.klawisz_max_ms, 3, "<= 5", b.klawisz_max_ms <= 5,
+         false);
+  wiersz("peak resident memory (MiB)", b.rss_mib, r.rss_mib, 2, "<= 3", b.rss_mib <= 3, false);
+  wiersz("start-up to first drawn screen, median (ms)", b.start_mediana_ms, r.start_mediana_ms, 2, "<= 5",
+         b.start_mediana_ms <= 5, false);
+
+  std::cout << o.str();
+  if (argc > 2) std::ofstream(argv[2]) << o.str();
+  return 0;
+}

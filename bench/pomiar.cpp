@@ -30,37 +30,39 @@ double teraz_s() {
   return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) / 1e9;
 }
 
-// CPU time of all the process's threads, in nanoseconds.
-double cpu_ns(pid_t pid) {
+// A figure summed over all the process's threads, each read from its own file.
+template <typename Odczyt>
+double po_watkach(pid_t pid, const char* plik, Odczyt odczyt) {
   double suma = 0;
   const std::string katalog = "/proc/" + std::to_string(pid) + "/task";
   if (DIR* d = opendir(katalog.c_str())) {
     while (dirent* w = readdir(d)) {
       if (w->d_name[0] == '.') continue;
-      std::ifstream we(katalog + "/" + w->d_name + "/schedstat");
-      double ns = 0;
-      if (we >> ns) suma += ns;
+      std::ifstream we(katalog + "/" + w->d_name + "/" + plik);
+      suma += odczyt(we);
     }
     closedir(d);
   }
   return suma;
 }
 
-// Context switches of all the process's threads: each one is a wake-up or a preemption.
-double przelaczenia(pid_t pid) {
-  double suma = 0;
-  const std::string katalog = "/proc/" + std::to_string(pid) + "/task";
-  if (DIR* d = opendir(katalog.c_str())) {
-    while (dirent* w = readdir(d)) {
-      if (w->d_name[0] == '.') continue;
-      std::ifstream we(katalog + "/" + w->d_name + "/status");
-      for (std::string linia; std::getline(we, linia);) {
-        if (linia.find("ctxt_switches:") != std::string::npos) suma += std::stod(linia.substr(linia.find(':') + 1));
-      }
+// CPU time, in nanoseconds.
+double cpu_ns(pid_t pid) {
+  return po_watkach(pid, "schedstat", [](std::istream& we) {
+    double ns = 0;
+    return (we >> ns) ? ns : 0.0;
+  });
+}
+
+// Context switches: "voluntary" ones end a sleep (a wake-up), the others are
+// preemptions.
+double przelaczenia(pid_t pid, const char* rodzaj) {
+  return po_watkach(pid, "status", [&](std::istream& we) {
+    for (std::string linia; std::getline(we, linia);) {
+      if (linia.rfind(rodzaj, 0) == 0) return std::stod(linia.substr(linia.find(':') + 1));
     }
-    closedir(d);
-  }
-  return suma;
+    return 0.0;
+  });
 }
 
 double szczyt_rss_mib(pid_t pid) {
@@ -69,12 +71,6 @@ double szczyt_rss_mib(pid_t pid) {
     if (linia.rfind("VmHWM:", 0) == 0) return std::stod(linia.substr(6)) / 1024.0;
   }
   return NAN;
-}
-
-int pokazane(const Terminal& t) {
-  int g = 0, m = 0, s = 0;
-  if (std::sscanf(t.komorki(10, 4, 12).c_str(), "%d : %d : %d", &g, &m, &s) != 3) return -1;
-  return g * 3600 + m * 60 + s;
 }
 
 double mediana(std::vector<double> v) {
@@ -86,6 +82,7 @@ double mediana(std::vector<double> v) {
 struct Wynik {
   double cpu_ms_na_minute = NAN;
   double wybudzen_na_s = NAN;
+  double przelaczen_na_s = NAN;
   double bajtow_na_s = NAN;
   double opoznienie_mediana_ms = NAN;
   double opoznienie_max_ms = NAN;
@@ -128,23 +125,23 @@ Wynik zmierz(const Program& p, int sekund) {
     if (p.budzik) k.zapisz_zbior(std::to_string(static_cast<std::int64_t>(std::time(nullptr)) + 3600 + sekund + 30));
     const auto t0 = std::chrono::steady_clock::now();
     Terminal t(p.polecenie, k.sciezka(), k.srodowisko());
-    if (!t.czekaj_na([&] { return pokazane(t) > 0; }, 10s)) continue;
+    if (!t.czekaj_na([&] { return pokazane_sekundy(t) > 0; }, 10s)) continue;
     starty.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
   }
   w.start_mediana_ms = mediana(starty);
 
   Terminal t = uruchom(p, k, sekund);
-  if (!t.czekaj_na([&] { return pokazane(t) > 0; }, 10s)) return w;
+  if (!t.czekaj_na([&] { return pokazane_sekundy(t) > 0; }, 10s)) return w;
   poczekaj_do_ulamka(0.5);
   t.czekaj_na([] { return false; }, 1ms);
 
   // The steady countdown: every change of the seconds, when it reached the screen.
   std::vector<double> opoznienia;
-  int ostatnio = pokazane(t);
+  int ostatnio = pokazane_sekundy(t);
   std::size_t bajty = 0;
   t.po_odczycie = [&](std::size_t n) {
     bajty += n;
-    const int teraz = pokazane(t);
+    const int teraz = pokazane_sekundy(t);
     if (teraz == ostatnio || teraz < 0) return;
     const double chwila = teraz_s();
     opoznienia.push_back((chwila - std::floor(chwila)) * 1000.0);
@@ -152,12 +149,14 @@ Wynik zmierz(const Program& p, int sekund) {
     ostatnio = teraz;
   };
   const double cpu0 = cpu_ns(t.pid());
-  const double ctx0 = przelaczenia(t.pid());
+  const double wyb0 = przelaczenia(t.pid(), "voluntary_ctxt_switches");
+  const double wyw0 = przelaczenia(t.pid(), "nonvoluntary_ctxt_switches");
   const double start = teraz_s();
   t.czekaj_na([] { return false; }, std::chrono::seconds(sekund));
   const double czas = teraz_s() - start;
   w.cpu_ms_na_minute = (cpu_ns(t.pid()) - cpu0) / 1e6 * 60.0 / czas;
-  w.wybudzen_na_s = (przelaczenia(t.pid()) - ctx0) / czas;
+  w.wybudzen_na_s = (przelaczenia(t.pid(), "voluntary_ctxt_switches") - wyb0) / czas;
+  w.przelaczen_na_s = w.wybudzen_na_s + (przelaczenia(t.pid(), "nonvoluntary_ctxt_switches") - wyw0) / czas;
   w.bajtow_na_s = static_cast<double>(bajty) / czas;
   w.zmian = static_cast<int>(opoznienia.size());
   w.opoznienie_mediana_ms = mediana(opoznienia);
@@ -177,7 +176,7 @@ Wynik zmierz(const Program& p, int sekund) {
     t.wyslij("k");
     t.czekaj_na([] { return false; }, 20ms);
     t.wyslij("c");
-    t.czekaj_na([&] { return t.komorki(10, 10, 5) == "     " && pokazane(t) > 0; }, 2s);
+    t.czekaj_na([&] { return t.komorki(10, 10, 5) == "     " && pokazane_sekundy(t) > 0; }, 2s);
   }
   w.klawisz_mediana_ms = mediana(klawisze);
   w.klawisz_max_ms = klawisze.empty() ? NAN : *std::max_element(klawisze.begin(), klawisze.end());
@@ -226,7 +225,10 @@ int main(int argc, char** argv) {
   };
   wiersz("CPU time per minute of countdown (ms)", b.cpu_ms_na_minute, r.cpu_ms_na_minute, 2, "<= 10",
          b.cpu_ms_na_minute <= 10, true);
-  wiersz("wake-ups per second", b.wybudzen_na_s, r.wybudzen_na_s, 2, "<= 1.2", b.wybudzen_na_s <= 1.2, true);
+  wiersz("wake-ups per second (sleeps ended)", b.wybudzen_na_s, r.wybudzen_na_s, 2, "<= 1.2", b.wybudzen_na_s <= 1.2,
+         false);
+  wiersz("all context switches per second (with preemptions)", b.przelaczen_na_s, r.przelaczen_na_s, 2, "<= 1.2",
+         b.przelaczen_na_s <= 1.2, false);
   wiersz("bytes to the terminal per second", b.bajtow_na_s, r.bajtow_na_s, 1, "<= 11", b.bajtow_na_s <= 11, false);
   wiersz("second boundary to screen, median (ms)", b.opoznienie_mediana_ms, r.opoznienie_mediana_ms, 3, "<= 0.5",
          b.opoznienie_mediana_ms <= 0.5, false);

@@ -15,11 +15,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr std::int64_t dolicz = 3600;
-const std::string menu_startowe = "A - ALARM  P - PRZERWANIE PROGRAMU";
-
-std::int64_t teraz_utc() { return static_cast<std::int64_t>(std::time(nullptr)); }
-
 bool cala_liczba(const std::string& s) {
   return !s.empty() && s.find_first_not_of("0123456789") == std::string::npos;
 }

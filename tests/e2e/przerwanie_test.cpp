@@ -12,19 +12,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr std::int64_t dolicz = 3600;
-const std::string menu_przerwania = "P - PRZERWANIE PROGRAMU  K - KONTYNUOWANIE ALARMU  A - ALARM NOWY";
-
-std::int64_t teraz_utc() { return static_cast<std::int64_t>(std::time(nullptr)); }
-
-// Seconds shown in the countdown's fields, or -1 when they do not read as a time.
-int pokazane_sekundy(const Terminal& t) {
-  const std::string pole = t.komorki(10, 4, 12);
-  int g = 0, m = 0, s = 0;
-  if (std::sscanf(pole.c_str(), "%d : %d : %d", &g, &m, &s) != 3) return -1;
-  return g * 3600 + m * 60 + s;
-}
-
 TEST(TerminalPrzerwanie, WyjscieIWznowienie) {
   Katalog k;
   const std::int64_t moment = teraz_utc() + dolicz + 600;

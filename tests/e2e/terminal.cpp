@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstring>
 #include <ctime>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -267,4 +268,18 @@ std::vector<std::string> sciezka_budzika() {
   // The binary a package installed, when a package test names one.
   const char* inny = std::getenv("BUDZIK_POD_TESTEM");
   return {inny != nullptr ? inny : BUDZIK_PROGRAM};
+}
+
+std::int64_t teraz_utc() { return static_cast<std::int64_t>(std::time(nullptr)); }
+
+std::map<std::string, std::string> polacz(std::map<std::string, std::string> a,
+                                          const std::map<std::string, std::string>& b) {
+  a.insert(b.begin(), b.end());
+  return a;
+}
+
+int pokazane_sekundy(const Terminal& t) {
+  int g = 0, m = 0, s = 0;
+  if (std::sscanf(t.komorki(10, 4, 12).c_str(), "%d : %d : %d", &g, &m, &s) != 3) return -1;
+  return g * 3600 + m * 60 + s;
 }

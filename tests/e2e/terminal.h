@@ -93,5 +93,19 @@ std::map<std::string, std::string> sztuczny_czas(std::int64_t sekundy_utc);
 // or '.' for silence or anything else.
 std::string tony_co_10_ms(const std::vector<std::int16_t>& probki);
 
+// What the end-to-end tests share about the program under test.
+inline constexpr std::int64_t dolicz = 3600;
+inline const std::string menu_startowe = "A - ALARM  P - PRZERWANIE PROGRAMU";
+inline const std::string menu_przerwania =
+    "P - PRZERWANIE PROGRAMU  K - KONTYNUOWANIE ALARMU  A - ALARM NOWY";
+
+std::int64_t teraz_utc();
+// Two environments in one; the first wins where both name a variable.
+std::map<std::string, std::string> polacz(std::map<std::string, std::string> a,
+                                          const std::map<std::string, std::string>& b);
+// The countdown's time left as the screen shows it, in seconds; -1 when the fields do
+// not read as a time.
+int pokazane_sekundy(const Terminal& t);
+
 // The command that runs the budzik under test.
 std::vector<std::string> sciezka_budzika();

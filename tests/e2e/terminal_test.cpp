@@ -13,17 +13,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr std::int64_t dolicz = 3600;
-const std::string menu_startowe = "A - ALARM  P - PRZERWANIE PROGRAMU";
-
-std::int64_t teraz_utc() { return static_cast<std::int64_t>(std::time(nullptr)); }
-
-std::map<std::string, std::string> polacz(std::map<std::string, std::string> a,
-                                          const std::map<std::string, std::string>& b) {
-  a.insert(b.begin(), b.end());
-  return a;
-}
-
 // "HH : MM : SS" of a corrected moment.
 std::string godzina(std::int64_t moment) {
   const std::int64_t s = moment % 86400;

@@ -12,12 +12,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr std::int64_t dolicz = 3600;
-const std::string menu_startowe = "A - ALARM  P - PRZERWANIE PROGRAMU";
-const std::string menu_przerwania = "P - PRZERWANIE PROGRAMU  K - KONTYNUOWANIE ALARMU  A - ALARM NOWY";
-
-std::int64_t teraz_utc() { return static_cast<std::int64_t>(std::time(nullptr)); }
-
 // wine with the prefix the test fixture prepared, and budzik.exe.
 std::vector<std::string> budzik_exe() { return {BUDZIK_WINE, BUDZIK_EXE_WINDOWS}; }
 
@@ -27,12 +21,6 @@ std::map<std::string, std::string> srodowisko_wine(const Katalog& k) {
   if (prefiks != nullptr) s["WINEPREFIX"] = prefiks;
   s["WINEDEBUG"] = "-all";
   return s;
-}
-
-int pokazane_sekundy(const Terminal& t) {
-  int g = 0, m = 0, s = 0;
-  if (std::sscanf(t.komorki(10, 4, 12).c_str(), "%d : %d : %d", &g, &m, &s) != 3) return -1;
-  return g * 3600 + m * 60 + s;
 }
 
 bool same_cyfry(const std::string& s) {

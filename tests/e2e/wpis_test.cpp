@@ -11,15 +11,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr std::int64_t dolicz = 3600;
-const std::string menu_startowe = "A - ALARM  P - PRZERWANIE PROGRAMU";
-
-std::map<std::string, std::string> polacz(std::map<std::string, std::string> a,
-                                          const std::map<std::string, std::string>& b) {
-  a.insert(b.begin(), b.end());
-  return a;
-}
-
 TEST(TerminalWpis, CalyCyklOZeroJeden) {
   Katalog k;
   Terminal t(sciezka_budzika(), k.sciezka(), k.srodowisko());

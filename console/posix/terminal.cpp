@@ -22,7 +22,10 @@ namespace {
 int tty = -1;
 int zegar_fd = -1;
 struct termios zastany;                    // the terminal as we found it
+struct termios klawisze_tryb;              // keys as they are pressed
+struct termios wpisywanie_tryb;            // a line of input, echoed
 volatile std::sig_atomic_t przejety = 0;   // 1 while our modes are in force
+volatile std::sig_atomic_t wpisywanie = 0; // 1 while a number is being typed
 std::string bufor;                         // output waiting for its one write
 klawisze::Dekoder dekoder;
 
@@ -53,27 +56,42 @@ void po_sygnale(int nr) {
 }
 
 // Our keys: no echo, no line editing, Ctrl+Z and Ctrl+\ delivered as keys (as on a
-// Windows console), Ctrl+C still ending the program.
-void tryb_klawiszy() {
-  struct termios t = zastany;
-  t.c_lflag &= static_cast<tcflag_t>(~(ICANON | ECHO | IEXTEN));
-  t.c_lflag |= ISIG;
-  t.c_iflag &= static_cast<tcflag_t>(~(ICRNL | INLCR | IGNCR | IXON | ISTRIP));
-  t.c_cc[VSUSP] = _POSIX_VDISABLE;
-  t.c_cc[VQUIT] = _POSIX_VDISABLE;
-  t.c_cc[VMIN] = 1;
-  t.c_cc[VTIME] = 0;
-  tcsetattr(tty, TCSANOW, &t);
+// Windows console), Ctrl+C still ending the program. Number entry: echoed and
+// line-edited, Ctrl+Z still no suspend.
+void przygotuj_tryby() {
+  klawisze_tryb = zastany;
+  klawisze_tryb.c_lflag &= static_cast<tcflag_t>(~(ICANON | ECHO | IEXTEN));
+  klawisze_tryb.c_lflag |= ISIG;
+  klawisze_tryb.c_iflag &= static_cast<tcflag_t>(~(ICRNL | INLCR | IGNCR | IXON | ISTRIP));
+  klawisze_tryb.c_cc[VSUSP] = _POSIX_VDISABLE;
+  klawisze_tryb.c_cc[VQUIT] = _POSIX_VDISABLE;
+  klawisze_tryb.c_cc[VMIN] = 1;
+  klawisze_tryb.c_cc[VTIME] = 0;
+
+  wpisywanie_tryb = zastany;
+  wpisywanie_tryb.c_lflag |= ICANON | ECHO | ECHOE | ISIG;
+  wpisywanie_tryb.c_iflag |= ICRNL;
+  wpisywanie_tryb.c_cc[VSUSP] = _POSIX_VDISABLE;
+  wpisywanie_tryb.c_cc[VQUIT] = _POSIX_VDISABLE;
 }
 
-// Number entry: echoed and line-edited, Ctrl+Z still no suspend.
+void tryb_klawiszy() {
+  wpisywanie = 0;
+  tcsetattr(tty, TCSANOW, &klawisze_tryb);
+}
+
 void tryb_wpisywania() {
-  struct termios t = zastany;
-  t.c_lflag |= ICANON | ECHO | ECHOE | ISIG;
-  t.c_iflag |= ICRNL;
-  t.c_cc[VSUSP] = _POSIX_VDISABLE;
-  t.c_cc[VQUIT] = _POSIX_VDISABLE;
-  tcsetattr(tty, TCSANOW, &t);
+  wpisywanie = 1;
+  tcsetattr(tty, TCSANOW, &wpisywanie_tryb);
+}
+
+// Stopped from outside and continued: the shell may have put its own modes on the
+// terminal meanwhile, so ours go back on.
+void po_wznowieniu(int) {
+  if (przejety == 0) return;
+  const int zachowany = errno;
+  tcsetattr(tty, TCSANOW, wpisywanie != 0 ? &wpisywanie_tryb : &klawisze_tryb);
+  errno = zachowany;
 }
 
 [[noreturn]] void terminal_zniknal() {
@@ -182,8 +200,14 @@ bool start() {
   sa.sa_handler = po_sygnale;
   sigemptyset(&sa.sa_mask);
   for (const int nr : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) sigaction(nr, &sa, nullptr);
+  struct sigaction wznowienie{};
+  wznowienie.sa_handler = po_wznowieniu;
+  sigemptyset(&wznowienie.sa_mask);
+  wznowienie.sa_flags = SA_RESTART;
+  sigaction(SIGCONT, &wznowienie, nullptr);
   std::atexit(przywroc);
 
+  przygotuj_tryby();
   przejety = 1;
   tryb_klawiszy();
   bufor += ukryj_kursor;

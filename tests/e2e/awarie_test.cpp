@@ -101,6 +101,20 @@ TEST(Awarie, SygnalWKazdymEtapie) {
   }
 }
 
+TEST(Awarie, ZatrzymanieIWznowienieOdnawiaTrybTerminala) {
+  Katalog k;
+  k.zapisz_zbior(std::to_string(teraz_utc() + dolicz + 600));
+  Terminal t(sciezka_budzika(), k.sciezka(), k.srodowisko());
+  ASSERT_TRUE(t.czekaj_na_tekst(10, 3, "Czas do konca alarmu")) << t.ekran();
+  t.sygnal(SIGSTOP);
+  t.ustaw_tryb_kanoniczny();  // what a shell does to a stopped job's terminal
+  ASSERT_TRUE(t.tryb_kanoniczny_z_echem());
+  t.sygnal(SIGCONT);
+  EXPECT_TRUE(t.czekaj_na([&] { return !t.tryb_kanoniczny_z_echem(); }, 2s)) << "keys work again";
+  t.wyslij("x");
+  EXPECT_TRUE(t.czekaj_na_tekst(10, 10, menu_przerwania)) << t.ekran();
+}
+
 TEST(Awarie, ZamknietyTerminalPrzyPytaniu) {
   Katalog k;
   Terminal t(sciezka_budzika(), k.sciezka(), k.srodowisko());

@@ -170,6 +170,13 @@ bool Terminal::tryb_kanoniczny_z_echem() const {
   return (t.c_lflag & ICANON) != 0 && (t.c_lflag & ECHO) != 0;
 }
 
+void Terminal::ustaw_tryb_kanoniczny() {
+  termios t{};
+  tcgetattr(master_, &t);
+  t.c_lflag |= ICANON | ECHO;
+  tcsetattr(master_, TCSANOW, &t);
+}
+
 // ---------------------------------------------------------------------------
 
 Katalog::Katalog() {

@@ -51,6 +51,7 @@ class Terminal {
   pid_t pid() const { return pid_; }
   // Modes of the terminal as the program left them.
   bool tryb_kanoniczny_z_echem() const;
+  void ustaw_tryb_kanoniczny();
   const std::string& wszystko_wypisane() const { return wypisane_; }
   // Called after each piece of output has reached the screen, with its size.
   std::function<void(std::size_t)> po_odczycie;

@@ -93,6 +93,7 @@ struct Wynik {
   double klawisz_max_ms = NAN;
   double rss_mib = NAN;
   double start_mediana_ms = NAN;
+  double start_cpu_ms = NAN;
 };
 
 struct Program {
@@ -121,14 +122,17 @@ Wynik zmierz(const Program& p, int sekund) {
 
   // Start-up: from the start of the process to the countdown on the screen.
   std::vector<double> starty;
+  std::vector<double> starty_cpu;
   for (int i = 0; i < 15; ++i) {
     if (p.budzik) k.zapisz_zbior(std::to_string(static_cast<std::int64_t>(std::time(nullptr)) + 3600 + sekund + 30));
     const auto t0 = std::chrono::steady_clock::now();
     Terminal t(p.polecenie, k.sciezka(), k.srodowisko());
     if (!t.czekaj_na([&] { return pokazane_sekundy(t) > 0; }, 10s)) continue;
     starty.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+    starty_cpu.push_back(cpu_ns(t.pid()) / 1e6);
   }
   w.start_mediana_ms = mediana(starty);
+  w.start_cpu_ms = mediana(starty_cpu);
 
   Terminal t = uruchom(p, k, sekund);
   if (!t.czekaj_na([&] { return pokazane_sekundy(t) > 0; }, 10s)) return w;
@@ -219,7 +223,9 @@ int main(int argc, char** argv) {
     << " cores, by `bench/pomiar`.\n\n";
   o << "| measure | budzik | spinning reference | reference / budzik | target | met |\n";
   o << "|---|---|---|---|---|---|\n";
+  std::vector<std::string> chybione;
   const auto wiersz = [&](const char* co, double vb, double vr, int miejsc, const char* cel, bool ok, bool z_stosunkiem) {
+    if (!ok) chybione.push_back(std::string(co) + ": " + liczba(vb, miejsc) + " against a target of " + cel);
     o << "| " << co << " | " << liczba(vb, miejsc) << " | " << liczba(vr, miejsc) << " | "
       << (z_stosunkiem ? stosunek(vb, vr) : "-") << " | " << cel << " | " << (ok ? "yes" : "**no**") << " |\n";
   };
@@ -243,7 +249,13 @@ int main(int argc, char** argv) {
   wiersz("peak resident memory (MiB)", b.rss_mib, r.rss_mib, 2, "<= 3", b.rss_mib <= 3, false);
   wiersz("start-up to first drawn screen, median (ms)", b.start_mediana_ms, r.start_mediana_ms, 2, "<= 5",
          b.start_mediana_ms <= 5, false);
+  wiersz("CPU time of the process up to its first screen, median (ms)", b.start_cpu_ms, r.start_cpu_ms, 2, "-",
+         true, false);
 
+  if (!chybione.empty()) {
+    o << "\nTargets missed in this run:\n";
+    for (const auto& c : chybione) o << "- " << c << "\n";
+  }
   std::cout << o.str();
   if (argc > 2) std::ofstream(argv[2]) << o.str();
   return 0;

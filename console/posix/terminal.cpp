@@ -257,8 +257,10 @@ std::int64_t time() {
 
 void czekaj_do(std::int64_t sekunda) {
   wyslij();
+  // Few system calls a second: the caller has just looked for keys, and bytes that
+  // arrive meanwhile end the poll at once anyway.
   for (;;) {
-    pobierz_dostepne();
+    dekoder.uplyw(monotoniczny_ms());
     if (dekoder.jest()) return;
     timespec ts{};
     clock_gettime(CLOCK_REALTIME, &ts);
@@ -267,6 +269,7 @@ void czekaj_do(std::int64_t sekunda) {
     // The timer runs for exactly the nanoseconds left to the second: a poll timeout in
     // whole milliseconds would land a millisecond or two late. It is relative, so a
     // faked or stepped wall clock cannot strand it; the loop checks the clock again.
+    // Setting it also clears an expiry left from before.
     const std::int64_t zostalo_ns = (sekunda - ts.tv_sec) * 1'000'000'000 - ts.tv_nsec;
     itimerspec it{};
     it.it_value.tv_sec = static_cast<time_t>(zostalo_ns / 1'000'000'000);
@@ -278,10 +281,7 @@ void czekaj_do(std::int64_t sekunda) {
       limit = limit < 0 || ms < limit ? ms : limit;
     }
     if (poll(p, zegar_fd < 0 ? 1 : 2, limit) < 0 && errno != EINTR) terminal_zniknal();
-    if (zegar_fd >= 0 && (p[1].revents & POLLIN) != 0) {
-      std::uint64_t ile = 0;
-      [[maybe_unused]] const ssize_t n = read(zegar_fd, &ile, sizeof ile);
-    }
+    if (p[0].revents != 0) pobierz_dostepne();
   }
 }
 

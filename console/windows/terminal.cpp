@@ -110,16 +110,26 @@ class Wejscie final : public ZrodloZnakow {
   void pomin() override { std::fgetc(stdin); }
 };
 
+// The standard handle when it is the console; the console itself when it was
+// redirected: keys and screen belong to the console, the numbers to standard input.
+HANDLE konsola_lub(DWORD standardowy, const char* nazwa) {
+  const HANDLE uchwyt = GetStdHandle(standardowy);
+  DWORD tryb = 0;
+  if (uchwyt != INVALID_HANDLE_VALUE && uchwyt != nullptr && GetConsoleMode(uchwyt, &tryb)) return uchwyt;
+  return CreateFileA(nazwa, GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                     OPEN_EXISTING, 0, nullptr);
+}
+
 }  // namespace
 
 namespace konsola {
 
 bool start() {
-  wyjscie = GetStdHandle(STD_OUTPUT_HANDLE);
-  wejscie_konsoli = GetStdHandle(STD_INPUT_HANDLE);
+  wyjscie = konsola_lub(STD_OUTPUT_HANDLE, "CONOUT$");
+  wejscie_konsoli = konsola_lub(STD_INPUT_HANDLE, "CONIN$");
   DWORD tryb = 0;
-  if (wyjscie == INVALID_HANDLE_VALUE || !GetConsoleMode(wyjscie, &tryb) ||
-      !GetConsoleMode(wejscie_konsoli, &zastany_tryb_wejscia)) {
+  if (wyjscie == INVALID_HANDLE_VALUE || wejscie_konsoli == INVALID_HANDLE_VALUE ||
+      !GetConsoleMode(wyjscie, &tryb) || !GetConsoleMode(wejscie_konsoli, &zastany_tryb_wejscia)) {
     return false;
   }
   GetConsoleCursorInfo(wyjscie, &zastany_kursor);
@@ -186,12 +196,18 @@ std::int64_t time() { return teraz_100ns() / 10'000'000; }
 
 void czekaj_do(std::int64_t sekunda) {
   wyslij();
+  // Few console calls a second: the caller has just looked for keys, and input that
+  // arrives meanwhile ends the wait at once.
   for (;;) {
-    if (klawisz_czeka()) return;
     const std::int64_t zostalo_100ns = sekunda * 10'000'000 - teraz_100ns();
     if (zostalo_100ns <= 0) return;
     const DWORD ms = static_cast<DWORD>((zostalo_100ns + 9'999) / 10'000);
-    if (WaitForSingleObject(wejscie_konsoli, ms) != WAIT_OBJECT_0) continue;
+    const DWORD wynik = WaitForSingleObject(wejscie_konsoli, ms);
+    if (wynik == WAIT_TIMEOUT) continue;
+    if (wynik != WAIT_OBJECT_0) {
+      Sleep(ms);  // nothing to wait on: still no spinning
+      continue;
+    }
 
     // Input is waiting. If none of it is a key press (mouse, focus, resizing, keys
     // let go), drop exactly what was seen, or it would keep the wait awake; a key that

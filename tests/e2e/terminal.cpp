@@ -180,8 +180,8 @@ void Terminal::ustaw_tryb_kanoniczny() {
 // ---------------------------------------------------------------------------
 
 Katalog::Katalog() {
-  char wzor[] = "/tmp/budzik-e2e-XXXXXX";
-  if (mkdtemp(wzor) == nullptr) throw std::runtime_error("mkdtemp");
+  std::string wzor = (std::filesystem::temp_directory_path() / "budzik-e2e-XXXXXX").string();
+  if (mkdtemp(wzor.data()) == nullptr) throw std::runtime_error("mkdtemp");
   sciezka_ = wzor;
   std::ofstream(sciezka_ / ".asoundrc")
       << "pcm.!default {\n  type plug\n  slave { pcm \"rec\" format S16_LE rate 48000 channels 1 }\n}\n"

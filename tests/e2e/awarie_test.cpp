@@ -9,6 +9,7 @@
 #include <fstream>
 #include <random>
 
+#include "tests/e2e/sprawdzenia.h"
 #include "tests/e2e/terminal.h"
 
 namespace {
@@ -89,11 +90,8 @@ TEST(Awarie, SygnalWKazdymEtapie) {
       if (HasFatalFailure()) return;
       const std::string przed = k.zbior();
       t.sygnal(nr);
-      const int status = t.czekaj_na_koniec();
-      ASSERT_TRUE(WIFSIGNALED(status)) << status;
-      EXPECT_EQ(WTERMSIG(status), nr);
-      EXPECT_TRUE(t.tryb_kanoniczny_z_echem());
-      EXPECT_TRUE(t.kursor_widoczny());
+      sprawdz_koniec_od_sygnalu(t, nr);
+      if (HasFatalFailure()) return;
       EXPECT_EQ(k.zbior(), przed) << "the file holds what it held";
       const std::size_t dzwiek = k.dzwiek().size();
       EXPECT_FALSE(t.czekaj_na([&] { return k.dzwiek().size() != dzwiek; }, 300ms)) << "no sound after the end";

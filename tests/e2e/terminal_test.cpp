@@ -7,6 +7,7 @@
 #include <ctime>
 #include <fcntl.h>
 
+#include "tests/e2e/sprawdzenia.h"
 #include "tests/e2e/terminal.h"
 
 namespace {
@@ -134,11 +135,8 @@ TEST(Terminal, SygnalyPrzywracajaTerminalIZostawiajaZbior) {
     } else {
       t.sygnal(nr);
     }
-    const int status = t.czekaj_na_koniec();
-    ASSERT_TRUE(WIFSIGNALED(status)) << status;
-    EXPECT_EQ(WTERMSIG(status), nr);
-    EXPECT_TRUE(t.tryb_kanoniczny_z_echem());
-    EXPECT_TRUE(t.kursor_widoczny());
+    sprawdz_koniec_od_sygnalu(t, nr);
+    if (HasFatalFailure()) return;
     EXPECT_EQ(k.zbior(), moment);
   }
 }

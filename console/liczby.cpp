@@ -16,39 +16,48 @@ void porzuc_wiersz(ZrodloZnakow& zrodlo) {
 
 }  // namespace
 
-konsola::Odczyt czytaj_liczbe(ZrodloZnakow& zrodlo, std::int32_t& wynik) {
-  int c = zrodlo.podejrzyj();
-  while (c != -1 && bialy(c)) {
+Skan skanuj_liczbe(ZrodloZnakow& zrodlo) {
+  const auto nastepny = [&] {
     zrodlo.pomin();
-    c = zrodlo.podejrzyj();
-  }
-  if (c == -1) return konsola::Odczyt::koniec;
+    return zrodlo.podejrzyj();
+  };
+  int c = zrodlo.podejrzyj();
+  while (c != -1 && bialy(c)) c = nastepny();
+  if (c == -1) return {Skan::Rodzaj::koniec};
 
   bool ujemna = false;
   if (c == '+' || c == '-') {
     ujemna = c == '-';
-    zrodlo.pomin();
-    c = zrodlo.podejrzyj();
+    c = nastepny();
   }
-  if (!cyfra(c)) {
-    porzuc_wiersz(zrodlo);
-    return konsola::Odczyt::brak_liczby;
-  }
+  if (!cyfra(c)) return {Skan::Rodzaj::brak_liczby};
 
-  // One past the largest magnitude, so accumulation stops before it can overflow.
+  // Accumulation stops growing one past the largest magnitude, before it can overflow.
   constexpr std::int64_t granica = std::int64_t{std::numeric_limits<std::int32_t>::max()} + 2;
   std::int64_t wartosc = 0;
-  while (cyfra(c)) {
+  for (; cyfra(c); c = nastepny()) {
     if (wartosc < granica) wartosc = wartosc * 10 + (c - '0');
-    zrodlo.pomin();
-    c = zrodlo.podejrzyj();
   }
-  if (ujemna) wartosc = -wartosc;
-  if (wartosc > std::numeric_limits<std::int32_t>::max() ||
-      wartosc < std::numeric_limits<std::int32_t>::min()) {
+  if (wartosc > granica) wartosc = granica;
+  return {Skan::Rodzaj::liczba, ujemna ? -wartosc : wartosc};
+}
+
+konsola::Odczyt czytaj_liczbe(ZrodloZnakow& zrodlo, std::int32_t& wynik) {
+  const Skan skan = skanuj_liczbe(zrodlo);
+  switch (skan.rodzaj) {
+    case Skan::Rodzaj::koniec:
+      return konsola::Odczyt::koniec;
+    case Skan::Rodzaj::brak_liczby:
+      porzuc_wiersz(zrodlo);
+      return konsola::Odczyt::brak_liczby;
+    case Skan::Rodzaj::liczba:
+      break;
+  }
+  if (skan.wartosc > std::numeric_limits<std::int32_t>::max() ||
+      skan.wartosc < std::numeric_limits<std::int32_t>::min()) {
     porzuc_wiersz(zrodlo);
     return konsola::Odczyt::za_duza;
   }
-  wynik = static_cast<std::int32_t>(wartosc);
+  wynik = static_cast<std::int32_t>(skan.wartosc);
   return konsola::Odczyt::liczba;
 }

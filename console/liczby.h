@@ -32,6 +32,15 @@ class ZrodloTekstu final : public ZrodloZnakow {
   std::size_t poz_ = 0;
 };
 
+// What an integer read finds: white space skipped, an optional sign, decimal digits.
+// The value is held to one past the signed 32-bit range on either side, so whether it
+// fits is still known; the characters after the digits are left unread.
+struct Skan {
+  enum class Rodzaj { koniec, brak_liczby, liczba } rodzaj;
+  std::int64_t wartosc = 0;
+};
+Skan skanuj_liczbe(ZrodloZnakow& zrodlo);
+
 // When no number is found, or one too large for 32 bits, the rest of that line is
 // dropped: otherwise the same bad characters would answer every later prompt.
 konsola::Odczyt czytaj_liczbe(ZrodloZnakow& zrodlo, std::int32_t& wynik);

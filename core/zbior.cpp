@@ -9,8 +9,6 @@
 #include "core/stan.h"
 
 namespace {
-bool bialy(int c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
-bool cyfra(int c) { return c >= '0' && c <= '9'; }
 
 // The file read a character at a time through C stdio: the program needs no C++
 // streams, and so carries none of their weight.
@@ -36,36 +34,18 @@ class ZrodloPliku final : public ZrodloZnakow {
 }  // namespace
 
 std::optional<std::int32_t> odczytaj_liczbe(ZrodloZnakow& we) {
-  const auto nastepny = [&] {
-    we.pomin();
-    return we.podejrzyj();
-  };
-  int c = we.podejrzyj();
-  while (c != -1 && bialy(c)) c = nastepny();
-  if (c == -1) return std::nullopt;
-
-  bool ujemna = false;
-  if (c == '+' || c == '-') {
-    ujemna = c == '-';
-    c = nastepny();
+  const Skan skan = skanuj_liczbe(we);
+  switch (skan.rodzaj) {
+    case Skan::Rodzaj::koniec: return std::nullopt;
+    case Skan::Rodzaj::brak_liczby: return 0;
+    case Skan::Rodzaj::liczba: break;
   }
-  if (!cyfra(c)) return 0;
-
-  // Held in 64 bits and stopped at the bound, so a file of endless digits costs
-  // no more than one that is just too large.
-  constexpr std::int64_t granica = std::int64_t{std::numeric_limits<std::int32_t>::max()} + 1;
-  std::int64_t wartosc = 0;
-  while (cyfra(c)) {
-    wartosc = wartosc * 10 + (c - '0');
-    if (wartosc >= granica) {
-      wartosc = granica;
-      break;
-    }
-    c = nastepny();
-  }
-  if (ujemna) return static_cast<std::int32_t>(-wartosc);
-  return wartosc >= granica ? std::numeric_limits<std::int32_t>::max()
-                            : static_cast<std::int32_t>(wartosc);
+  // A number beyond 32 bits is held to the nearest bound.
+  constexpr std::int64_t najwiecej = std::numeric_limits<std::int32_t>::max();
+  constexpr std::int64_t najmniej = std::numeric_limits<std::int32_t>::min();
+  return static_cast<std::int32_t>(skan.wartosc > najwiecej ? najwiecej
+                                   : skan.wartosc < najmniej ? najmniej
+                                                             : skan.wartosc);
 }
 
 void odczyt_zbioru_czasu() {

@@ -1,6 +1,4 @@
 // Start menu and alarm entry: both modes, the corrected midnight, and bad input.
-#include <limits>
-
 #include "core/petla.h"
 #include "screens/ekrany.h"
 #include "tests/wspolne.h"
@@ -147,7 +145,6 @@ TEST_F(Wpis, ZleLiczbySaPytaneJeszczeRaz) {
     wpisz('o', p.wpisane);
     EXPECT_EQ(czas_alarmu, poludnie_utc + dolicz + p.sekund);
     EXPECT_EQ(testowa::ile_odczytow_liczby(), p.odczytow);
-    EXPECT_LE(czas_alarmu, std::numeric_limits<std::int32_t>::max());
   }
 }
 

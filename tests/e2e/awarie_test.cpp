@@ -59,9 +59,7 @@ const Przypadek etapy[] = {
      [](Terminal& t, const Katalog&) { ASSERT_TRUE(t.czekaj_na_tekst(10, 10, menu_startowe)) << t.ekran(); }},
     {"wpis godzin", std::nullopt,
      [](Terminal& t, const Katalog&) {
-       ASSERT_TRUE(t.czekaj_na_tekst(10, 10, menu_startowe)) << t.ekran();
-       t.wyslij("ao");
-       ASSERT_TRUE(t.czekaj_na_tekst(10, 4, "godz ")) << t.ekran();
+       do_pytania_o_godziny(t);
        t.wyslij("12");  // half a line typed
      }},
     {"odliczanie", 600,
@@ -116,9 +114,8 @@ TEST(Awarie, ZatrzymanieIWznowienieOdnawiaTrybTerminala) {
 TEST(Awarie, ZamknietyTerminalPrzyPytaniu) {
   Katalog k;
   Terminal t(sciezka_budzika(), k.sciezka(), k.srodowisko());
-  ASSERT_TRUE(t.czekaj_na_tekst(10, 10, menu_startowe)) << t.ekran();
-  t.wyslij("ao");
-  ASSERT_TRUE(t.czekaj_na_tekst(10, 4, "godz ")) << t.ekran();
+  do_pytania_o_godziny(t);
+  if (HasFatalFailure()) return;
   t.zamknij();
   EXPECT_NE(t.czekaj_na_koniec(1s), -1) << "ends within a second, no spin on a dead terminal";
   EXPECT_EQ(k.zbior(), "0");

@@ -15,3 +15,10 @@ inline void sprawdz_koniec_od_sygnalu(Terminal& t, int nr) {
   EXPECT_TRUE(t.tryb_kanoniczny_z_echem());
   EXPECT_TRUE(t.kursor_widoczny());
 }
+
+// From the start menu, A then O, until the hours prompt shows.
+inline void do_pytania_o_godziny(Terminal& t) {
+  ASSERT_TRUE(t.czekaj_na_tekst(10, 10, menu_startowe)) << t.ekran();
+  t.wyslij("ao");
+  ASSERT_TRUE(t.czekaj_na_tekst(10, 4, "godz ")) << t.ekran();
+}

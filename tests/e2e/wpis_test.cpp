@@ -5,6 +5,7 @@
 
 #include <ctime>
 
+#include "tests/e2e/sprawdzenia.h"
 #include "tests/e2e/terminal.h"
 
 namespace {
@@ -77,9 +78,8 @@ TEST(TerminalWpis, TrybDTuzPrzedPolnoca) {
 TEST(TerminalWpis, KoniecWejsciaNaTerminaluJestPomijany) {
   Katalog k;
   Terminal t(sciezka_budzika(), k.sciezka(), k.srodowisko());
-  ASSERT_TRUE(t.czekaj_na_tekst(10, 10, menu_startowe)) << t.ekran();
-  t.wyslij("ao");
-  ASSERT_TRUE(t.czekaj_na_tekst(10, 4, "godz ")) << t.ekran();
+  do_pytania_o_godziny(t);
+  if (HasFatalFailure()) return;
   t.wyslij("\x04");  // Ctrl+D at the prompt
   t.wyslij("2 0\r");
   ASSERT_TRUE(t.czekaj_na_tekst(10, 3, "Czas do konca alarmu")) << t.ekran();

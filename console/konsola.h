@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <string_view>
 
 namespace konsola {
@@ -45,8 +46,13 @@ enum class Odczyt {
 // Reads one integer from standard input, echoed and line-edited.
 Odczyt czytaj_liczbe(std::int32_t& wynik);
 
+// Opens a regular file for reading without ever waiting; null for anything else (no
+// file, a directory, a pipe, a device).
+std::FILE* otworz_do_odczytu(const char* nazwa);
+
 // Replaces the file's content in one step: afterwards it holds the old content or the
-// new, never a mix. False, with the file as it was, when it cannot be written.
+// new, never a mix. A link at that name is followed and stays a link. False, with the
+// file as it was, when it cannot be written.
 bool zapisz_plik(const char* nazwa, std::string_view tresc);
 
 }  // namespace konsola

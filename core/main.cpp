@@ -14,5 +14,9 @@ int main() {
   if (koniec_wejscia != 0) {
     std::fputs("budzik: standardowe wejscie zamkniete - koniec programu\n", stderr);
   }
+  if (blad_zapisu != 0 && czas_alarmu != 0) {
+    // Left with the alarm pending, but the file does not hold it.
+    std::fputs("budzik: nie mozna zapisac czas_alarmu.txt - alarm nie zostal zachowany\n", stderr);
+  }
   return wynik;
 }

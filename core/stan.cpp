@@ -14,6 +14,7 @@ std::int32_t sterownik_czas;
 bool prawda;
 std::uint16_t znak;
 int koniec_wejscia;
+int blad_zapisu;
 
 void zeruj_stan() {
   czas_alarmu = czas_alarmu_0 = roznica = roznica_2 = 0;
@@ -26,6 +27,7 @@ void zeruj_stan() {
   prawda = false;
   znak = 0;
   koniec_wejscia = 0;
+  blad_zapisu = 0;
 }
 
 std::int64_t czas_teraz() { return konsola::time() + dolicz; }

@@ -22,6 +22,7 @@ extern std::int32_t sterownik_czas;    // 1 = to an hour of the day, 2 = after a
 extern bool prawda;                    // the program keeps running
 extern std::uint16_t znak;             // last key code read
 extern int koniec_wejscia;             // standard input gave out: say so on the way out
+extern int blad_zapisu;                // the last write of the alarm-time file failed
 
 // Seconds added to the system clock wherever time is reckoned.
 constexpr std::int32_t dolicz = 3600;

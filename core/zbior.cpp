@@ -49,7 +49,7 @@ std::optional<std::int32_t> odczytaj_liczbe(ZrodloZnakow& we) {
 }
 
 void odczyt_zbioru_czasu() {
-  std::FILE* plik = std::fopen(nazwa_zbioru, "rb");
+  std::FILE* plik = konsola::otworz_do_odczytu(nazwa_zbioru);
   if (plik == nullptr) return;
   ZrodloPliku zrodlo(plik);
   const auto liczba = odczytaj_liczbe(zrodlo);
@@ -57,4 +57,7 @@ void odczyt_zbioru_czasu() {
   if (liczba) czas_alarmu = *liczba;
 }
 
-void zapis_zbioru_czasu() { konsola::zapisz_plik(nazwa_zbioru, std::to_string(czas_alarmu)); }
+void zapis_zbioru_czasu() {
+  // Remembered, so the countdown can say that the alarm would not survive a quit.
+  blad_zapisu = konsola::zapisz_plik(nazwa_zbioru, std::to_string(czas_alarmu)) ? 0 : 1;
+}

@@ -11,6 +11,12 @@ namespace {
 constexpr const char* spozniony_klawisz =
     "Klawisz zostal wcisniety za pozno. Czas alarmu zostal przesuniety. Mozna zatrzymac alarm.";
 
+// On a row no layout uses, while the pending moment is not in the file.
+constexpr int wiersz_ostrzezenia = 7;
+constexpr std::string_view niezapisany =
+    "Nie mozna zapisac czas_alarmu.txt - alarm nie przetrwa wyjscia (P)";
+int ostrzezenie_pokazane = 0;
+
 // Writes a field over the one drawn before. A value narrower than the last one blanks
 // the columns the wider one took; if those reached the frame, the frame and the later
 // fields are put back, so the row reads right again.
@@ -37,6 +43,18 @@ void pokaz_czas() {
     pisz_xy(13, 4, ":");
     pisz_xy(18, 4, ":");
     poczatek = 1;
+    ostrzezenie_pokazane = 0;
+  }
+  // A quit would lose an alarm the file does not hold: the user is told, and the line
+  // goes once a write succeeds.
+  const int ostrzezenie = blad_zapisu == 1 && czas_alarmu != 0 ? 1 : 0;
+  if (ostrzezenie != ostrzezenie_pokazane) {
+    ostrzezenie_pokazane = ostrzezenie;
+    if (ostrzezenie == 1) {
+      pisz_xy(10, wiersz_ostrzezenia, niezapisany);
+    } else {
+      wyczysc_xy(10, wiersz_ostrzezenia, static_cast<int>(niezapisany.size()));
+    }
   }
   if (sterownik3 == 1) {
     pisz_xy(1, 1, spozniony_klawisz);

@@ -79,10 +79,12 @@ bool miesci_sie(std::int64_t moment) {
 
 void ustaw_alarm() {
   co_zrobic_6();
+  bool za_daleko = false;
   for (;;) {
     konsola::cls();
     pisz_xy(10, 10, sterownik_czas == 1 ? "DO DANEJ GODZINY" : "O DANY CZAS");
     pisz_xy(10, 3, "Podaj czas alarmu ");
+    if (za_daleko) pisz_xy(10, 7, "Za duzo godzin: alarm wypadlby po 19.01.2038, poza zakresem budzika");
     if (!wczytaj_godziny() || !wczytaj_minuty()) return;
 
     const std::int64_t t = dolne_32(konsola::time());
@@ -96,9 +98,10 @@ void ustaw_alarm() {
       d = wpisane - s;
       moment = std::int64_t{dolne_32(konsola::time())} + d + dolicz;
     }
-    // Hours so large that the moment would not fit the alarm state are refused like a
-    // negative hour, and the whole entry is asked again.
-    if (!miesci_sie(moment)) continue;
+    // Hours so large that the moment would not fit the alarm state are refused, with
+    // the reason, and the whole entry is asked again.
+    za_daleko = !miesci_sie(moment);
+    if (za_daleko) continue;
     czas_alarmu = dolne_32(moment);
     if (d >= 0) break;
   }

@@ -38,11 +38,30 @@ std::int64_t monotoniczny_ms() {
   return std::int64_t{ts.tv_sec} * 1000 + ts.tv_nsec / 1'000'000;
 }
 
+// The lowest row (1-based) that has text since the screen was last cleared: where the
+// shell's prompt goes when we leave, so it never runs on from the last field.
+volatile std::sig_atomic_t najnizszy_wiersz = 0;
+volatile std::sig_atomic_t wiersz_kursora = 1;
+
+// The cursor to the start of the row under the screen's content. Async-signal-safe:
+// the sequence is built on the stack.
+void pod_zawartosc() {
+  char sekwencja[32] = "\x1b[";
+  std::size_t n = 2;
+  char cyfry[12];
+  std::size_t ile = 0;
+  for (long w = static_cast<long>(najnizszy_wiersz) + 1; w > 0; w /= 10) cyfry[ile++] = static_cast<char>('0' + w % 10);
+  while (ile > 0) sekwencja[n++] = cyfry[--ile];
+  for (const char c : {';', '1', 'H'}) sekwencja[n++] = c;
+  [[maybe_unused]] const ssize_t w = write(tty, sekwencja, n);
+}
+
 // Async-signal-safe: only write and tcsetattr.
 void przywroc_tryby() {
   if (przejety == 0) return;
   przejety = 0;
   const int zachowany = errno;
+  pod_zawartosc();
   [[maybe_unused]] const ssize_t w = write(tty, pokaz_kursor, sizeof pokaz_kursor - 1);
   tcsetattr(tty, TCSANOW, &zastany);
   errno = zachowany;
@@ -50,9 +69,35 @@ void przywroc_tryby() {
 
 void po_sygnale(int nr) {
   przywroc_tryby();
-  // Then the signal's own ending, so the parent sees how we died.
+  // Then the signal's own ending, so the parent sees how we died. The signal is held
+  // until this handler returns; a fault signal then strikes again at the same place.
   std::signal(nr, SIG_DFL);
   std::raise(nr);
+}
+
+// Every signal whose default action ends the process gives the terminal back first.
+// Signals that stop, continue or are ignored by default are left alone, and so is one
+// we were started with ignored (nohup).
+bool konczy_proces(int nr) {
+  switch (nr) {
+    case SIGKILL: case SIGSTOP: case SIGTSTP: case SIGTTIN: case SIGTTOU:
+    case SIGCONT: case SIGCHLD: case SIGURG: case SIGWINCH:
+      return false;
+    default:
+      return true;
+  }
+}
+
+void przejmij_sygnaly() {
+  struct sigaction sa{};
+  sa.sa_handler = po_sygnale;
+  sigemptyset(&sa.sa_mask);
+  for (int nr = 1; nr < NSIG; ++nr) {
+    if (!konczy_proces(nr)) continue;
+    struct sigaction byla{};
+    if (sigaction(nr, nullptr, &byla) != 0 || byla.sa_handler == SIG_IGN) continue;
+    sigaction(nr, &sa, nullptr);
+  }
 }
 
 // Our keys: no echo, no line editing, Ctrl+Z and Ctrl+\ delivered as keys (as on a
@@ -196,10 +241,7 @@ bool start() {
   tty = fd;
   zegar_fd = timerfd_create(CLOCK_MONOTONIC, TFD_CLOEXEC | TFD_NONBLOCK);
 
-  struct sigaction sa{};
-  sa.sa_handler = po_sygnale;
-  sigemptyset(&sa.sa_mask);
-  for (const int nr : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) sigaction(nr, &sa, nullptr);
+  przejmij_sygnaly();
   struct sigaction wznowienie{};
   wznowienie.sa_handler = po_wznowieniu;
   sigemptyset(&wznowienie.sa_mask);
@@ -216,14 +258,18 @@ bool start() {
 
 void przywroc() {
   if (tty < 0 || przejety == 0) return;
-  bufor += "\r\n";
   wyslij();
   przywroc_tryby();
 }
 
-void cls() { bufor += "\x1b[H\x1b[2J"; }
+void cls() {
+  bufor += "\x1b[H\x1b[2J";
+  najnizszy_wiersz = 0;
+  wiersz_kursora = 1;
+}
 
 void ustaw_kursor(int kolumna, int wiersz) {
+  wiersz_kursora = wiersz + 1;
   bufor += "\x1b[";
   bufor += std::to_string(wiersz + 1);
   bufor += ';';
@@ -231,7 +277,16 @@ void ustaw_kursor(int kolumna, int wiersz) {
   bufor += 'H';
 }
 
-void pisz(std::string_view tekst) { bufor += tekst; }
+void pisz(std::string_view tekst) {
+  for (const char c : tekst) {
+    if (c == '\n') {
+      wiersz_kursora = wiersz_kursora + 1;
+    } else if (wiersz_kursora > najnizszy_wiersz) {
+      najnizszy_wiersz = wiersz_kursora;
+    }
+  }
+  bufor += tekst;
+}
 
 int _kbhit() {
   wyslij();
@@ -266,11 +321,13 @@ void czekaj_do(std::int64_t sekunda) {
     clock_gettime(CLOCK_REALTIME, &ts);
     if (ts.tv_sec >= sekunda) return;
 
-    // The timer runs for exactly the nanoseconds left to the second: a poll timeout in
+    // Never past the next whole second of this reading: after the wall clock is set
+    // back, the caller looks at it again within a second instead of sleeping through
+    // the step. The timer runs for exactly the nanoseconds left: a poll timeout in
     // whole milliseconds would land a millisecond or two late. It is relative, so a
-    // faked or stepped wall clock cannot strand it; the loop checks the clock again.
-    // Setting it also clears an expiry left from before.
-    const std::int64_t zostalo_ns = (sekunda - ts.tv_sec) * 1'000'000'000 - ts.tv_nsec;
+    // faked or stepped wall clock cannot strand it. Setting it also clears an expiry
+    // left from before.
+    const std::int64_t zostalo_ns = 1'000'000'000 - ts.tv_nsec;
     itimerspec it{};
     it.it_value.tv_sec = static_cast<time_t>(zostalo_ns / 1'000'000'000);
     it.it_value.tv_nsec = static_cast<long>(zostalo_ns % 1'000'000'000);
@@ -280,8 +337,10 @@ void czekaj_do(std::int64_t sekunda) {
       const int ms = static_cast<int>(zostalo_ns / 1'000'000) + 1;
       limit = limit < 0 || ms < limit ? ms : limit;
     }
-    if (poll(p, zegar_fd < 0 ? 1 : 2, limit) < 0 && errno != EINTR) terminal_zniknal();
+    const int r = poll(p, zegar_fd < 0 ? 1 : 2, limit);
+    if (r < 0 && errno != EINTR) terminal_zniknal();
     if (p[0].revents != 0) pobierz_dostepne();
+    if (r == 0 || (zegar_fd >= 0 && p[1].revents != 0)) return;  // a whole second came
   }
 }
 

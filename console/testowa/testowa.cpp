@@ -175,7 +175,9 @@ std::int64_t time() {
 void czekaj_do(std::int64_t sekunda) {
   auto& s = stan();
   ++s.czekania;
-  std::int64_t cel = sekunda * 1000;
+  // As on a real console: never past the next whole second of the clock as it stands.
+  const std::int64_t nastepna = (s.teraz >= 0 ? s.teraz / 1000 : -((-s.teraz + 999) / 1000)) + 1;
+  std::int64_t cel = std::min(sekunda, nastepna) * 1000;
   if (!s.klawisze.empty()) cel = std::min(cel, s.klawisze.front().o_ms);
   s.teraz = std::max(s.teraz, cel);
 }

@@ -199,14 +199,18 @@ void czekaj_do(std::int64_t sekunda) {
   // Few console calls a second: the caller has just looked for keys, and input that
   // arrives meanwhile ends the wait at once.
   for (;;) {
-    const std::int64_t zostalo_100ns = sekunda * 10'000'000 - teraz_100ns();
-    if (zostalo_100ns <= 0) return;
+    const std::int64_t teraz = teraz_100ns();
+    if (teraz >= sekunda * 10'000'000) return;
+    // Never past the next whole second of this reading: after the wall clock is set
+    // back, the caller looks at it again within a second instead of sleeping through
+    // the step.
+    const std::int64_t zostalo_100ns = (teraz / 10'000'000 + 1) * 10'000'000 - teraz;
     const DWORD ms = static_cast<DWORD>((zostalo_100ns + 9'999) / 10'000);
     const DWORD wynik = WaitForSingleObject(wejscie_konsoli, ms);
-    if (wynik == WAIT_TIMEOUT) continue;
+    if (wynik == WAIT_TIMEOUT) return;
     if (wynik != WAIT_OBJECT_0) {
       Sleep(ms);  // nothing to wait on: still no spinning
-      continue;
+      return;
     }
 
     // Input is waiting. If none of it is a key press (mouse, focus, resizing, keys

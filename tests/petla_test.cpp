@@ -143,4 +143,32 @@ TEST_F(Petla, TonyAlarmuWzgledemKlawisza) {
   }
 }
 
+// While the moment in force is not in the file, the countdown says so on row 7; the
+// line goes once a write succeeds.
+TEST_F(Petla, NiezapisanyMomentJestPokazanyAzDoUdanegoZapisu) {
+  std::filesystem::create_directory(nazwa_zbioru);  // where the file should be
+  const std::int64_t start = testowa::teraz_ms();
+  testowa::klawisze("ao");
+  testowa::wejscie("0 5\n");
+  testowa::klawisz('x', start + 10'000);
+  testowa::klawisze("kc", start + 30'000);
+  testowa::klawisz('x', start + 40'000);
+  bool usuniety = false;
+  testowa::po_odczycie_zegara([&] {
+    if (!usuniety && testowa::teraz_ms() >= start + 20'000) usuniety = std::filesystem::remove(nazwa_zbioru);
+  });
+  try {
+    budzik();
+  } catch (const testowa::KoniecSkryptu&) {
+  }
+  const std::string ostrzezenie = "Nie mozna zapisac czas_alarmu.txt - alarm nie przetrwa wyjscia (P)";
+  const auto& ekrany = testowa::ekrany_przy_klawiszu();
+  ASSERT_EQ(ekrany.size(), 7u);  // a, o, x, k, c, x, and the menu waiting after it
+  EXPECT_EQ(ekrany[2][6].substr(9, ostrzezenie.size()), ostrzezenie) << "the interrupted countdown";
+  EXPECT_EQ(ekrany[2][3].substr(9, 12), "00 : 04 : 50");
+  EXPECT_EQ(ekrany[5][6], std::string(testowa::szerokosc, ' ')) << "stored after the continuation";
+  EXPECT_EQ(zbior(), std::to_string(teraz_skorygowany() - 40 + 300 + 20))
+      << "the moment, moved by the 20 s the menu waited";
+}
+
 }  // namespace

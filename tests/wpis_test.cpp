@@ -148,6 +148,16 @@ TEST_F(Wpis, ZleLiczbySaPytaneJeszczeRaz) {
   }
 }
 
+TEST_F(Wpis, OdmowaZaOdleglychGodzinMowiDlaczego) {
+  wpisz('o', "600000 0\n2 0\n");
+  const std::string powod = "Za duzo godzin: alarm wypadlby po 19.01.2038, poza zakresem budzika";
+  ASSERT_EQ(testowa::ekrany_przy_wpisie().size(), 4u);
+  EXPECT_EQ(wiersz_przy_wpisie(0, 7), std::string(testowa::szerokosc, ' ')) << "no reason before a refusal";
+  EXPECT_EQ(wiersz_przy_wpisie(2, 7).substr(9, powod.size()), powod) << "hours asked again, with the reason";
+  EXPECT_EQ(wiersz_przy_wpisie(2, 4).substr(9, 5), "godz ");
+  EXPECT_EQ(czas_alarmu, poludnie_utc + dolicz + 2 * 3600);
+}
+
 TEST_F(Wpis, ZamknieteWejscieKonczyJakWyjscie) {
   zapisz_zbior("0");
   testowa::klawisze("ao");

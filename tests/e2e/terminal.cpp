@@ -127,6 +127,12 @@ std::string Terminal::komorki(int kolumna, int wiersz_nr, int ile) const {
   return tekst;
 }
 
+std::pair<int, int> Terminal::kursor() const {
+  VTermPos pozycja{};
+  vterm_state_get_cursorpos(vterm_obtain_state(vt_), &pozycja);
+  return {pozycja.col + 1, pozycja.row + 1};
+}
+
 std::string Terminal::ekran() const {
   std::string wszystko;
   for (int w = 1; w <= wiersze; ++w) wszystko += wiersz(w) + "|\n";

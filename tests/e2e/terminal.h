@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,8 @@ class Terminal {
   std::string wiersz(int nr) const { return komorki(1, nr, kolumny); }
   std::string ekran() const;
   bool kursor_widoczny() const { return kursor_widoczny_; }
+  // The cursor's 1-based column and row.
+  std::pair<int, int> kursor() const;
 
   void wyslij(const std::string& bajty);
   void sygnal(int nr);

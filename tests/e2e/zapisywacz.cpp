@@ -1,8 +1,19 @@
-// Writes the alarm-time file over and over with growing numbers, through the program's
-// own write, until it is killed.
+// Writes the alarm-time file over and over through the program's own write: with no
+// arguments growing numbers until it is killed; with a number and a count, that number
+// the given number of times.
+#include <cstdlib>
+
 #include "core/stan.h"
 
-int main() {
+int main(int argc, char** argv) {
+  if (argc == 3) {
+    czas_alarmu = static_cast<std::int32_t>(std::strtol(argv[1], nullptr, 10));
+    for (long n = std::strtol(argv[2], nullptr, 10); n > 0; --n) {
+      zapis_zbioru_czasu();
+      if (blad_zapisu != 0) return 1;
+    }
+    return 0;
+  }
   for (std::int32_t i = 1;; i = i == 2'000'000'000 ? 1 : i + 1) {
     czas_alarmu = i;
     zapis_zbioru_czasu();

@@ -1,0 +1,214 @@
+// Hostile and unusual surroundings for the real program: links planted beside the
+// alarm file, the file as a link, a pipe or a directory, a directory it may not write,
+// two writers at once, every signal that ends a process, and a wall clock stepped
+// either way. Nothing stored is lost and the terminal always comes back.
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <set>
+#include <thread>
+
+#include "tests/e2e/sprawdzenia.h"
+#include "tests/e2e/terminal.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+namespace fs = std::filesystem;
+
+const std::string niezapisany = "Nie mozna zapisac czas_alarmu.txt - alarm nie przetrwa wyjscia (P)";
+
+struct stat lstat_(const fs::path& p) {
+  struct stat st{};
+  ::lstat(p.c_str(), &st);
+  return st;
+}
+
+std::string tresc(const fs::path& p) {
+  std::ifstream we(p, std::ios::binary);
+  std::ostringstream s;
+  s << we.rdbuf();
+  return s.str();
+}
+
+// From the start menu to a countdown of five minutes set with O.
+void ustaw_piec_minut(Terminal& t) {
+  do_pytania_o_godziny(t);
+  t.wyslij("0\n5\n");
+  ASSERT_TRUE(t.czekaj_na_tekst(10, 3, "Czas do konca alarmu")) << t.ekran();
+}
+
+TEST(Otoczenie, LinkPodstawionyObokZbioruNieJestRuszany) {
+  for (const char* podstawiony : {"czas_alarmu.txt.tmp", "czas_alarmu.txt~", ".czas_alarmu.txt.tmp"}) {
+    SCOPED_TRACE(podstawiony);
+    Katalog k;
+    const fs::path sekret = k.sciezka() / "sekret";
+    std::ofstream(sekret) << "tajne";
+    ::chmod(sekret.c_str(), 0600);
+    ASSERT_EQ(::symlink(sekret.c_str(), (k.sciezka() / podstawiony).c_str()), 0);
+    Terminal t(sciezka_budzika(), k.sciezka(), k.srodowisko());
+    ASSERT_TRUE(t.czekaj_na_tekst(10, 10, menu_startowe)) << t.ekran();
+    EXPECT_EQ(tresc(sekret), "tajne");
+    EXPECT_EQ(lstat_(sekret).st_mode & 07777, 0600u);
+    EXPECT_TRUE(S_ISREG(lstat_(k.sciezka() / "czas_alarmu.txt").st_mode));
+    EXPECT_EQ(k.zbior(), "0");
+  }
+}
+
+TEST(Otoczenie, ZbiorJakoLinkDostajeZapisANieZnika) {
+  Katalog k;
+  fs::create_directory(k.sciezka() / "dane");
+  std::ofstream(k.sciezka() / "dane" / "czas.txt") << "5";
+  ASSERT_EQ(::symlink("dane/czas.txt", (k.sciezka() / "czas_alarmu.txt").c_str()), 0);
+  Terminal t(sciezka_budzika(), k.sciezka(), k.srodowisko());
+  ustaw_piec_minut(t);
+  if (HasFatalFailure()) return;
+  const std::int64_t zapisany = std::stoll(tresc(k.sciezka() / "dane" / "czas.txt"));
+  EXPECT_NEAR(static_cast<double>(zapisany), static_cast<double>(teraz_utc() + dolicz + 300), 3);
+  EXPECT_TRUE(S_ISLNK(lstat_(k.sciezka() / "czas_alarmu.txt").st_mode)) << "the link stays a link";
+  EXPECT_EQ(t.komorki(10, 7, 70), std::string(70, ' ')) << "stored, so no warning";
+}
+
+TEST(Otoczenie, NazwanyPotokNieWstrzymujeStartu) {
+  Katalog k;
+  ASSERT_EQ(::mkfifo((k.sciezka() / "czas_alarmu.txt").c_str(), 0644), 0);
+  Terminal t(sciezka_budzika(), k.sciezka(), k.srodowisko());
+  EXPECT_TRUE(t.czekaj_na_tekst(10, 10, menu_startowe, 5s)) << t.ekran();
+  EXPECT_TRUE(S_ISFIFO(lstat_(k.sciezka() / "czas_alarmu.txt").st_mode));
+}
+
+// Where the moment cannot be stored, the countdown says so, and leaving with P says it
+// again once the terminal is back.
+TEST(Otoczenie, NiezapisanyAlarmJestZgloszony) {
+  const struct {
+    const char* opis;
+    bool katalog_tylko_do_odczytu;
+  } przypadki[] = {{"a directory named czas_alarmu.txt", false}, {"a read-only directory", true}};
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    Katalog k;
+    std::vector<std::string> polecenie = sciezka_budzika();
+    if (p.katalog_tylko_do_odczytu) {
+      k.zapisz_zbior("0");
+      // Permissions do not bind root: the program runs as nobody.
+      ::chmod(k.sciezka().c_str(), 0555);
+      polecenie.insert(polecenie.begin(), {"/usr/bin/setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"});
+    } else {
+      fs::create_directory(k.sciezka() / "czas_alarmu.txt");
+    }
+    Terminal t(polecenie, k.sciezka(), k.srodowisko());
+    ustaw_piec_minut(t);
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(t.czekaj_na_tekst(10, 7, niezapisany)) << t.ekran();
+    t.wyslij("x");
+    ASSERT_TRUE(t.czekaj_na_tekst(10, 10, menu_przerwania)) << t.ekran();
+    t.wyslij("p");
+    const int status = t.czekaj_na_koniec();
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_EQ(t.komorki(1, 11, 70), "budzik: nie mozna zapisac czas_alarmu.txt - alarm nie zostal zachowany")
+        << t.ekran();
+    ::chmod(k.sciezka().c_str(), 0700);
+  }
+}
+
+// Two programs in one directory, each writing its own number again and again: the file
+// always holds one of them whole.
+TEST(Otoczenie, DwaProcesyPiszaceNarazZostawiajaCalaLiczbe) {
+  Katalog k;
+  k.zapisz_zbior("0");
+  const std::set<std::string> dozwolone = {"0", "1111111111", "2111111111"};
+  std::vector<pid_t> piszace;
+  for (const char* liczba : {"1111111111", "2111111111"}) {
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+      if (::chdir(k.sciezka().c_str()) != 0) ::_exit(126);
+      ::execl(BUDZIK_ZAPISYWACZ, "zapisywacz", liczba, "400", nullptr);
+      ::_exit(127);
+    }
+    piszace.push_back(pid);
+  }
+  int odczyty = 0;
+  int zakonczone = 0;
+  std::vector<int> statusy;
+  const auto koniec = std::chrono::steady_clock::now() + 60s;
+  while (zakonczone < 2 && std::chrono::steady_clock::now() < koniec) {
+    const std::string t = k.zbior();
+    ++odczyty;
+    ASSERT_TRUE(dozwolone.count(t) == 1) << "read " << odczyty << ": \"" << t << '"';
+    for (pid_t& pid : piszace) {
+      int status = 0;
+      if (pid > 0 && ::waitpid(pid, &status, WNOHANG) == pid) {
+        statusy.push_back(status);
+        pid = -1;
+        ++zakonczone;
+      }
+    }
+  }
+  ASSERT_EQ(zakonczone, 2) << "both writers finished in time";
+  for (const int s : statusy) EXPECT_TRUE(WIFEXITED(s) && WEXITSTATUS(s) == 0) << "every write succeeded";
+  EXPECT_TRUE(k.zbior() == "1111111111" || k.zbior() == "2111111111") << k.zbior();
+  std::set<std::string> nazwy;
+  for (const auto& w : fs::directory_iterator(k.sciezka())) nazwy.insert(w.path().filename().string());
+  EXPECT_EQ(nazwy.count("czas_alarmu.txt"), 1u);
+  for (const auto& n : nazwy) EXPECT_EQ(n.find("czas_alarmu.txt."), std::string::npos) << "left behind: " << n;
+}
+
+// Every signal whose default action ends a process, sent during a countdown: the
+// terminal comes back, the cursor shown at the start of the row under the countdown, the
+// program ends by that very signal, and the stored moment stays.
+TEST(Otoczenie, KazdySygnalKonczacyOddajeTerminal) {
+  for (const int nr : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE, SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM,
+                       SIGPROF, SIGXCPU, SIGXFSZ, SIGPOLL, SIGSYS, SIGTRAP, SIGSEGV, SIGBUS, SIGFPE,
+                       SIGILL, SIGABRT}) {
+    SCOPED_TRACE(strsignal(nr));
+    Katalog k;
+    const std::string moment = std::to_string(teraz_utc() + dolicz + 600);
+    k.zapisz_zbior(moment);
+    Terminal t(sciezka_budzika(), k.sciezka(), polacz(k.srodowisko(), {{"ASAN_OPTIONS", "handle_abort=0:handle_segv=0:handle_sigbus=0:handle_sigfpe=0:handle_sigill=0:disable_coredump=1"}}));
+    ASSERT_TRUE(t.czekaj_na([&] { return pokazane_sekundy(t) > 0 && !t.kursor_widoczny(); })) << t.ekran();
+    t.sygnal(nr);
+    sprawdz_koniec_od_sygnalu(t, nr);
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(t.kursor(), std::make_pair(1, 5)) << "a fresh line under the countdown";
+    EXPECT_EQ(k.zbior(), moment);
+  }
+}
+
+// The wall clock set back or forward during a countdown: the time left on the screen
+// follows within a second or two, never frozen for the length of the step.
+TEST(Otoczenie, SkokZegaraWObieStrony) {
+  Katalog k;
+  const fs::path przesuniecie = k.sciezka() / "przesuniecie";
+  std::ofstream(przesuniecie) << "+0\n";
+  k.zapisz_zbior(std::to_string(teraz_utc() + dolicz + 1200));
+  const std::map<std::string, std::string> zegar = {
+      {"LD_PRELOAD", BUDZIK_LIBFAKETIME},          {"FAKETIME_TIMESTAMP_FILE", przesuniecie.string()},
+      {"FAKETIME_NO_CACHE", "1"},                  {"FAKETIME_DONT_FAKE_MONOTONIC", "1"},
+      {"TZ", "UTC"},                               {"ASAN_OPTIONS", "verify_asan_link_order=0"}};
+  Terminal t(sciezka_budzika(), k.sciezka(), polacz(k.srodowisko(), zegar));
+  ASSERT_TRUE(t.czekaj_na([&] { return pokazane_sekundy(t) > 0; })) << t.ekran();
+  const std::int64_t koniec_utc = teraz_utc() + pokazane_sekundy(t);
+  for (const int krok : {-300, 120, -7200}) {
+    SCOPED_TRACE(krok);
+    {
+      std::ofstream wy(przesuniecie.string() + ".nowy");
+      wy << (krok >= 0 ? "+" : "") << krok << "\n";
+    }
+    fs::rename(przesuniecie.string() + ".nowy", przesuniecie);
+    // Time left = the moment minus the faked clock.
+    EXPECT_TRUE(t.czekaj_na(
+        [&] {
+          const std::int64_t oczekiwane = koniec_utc - (teraz_utc() + krok);
+          const int widac = pokazane_sekundy(t);
+          return widac >= oczekiwane - 2 && widac <= oczekiwane + 1;
+        },
+        2500ms))
+        << t.ekran();
+  }
+}
+
+}  // namespace

@@ -30,6 +30,9 @@ int _getch();
 
 // Plays a tone and returns when it has finished, or after the same time with no sound.
 void Beep(unsigned czestotliwosc_hz, unsigned czas_ms);
+// Rings the terminal's bell (BEL), which reaches the user's own terminal wherever the
+// program runs: over SSH, in a container, in tmux. Never blocks.
+void dzwonek();
 
 // Whole seconds since 1970-01-01 00:00:00 UTC, read from the precise wall clock.
 std::int64_t time();

@@ -33,6 +33,10 @@ int budzik() {
   if (czas_alarmu != 0 && std::int64_t{czas_alarmu} > czas_teraz()) {
     sterownik2 = 1;
     wlacz_alarm = 1;
+  } else if (czas_alarmu > 0) {
+    // It fell due while the program was not running: still dropped, but the start
+    // menu tells the user it went by.
+    przegapiony_alarm = czas_alarmu;
   }
   if (sterownik2 == 0) {
     czas_alarmu = 0;

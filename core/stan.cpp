@@ -15,6 +15,7 @@ bool prawda;
 std::uint16_t znak;
 int koniec_wejscia;
 int blad_zapisu;
+std::int32_t przegapiony_alarm;
 
 void zeruj_stan() {
   czas_alarmu = czas_alarmu_0 = roznica = roznica_2 = 0;
@@ -28,6 +29,7 @@ void zeruj_stan() {
   znak = 0;
   koniec_wejscia = 0;
   blad_zapisu = 0;
+  przegapiony_alarm = 0;
 }
 
 std::int64_t czas_teraz() { return konsola::time() + dolicz; }

@@ -23,6 +23,7 @@ extern bool prawda;                    // the program keeps running
 extern std::uint16_t znak;             // last key code read
 extern int koniec_wejscia;             // standard input gave out: say so on the way out
 extern int blad_zapisu;                // the last write of the alarm-time file failed
+extern std::int32_t przegapiony_alarm; // a stored moment found past at start-up, to tell of
 
 // Seconds added to the system clock wherever time is reckoned.
 constexpr std::int32_t dolicz = 3600;

@@ -7,6 +7,9 @@ void alarm_alarm() {
   bool dzwoni = true;
   while (dzwoni) {
     if (konsola::_kbhit()) dzwoni = false;
+    // The bell with every pair: tones play on this machine's speaker, which may be
+    // nowhere near the user.
+    konsola::dzwonek();
     konsola::Beep(1396, 200);
     konsola::Beep(1174, 1000);
   }

@@ -1,15 +1,45 @@
 // Start menu and alarm entry.
+#include <chrono>
 #include <cstdint>
+#include <cstdio>
 #include <limits>
+#include <string>
 
 #include "console/ekran.h"
 #include "console/konsola.h"
 #include "core/stan.h"
 #include "screens/ekrany.h"
 
+namespace {
+
+// "07:30:00", with "14.12.2026 " before it when the moment is not on today's corrected
+// date.
+std::string chwila_alarmu(std::int32_t moment) {
+  namespace ch = std::chrono;
+  const auto dzien = [](std::int64_t s) { return s >= 0 ? s / 86400 : -((-s + 86399) / 86400); };
+  const std::int64_t ktory = dzien(moment);
+  const std::int64_t sekunda_dnia = std::int64_t{moment} - ktory * 86400;
+  char tekst[32];
+  std::snprintf(tekst, sizeof tekst, "%02d:%02d:%02d", static_cast<int>(sekunda_dnia / 3600),
+                static_cast<int>(sekunda_dnia / 60 % 60), static_cast<int>(sekunda_dnia % 60));
+  if (ktory == dzien(czas_teraz())) return tekst;
+  const ch::year_month_day data{ch::sys_days{ch::days{ktory}}};
+  char przed[16];
+  std::snprintf(przed, sizeof przed, "%02u.%02u.%04d ", static_cast<unsigned>(data.day()),
+                static_cast<unsigned>(data.month()), static_cast<int>(data.year()));
+  return std::string(przed) + tekst;
+}
+
+}  // namespace
+
 void co_zrobic_1() {
   konsola::cls();
   pisz_xy(10, 10, "A - ALARM  P - PRZERWANIE PROGRAMU");
+  if (przegapiony_alarm != 0) {
+    // Told once, on a row the menu leaves free; the next clear takes it away.
+    pisz_xy(10, 7, "Alarm na " + chwila_alarmu(przegapiony_alarm) + " minal, gdy program nie dzialal");
+    przegapiony_alarm = 0;
+  }
   czekaj_na_klawisz("AaPp");
   if (znak == 'P' || znak == 'p') {
     prawda = false;

@@ -139,6 +139,10 @@ TEST_F(Petla, TonyAlarmuWzgledemKlawisza) {
       EXPECT_EQ(tony[i].od_ms, od) << "the tones follow one another without a gap";
       od += tony[i].ms;
     }
+    // One terminal bell with each pair, as its first tone starts.
+    std::vector<std::int64_t> poczatki_par;
+    for (std::size_t i = 0; i < tony.size(); i += 2) poczatki_par.push_back(tony[i].od_ms);
+    EXPECT_EQ(testowa::dzwonki(), poczatki_par);
     EXPECT_EQ(konsola::_getch(), 'a') << "the key stays for the start menu";
   }
 }
@@ -169,6 +173,44 @@ TEST_F(Petla, NiezapisanyMomentJestPokazanyAzDoUdanegoZapisu) {
   EXPECT_EQ(ekrany[5][6], std::string(testowa::szerokosc, ' ')) << "stored after the continuation";
   EXPECT_EQ(zbior(), std::to_string(teraz_skorygowany() - 40 + 300 + 20))
       << "the moment, moved by the 20 s the menu waited";
+}
+
+// A stored moment that fell due while the program was not running is still dropped,
+// and the start menu says it went by: its time of day, and its date when not today.
+TEST_F(Petla, PrzegapionyAlarmJestZgloszonyWMenuStartowym) {
+  // 11:00:00 on 15.12.2026 by the corrected clock.
+  const std::int64_t teraz = teraz_skorygowany();
+  const struct {
+    const char* nazwa;
+    std::string tresc;
+    std::string wiersz_7;  // from column 10
+  } przypadki[] = {
+      {"minute ago", std::to_string(teraz - 60), "Alarm na 10:59:00 minal, gdy program nie dzialal"},
+      {"a day ago", std::to_string(teraz - 86400 + 30 * 60),
+       "Alarm na 14.12.2026 11:30:00 minal, gdy program nie dzialal"},
+      {"a year ago", std::to_string(teraz - 365 * 86400), "Alarm na 15.12.2025 11:00:00 minal, gdy program nie dzialal"},
+      {"no alarm", "0", ""},
+      {"before 1970", "-5", ""},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.nazwa);
+    zeruj_stan();
+    testowa::resetuj(poludnie_utc * 1000);
+    zapisz_zbior(p.tresc);
+    testowa::klawisze("ap");  // A, then P in the mode menu does nothing, so it waits
+    try {
+      budzik();
+    } catch (const testowa::KoniecSkryptu&) {
+    }
+    EXPECT_EQ(zbior(), "0") << "dropped as before";
+    const auto& ekrany = testowa::ekrany_przy_klawiszu();
+    ASSERT_GE(ekrany.size(), 2u);
+    std::string oczekiwany = std::string(9, ' ') + p.wiersz_7;
+    oczekiwany.resize(testowa::szerokosc, ' ');
+    EXPECT_EQ(ekrany[0][6], oczekiwany) << "on the start menu";
+    EXPECT_EQ(ekrany[0][9].substr(9, 34), "A - ALARM  P - PRZERWANIE PROGRAMU");
+    EXPECT_EQ(ekrany[1][6], std::string(testowa::szerokosc, ' ')) << "gone with the next clear";
+  }
 }
 
 }  // namespace

@@ -101,15 +101,17 @@ void Beep(unsigned czestotliwosc_hz, unsigned czas_ms) {
     koniec.tv_nsec -= 1'000'000'000;
   }
 
-  if (!otworz_urzadzenie() || !zagraj(ton(czestotliwosc_hz, czas_ms))) {
-    zamknij_urzadzenie();
-    // No sound device: the terminal's bell, and the tone's length kept, so the alarm
-    // keeps its rhythm.
-    [[maybe_unused]] const ssize_t w = write(konsola_posix::terminal(), "\a", 1);
-  }
+  // No sound device: silence for the tone's length, so the alarm keeps its rhythm; the
+  // bell rung with every pair is then what the user hears.
+  if (!otworz_urzadzenie() || !zagraj(ton(czestotliwosc_hz, czas_ms))) zamknij_urzadzenie();
   // A device that takes samples without playing them (or none at all) must not make
   // the tone shorter than asked.
   poczekaj_do(koniec);
+}
+
+void dzwonek() {
+  konsola_posix::wyslij_ekran();
+  [[maybe_unused]] const ssize_t w = write(konsola_posix::terminal(), "\a", 1);
 }
 
 }  // namespace konsola

@@ -26,6 +26,7 @@ struct Stan {
   std::size_t poz_wejscia = 0;
   bool wejscie_zamkniete = false;
   std::vector<Ton> tony;
+  std::vector<std::int64_t> dzwonki;
   std::vector<Zapis> zapisy;
   std::vector<std::vector<std::string>> przy_klawiszu;
   std::vector<std::vector<std::string>> przy_wpisie;
@@ -107,6 +108,7 @@ std::string komorki(int kolumna, int wiersz_nr, int ile) {
 int kursor_kolumna() { return stan().x + 1; }
 int kursor_wiersz() { return stan().y + 1; }
 const std::vector<Ton>& tony() { return stan().tony; }
+const std::vector<std::int64_t>& dzwonki() { return stan().dzwonki; }
 const std::vector<Zapis>& zapisy() { return stan().zapisy; }
 void wyczysc_zapisy() { stan().zapisy.clear(); }
 const std::vector<std::vector<std::string>>& ekrany_przy_klawiszu() { return stan().przy_klawiszu; }
@@ -148,6 +150,8 @@ void pisz(std::string_view tekst) {
 }
 
 int _kbhit() { return testowa::klawisz_gotowy() ? 1 : 0; }
+
+void dzwonek() { stan().dzwonki.push_back(stan().teraz); }
 
 int _getch() {
   auto& s = stan();

@@ -58,6 +58,8 @@ int kursor_kolumna();
 int kursor_wiersz();
 
 const std::vector<Ton>& tony();
+// When the terminal bell rang, by the clock.
+const std::vector<std::int64_t>& dzwonki();
 const std::vector<Zapis>& zapisy();
 void wyczysc_zapisy();
 // The screen each time the program asked for a key or a number, oldest first.

@@ -184,12 +184,17 @@ int _getch() {
 void Beep(unsigned czestotliwosc_hz, unsigned czas_ms) {
   wyslij();
   const ULONGLONG koniec = GetTickCount64() + czas_ms;
-  if (!::Beep(czestotliwosc_hz, czas_ms)) MessageBeep(MB_OK);
+  ::Beep(czestotliwosc_hz, czas_ms);
   // Where Beep returns early (no speaker, or a console that only rings a bell), the
   // tone still takes its length, so the alarm keeps its rhythm.
   for (ULONGLONG teraz = GetTickCount64(); teraz < koniec; teraz = GetTickCount64()) {
     Sleep(static_cast<DWORD>(koniec - teraz));
   }
+}
+
+void dzwonek() {
+  bufor += '\a';
+  wyslij();
 }
 
 std::int64_t time() { return teraz_100ns() / 10'000'000; }

@@ -4,8 +4,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <ctime>
 #include <fcntl.h>
+
+#include <algorithm>
+#include <cstring>
+#include <ctime>
+#include <filesystem>
 
 #include "tests/e2e/sprawdzenia.h"
 #include "tests/e2e/terminal.h"
@@ -66,6 +70,10 @@ TEST(Terminal, ZapisanyMomentOdliczaDoAlarmuIDzwoniDoKlawisza) {
   EXPECT_EQ(odcinki.size() % 2, 0u) << "the alarm stops after a whole pair";
   // The recording device takes samples at once; the tones still last their length.
   EXPECT_GE(czas_dzwieku, (odcinki.size() / 2 - 1) * 1200ms);
+  // Beside the tones, one terminal bell with each pair, for a user whose speaker is
+  // somewhere else.
+  const auto& wypisane = t.wszystko_wypisane();
+  EXPECT_EQ(static_cast<std::size_t>(std::count(wypisane.begin(), wypisane.end(), '\a')), odcinki.size() / 2);
 
   t.wyslij("p");
   const int status = t.czekaj_na_koniec();
@@ -75,6 +83,31 @@ TEST(Terminal, ZapisanyMomentOdliczaDoAlarmuIDzwoniDoKlawisza) {
   EXPECT_TRUE(t.tryb_kanoniczny_z_echem());
   EXPECT_TRUE(t.kursor_widoczny());
   EXPECT_EQ(k.zbior(), "0");
+}
+
+// No sound device: the bell alone, once a pair, in the alarm's rhythm (never once a
+// tone).
+TEST(Terminal, BezUrzadzeniaDzwiekowegoDzwonekRazNaPare) {
+  Katalog k;
+  std::filesystem::remove(k.sciezka() / ".asoundrc");
+  k.zapisz_zbior(std::to_string(teraz_utc() + dolicz + 1));
+  Terminal t(sciezka_budzika(), k.sciezka(), k.srodowisko());
+  std::vector<std::chrono::steady_clock::time_point> dzwonki;
+  std::size_t widziane = 0;
+  t.po_odczycie = [&](std::size_t) {
+    const auto& w = t.wszystko_wypisane();
+    for (; widziane < w.size(); ++widziane)
+      if (w[widziane] == '\a') dzwonki.push_back(std::chrono::steady_clock::now());
+  };
+  ASSERT_TRUE(t.czekaj_na([&] { return dzwonki.size() >= 3; }, 8s)) << dzwonki.size();
+  for (std::size_t i = 1; i < dzwonki.size(); ++i) {
+    const auto odstep = std::chrono::duration_cast<std::chrono::milliseconds>(dzwonki[i] - dzwonki[i - 1]);
+    EXPECT_GE(odstep.count(), 1100) << "bell " << i;
+    EXPECT_LE(odstep.count(), 1500) << "bell " << i;
+  }
+  t.wyslij("x");
+  EXPECT_TRUE(t.czekaj_na_tekst(10, 10, menu_startowe, 5s)) << t.ekran();
+  EXPECT_TRUE(k.dzwiek().empty());
 }
 
 TEST(Terminal, ZegarSztucznyPokazujeGodzinyIMinuty) {
@@ -114,6 +147,15 @@ TEST(Terminal, ZbiorBezPrzyszlegoMomentuDajeMenuIZero) {
     }
     ASSERT_TRUE(t.czekaj_na_tekst(10, 10, menu_startowe)) << t.ekran();
     EXPECT_EQ(k.zbior(), "0");
+    // Only a real moment that went by is told of, with its time of day.
+    std::string wiersz_7(60, ' ');
+    if (tresc == std::to_string(miniony)) {
+      char tekst[64];
+      std::snprintf(tekst, sizeof tekst, "Alarm na %02d:%02d:%02d minal, gdy program nie dzialal",
+                    int(miniony / 3600 % 24), int(miniony / 60 % 60), int(miniony % 60));
+      wiersz_7.replace(0, std::strlen(tekst), tekst);
+    }
+    EXPECT_EQ(t.komorki(10, 7, 60), wiersz_7);
     t.wyslij("p");
     const int status = t.czekaj_na_koniec();
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;

@@ -1,10 +1,61 @@
 #include <cstdio>
+#include <cstring>
 
 #include "console/konsola.h"
 #include "core/petla.h"
 #include "core/stan.h"
 
-int main() {
+namespace {
+
+// Fits a 24-row terminal.
+constexpr const char* pomoc =
+    "Uzycie: budzik [-h | --help | -V | --version]\n"
+    "Budzik i minutnik dla konsoli tekstowej: odlicza sekundy do alarmu, a o czasie gra\n"
+    "na zmiane dwa tony (z dzwonkiem terminala), az do nacisniecia klawisza.\n"
+    "\n"
+    "Menu startowe: A - alarm, P - koniec programu. Po A tryb alarmu:\n"
+    "  D - do danej godziny  godzina i minuty zegara UTC+1 (24 i wiecej: kolejne dni)\n"
+    "  O - o dany czas       alarm za tyle godzin i minut\n"
+    "Odliczanie: dowolny klawisz otwiera menu przerwania:\n"
+    "  P - koniec (alarm zostaje w pliku i wraca przy nastepnym uruchomieniu)\n"
+    "  K - dalej: D - do danego czasu, C - o czas pozostaly widoczny na ekranie\n"
+    "  A - nowy alarm: S - skasowac i nowy, K - kontynuacja\n"
+    "Strzalka w czasie odliczania otwiera to menu i wybiera w nim drugim kodem:\n"
+    "  w dol - P (koniec), w lewo - K (kontynuacja), w gore i w prawo - nic.\n"
+    "  W menu strzalki niczego nie wybieraja.\n"
+    "Dzwonienie: dowolny klawisz wycisza alarm; menu startowe odczytuje ten klawisz.\n"
+    "\n"
+    "Plik czas_alarmu.txt w katalogu biezacym: chwila alarmu jako jedna liczba\n"
+    "(0 - brak alarmu).\n"
+    "  -h, --help      ten opis\n"
+    "  -V, --version   wersja programu\n"
+    "Kod wyjscia: 0 po zakonczeniu programu, 1 bez terminala, 2 przy zlym argumencie.\n";
+
+bool jest(const char* argument, const char* krotki, const char* dlugi) {
+  return std::strcmp(argument, krotki) == 0 || std::strcmp(argument, dlugi) == 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // Arguments are answered before anything else: no terminal taken, no file touched.
+  bool pokaz_pomoc = false;
+  bool pokaz_wersje = false;
+  for (int i = 1; i < argc; ++i) {
+    if (jest(argv[i], "-h", "--help")) {
+      pokaz_pomoc = pokaz_pomoc || !pokaz_wersje;
+    } else if (jest(argv[i], "-V", "--version")) {
+      pokaz_wersje = pokaz_wersje || !pokaz_pomoc;
+    } else {
+      std::fprintf(stderr, "budzik: nieznany argument '%s' - zobacz: budzik --help\n", argv[i]);
+      return 2;
+    }
+  }
+  if (pokaz_pomoc || pokaz_wersje) {
+    std::fputs(pokaz_pomoc ? pomoc : "budzik " BUDZIK_WERSJA "\n", stdout);
+    return std::fflush(stdout) == 0 ? 0 : 1;
+  }
+
   if (!konsola::start()) {
     std::fputs("budzik: brak terminala - program potrzebuje konsoli tekstowej\n", stderr);
     return 1;

@@ -223,4 +223,48 @@ TEST(Terminal, BezTerminalaJednaLiniaBleduINicNieRuszone) {
   EXPECT_FALSE(k.jest_zbior()) << "nothing touched";
 }
 
+// --help, --version and a wrong argument are answered on the spot: no terminal taken,
+// no screen cleared, no file read or written.
+TEST(Argumenty, OdpowiedzBezPrzejmowaniaTerminala) {
+  const struct {
+    std::vector<std::string> argumenty;
+    int kod;
+    std::string wiersz_1;  // what the terminal shows first
+  } przypadki[] = {
+      {{"--help"}, 0, "Uzycie: budzik [-h | --help | -V | --version]"},
+      {{"-h"}, 0, "Uzycie: budzik [-h | --help | -V | --version]"},
+      {{"--version"}, 0, "budzik " BUDZIK_WERSJA},
+      {{"-V"}, 0, "budzik " BUDZIK_WERSJA},
+      {{"--budz"}, 2, "budzik: nieznany argument '--budz' - zobacz: budzik --help"},
+      {{"--version", "x"}, 2, "budzik: nieznany argument 'x' - zobacz: budzik --help"},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.argumenty.front());
+    Katalog k;
+    k.zapisz_zbior("1797307499");
+    std::vector<std::string> polecenie = sciezka_budzika();
+    polecenie.insert(polecenie.end(), p.argumenty.begin(), p.argumenty.end());
+    Terminal t(polecenie, k.sciezka(), k.srodowisko());
+    const int status = t.czekaj_na_koniec();
+    ASSERT_TRUE(WIFEXITED(status)) << status;
+    EXPECT_EQ(WEXITSTATUS(status), p.kod);
+    EXPECT_EQ(t.komorki(1, 1, static_cast<int>(p.wiersz_1.size()) + 1), p.wiersz_1 + " ") << t.ekran();
+    EXPECT_TRUE(t.tryb_kanoniczny_z_echem());
+    EXPECT_TRUE(t.kursor_widoczny());
+    EXPECT_EQ(t.wszystko_wypisane().find('\x1b'), std::string::npos) << "no screen control at all";
+    EXPECT_EQ(k.zbior(), "1797307499") << "the file untouched";
+  }
+  // The usage names what a user needs: both modes, the keys, the file, the statuses.
+  Katalog k;
+  std::vector<std::string> polecenie = sciezka_budzika();
+  polecenie.push_back("--help");
+  Terminal t(polecenie, k.sciezka(), k.srodowisko());
+  t.czekaj_na_koniec();
+  for (const char* slowo : {"D - do danej godziny", "O - o dany czas", "P - koniec", "w dol - P",
+                            "w lewo - K", "czas_alarmu.txt", "Kod wyjscia"}) {
+    EXPECT_NE(t.wszystko_wypisane().find(slowo), std::string::npos) << slowo;
+  }
+  EXPECT_FALSE(k.jest_zbior()) << "no file created";
+}
+
 }  // namespace

@@ -1,20 +1,42 @@
 #!/usr/bin/env bash
-# Builds the .deb, checks what it holds and needs, unpacks it into a temporary root and
-# runs the start-menu cases against the binary installed there.
+# Builds the .deb, checks what it holds and needs, runs lintian on it, unpacks it into a
+# temporary root and runs the start-menu cases against the binary installed there.
 set -euo pipefail
 budowa=$1
 testy_terminala=$2
+zrodla=$(cd "$(dirname "$0")/../.." && pwd)
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 
 cpack --config "$budowa/CPackConfig.cmake" -G DEB -B "$tmp/pakiet" >/dev/null
 deb=$(ls "$tmp"/pakiet/budzik_*.deb)
 zawartosc=$(dpkg-deb -c "$deb")
-grep -q ' ./usr/bin/budzik$' <<<"$zawartosc" || { echo "no usr/bin/budzik in $deb"; exit 1; }
-grep -q ' ./usr/share/doc/budzik/README.md$' <<<"$zawartosc" || { echo "no README in $deb"; exit 1; }
+for plik in usr/bin/budzik usr/share/doc/budzik/README.md usr/share/doc/budzik/copyright \
+            usr/share/doc/budzik/changelog.gz usr/share/man/man1/budzik.1.gz; do
+  grep -q " ./$plik\$" <<<"$zawartosc" || { echo "no $plik in $deb"; exit 1; }
+done
 if grep -qiE 'gtest|testy|zapisywacz' <<<"$zawartosc"; then echo "test files in $deb"; exit 1; fi
-dpkg-deb -f "$deb" Depends | grep -q libasound2 || { echo "no ALSA dependency"; exit 1; }
-echo "$(basename "$deb"): $(dpkg-deb -f "$deb" Depends)"
+
+# Depends names exactly what the binary loads: the C++ runtime is linked in.
+zalezne=$(dpkg-deb -f "$deb" Depends)
+echo "$(basename "$deb"): $zalezne"
+grep -q 'libasound2' <<<"$zalezne" || { echo "no ALSA dependency"; exit 1; }
+if grep -qE 'libstdc|libgcc' <<<"$zalezne"; then echo "depends on a runtime the binary does not load"; exit 1; fi
+
+# Clean but for the maintainer's placeholder address, which only a publisher's real
+# one (BUDZIK_OPIEKUN) can clear.
+lintian --fail-on error,warning --suppress-tags bogus-mail-host,bogus-mail-host-in-debian-changelog "$deb"
 
 dpkg-deb -x "$deb" "$tmp/root"
-BUDZIK_POD_TESTEM="$tmp/root/usr/bin/budzik" "$testy_terminala" --gtest_filter='Terminal.ZbiorBezPrzyszlegoMomentuDajeMenuIZero'
+# The manual page renders without a warning and names the version the program gives.
+ostrzezenia=$(zcat "$tmp/root/usr/share/man/man1/budzik.1.gz" | groff -man -ww -z 2>&1)
+[ -z "$ostrzezenia" ] || { echo "manual page warnings: $ostrzezenia"; exit 1; }
+cmp <(zcat "$tmp/root/usr/share/man/man1/budzik.1.gz") "$zrodla/budzik.1"
+wersja=$("$tmp/root/usr/bin/budzik" --version)
+grep -q "^\.TH BUDZIK 1 \"[^\"]*\" \"$wersja\"" "$zrodla/budzik.1" ||
+  { echo "the manual page does not say \"$wersja\""; exit 1; }
+zcat "$tmp/root/usr/share/doc/budzik/changelog.gz" | head -1 | grep -q "^budzik (${wersja#budzik }) " ||
+  { echo "the changelog does not start at $wersja"; exit 1; }
+
+BUDZIK_POD_TESTEM="$tmp/root/usr/bin/budzik" "$testy_terminala" \
+  --gtest_filter='Terminal.ZbiorBezPrzyszlegoMomentuDajeMenuIZero:Argumenty.*'

@@ -10,8 +10,8 @@ namespace {
 // Fits a 24-row terminal.
 constexpr const char* pomoc =
     "Uzycie: budzik [-h | --help | -V | --version]\n"
-    "Budzik i minutnik dla konsoli tekstowej: odlicza sekundy do alarmu, a o czasie gra\n"
-    "na zmiane dwa tony (z dzwonkiem terminala), az do nacisniecia klawisza.\n"
+    "Budzik i minutnik dla konsoli tekstowej: odlicza sekundy do alarmu, a o czasie\n"
+    "gra na zmiane dwa tony (z dzwonkiem terminala), az do nacisniecia klawisza.\n"
     "\n"
     "Menu startowe: A - alarm, P - koniec programu. Po A tryb alarmu:\n"
     "  D - do danej godziny  godzina i minuty zegara UTC+1 (24 i wiecej: kolejne dni)\n"

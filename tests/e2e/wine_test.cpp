@@ -110,4 +110,33 @@ TEST(Wine, StrzalkaWDolKonczyJakNaKonsoli) {
   EXPECT_EQ(k.zbior(), std::to_string(moment));
 }
 
+// The arguments as typed in cmd or PowerShell: answered without taking the console,
+// clearing it or touching the file.
+TEST(Wine, ArgumentyBezPrzejmowaniaKonsoli) {
+  const struct {
+    const char* argument;
+    int kod;
+    std::string tekst;
+  } przypadki[] = {
+      {"--version", 0, "budzik " BUDZIK_WERSJA},
+      {"-h", 0, "Uzycie: budzik [-h | --help | -V | --version]"},
+      {"/?", 2, "budzik: nieznany argument '/?' - zobacz: budzik --help"},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.argument);
+    Katalog k;
+    k.zapisz_zbior("1797307499");
+    auto polecenie = budzik_exe();
+    polecenie.push_back(p.argument);
+    Terminal t(polecenie, k.sciezka(), srodowisko_wine(k));
+    const int status = t.czekaj_na_koniec(start_wine);
+    ASSERT_TRUE(WIFEXITED(status)) << status;
+    EXPECT_EQ(WEXITSTATUS(status), p.kod);
+    EXPECT_NE(t.ekran().find(p.tekst), std::string::npos) << t.ekran();
+    EXPECT_TRUE(t.tryb_kanoniczny_z_echem());
+    EXPECT_EQ(t.wszystko_wypisane().find("\x1b[2J"), std::string::npos) << "the screen not cleared";
+    EXPECT_EQ(k.zbior(), "1797307499") << "the file untouched";
+  }
+}
+
 }  // namespace

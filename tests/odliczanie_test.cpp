@@ -60,13 +60,16 @@ TEST_F(Odliczanie, PiszeTylkoPolaKtoreSieZmienily) {
 TEST_F(Odliczanie, SpoznionyKlawiszRazIZostaje) {
   sterownik3 = 1;
   poczatek_pokazu_czasu();
-  EXPECT_EQ(testowa::komorki(1, 1, 89), notka);
+  // 89 characters from (1, 1): on the 80-column screen the last 9 go to row 2, where
+  // the layout puts nothing.
+  EXPECT_EQ(testowa::komorki(1, 1, 80) + testowa::komorki(1, 2, 9), notka);
+  EXPECT_EQ(testowa::komorki(10, 2, 71), std::string(71, ' '));
   EXPECT_EQ(sterownik3, 0);
   testowa::wyczysc_zapisy();
   pokaz(0, 0, 59);
   pokaz(0, 0, 58);
   EXPECT_EQ(zapisane_kolumny(), (std::set<int>{20, 21})) << "the notice is not drawn again";
-  EXPECT_EQ(testowa::komorki(1, 1, 89), notka) << "it stays until the screen is cleared";
+  EXPECT_EQ(testowa::komorki(1, 1, 80) + testowa::komorki(1, 2, 9), notka) << "it stays until the screen is cleared";
 }
 
 TEST_F(Odliczanie, SzerokieGodzinyNieZostawiajaSmieci) {

@@ -82,7 +82,7 @@ TEST_F(Przerwanie, KontynuacjaDoMomentuIOCzasPozostaly) {
     EXPECT_EQ(czas_alarmu, moment + p.przesuniecie_s);
     EXPECT_EQ(zbior(), std::to_string(moment + p.przesuniecie_s)) << "the moment in force is stored";
     EXPECT_EQ(komorki(po, 10, 4, 12), p.widac);
-    EXPECT_EQ(komorki(po, 1, 1, 89), p.notka ? notka : puste(89));
+    EXPECT_EQ(komorki(po, 1, 1, 80) + komorki(po, 1, 2, 9), p.notka ? notka : puste(89));
     EXPECT_EQ(komorki(po, 10, 10, 67), puste(67)) << "the screen was cleared and redrawn";
     EXPECT_EQ(komorki(po, 10, 12, 40), puste(40));
     EXPECT_EQ(komorki(po, 50, 3, 20), "Godzina konca alarmu");
@@ -101,8 +101,9 @@ TEST_F(Przerwanie, WierszeOfertyKontynuacji) {
   EXPECT_EQ(komorki(2, 10, 10, 35), "D - do danego czasu    " + godzina_konca);
   EXPECT_EQ(komorki(2, 45, 10, 35), puste(35)) << "the rest of the menu line is blanked";
   EXPECT_EQ(komorki(2, 10, 12, 40), oferta_c);
-  EXPECT_EQ(komorki(2, 50, 3, 32), puste(32)) << "the end-time block is erased";
-  EXPECT_EQ(komorki(2, 50, 4, 32), puste(32));
+  // 32 blanks from column 50: the last runs on to the next row, where nothing stands.
+  EXPECT_EQ(komorki(2, 50, 3, 31), puste(31)) << "the end-time block is erased";
+  EXPECT_EQ(komorki(2, 50, 4, 31), puste(31));
   EXPECT_EQ(komorki(2, 10, 4, 12), "00 : 10 : 00");
 }
 

@@ -2,10 +2,12 @@
 // from standard input, the wall clock from clock_gettime.
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/timerfd.h>
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -16,6 +18,8 @@
 #include "console/konsola.h"
 #include "console/liczby.h"
 #include "console/posix/wspolne.h"
+#include "console/rysownik.h"
+#include "console/siatka.h"
 
 namespace {
 
@@ -29,6 +33,27 @@ volatile std::sig_atomic_t wpisywanie = 0; // 1 while a number is being typed
 std::string bufor;                         // output waiting for its one write
 klawisze::Dekoder dekoder;
 
+// What the program has drawn, kept so the terminal can be shown it again whole: after
+// a resize, or when the program is continued after a stop and the shell has written
+// over it.
+Siatka ekran;
+Rysownik rysownik;
+bool kursor_pokazany = true;
+
+// Set by signal handlers, acted on by the program's own flow: the handler writes a byte
+// to the pipe so a wait wakes.
+volatile std::sig_atomic_t nowy_rozmiar = 0;
+volatile std::sig_atomic_t do_odnowienia = 0;
+volatile std::sig_atomic_t zatrzymany = 0;  // 1 while stopped by a SIGTSTP of our own handling
+int budzik_fd[2] = {-1, -1};
+
+void obudz() {
+  if (budzik_fd[1] < 0) return;
+  const int zachowany = errno;
+  [[maybe_unused]] const ssize_t w = write(budzik_fd[1], "x", 1);
+  errno = zachowany;
+}
+
 constexpr char pokaz_kursor[] = "\x1b[?25h";
 constexpr char ukryj_kursor[] = "\x1b[?25l";
 
@@ -38,10 +63,13 @@ std::int64_t monotoniczny_ms() {
   return std::int64_t{ts.tv_sec} * 1000 + ts.tv_nsec / 1'000'000;
 }
 
-// The lowest row (1-based) that has text since the screen was last cleared: where the
-// shell's prompt goes when we leave, so it never runs on from the last field.
+// The lowest row (1-based) that holds text: under it the shell's prompt goes when we
+// leave, so it never runs on from the last field.
 volatile std::sig_atomic_t najnizszy_wiersz = 0;
-volatile std::sig_atomic_t wiersz_kursora = 1;
+
+void zapamietaj_najnizszy() {
+  najnizszy_wiersz = std::min(ekran.ostatni_zajety() + 1, rysownik.wiersze() - 1);
+}
 
 // The cursor to the start of the row under the screen's content. Async-signal-safe:
 // the sequence is built on the stack.
@@ -65,6 +93,38 @@ void przywroc_tryby() {
   [[maybe_unused]] const ssize_t w = write(tty, pokaz_kursor, sizeof pokaz_kursor - 1);
   tcsetattr(tty, TCSANOW, &zastany);
   errno = zachowany;
+}
+
+// Ctrl+Z is a key here, so a SIGTSTP comes from outside (kill -TSTP): the terminal is
+// given back as the shell expects of a stopped job, then we stop. SIGSTOP, unlike a
+// re-raised SIGTSTP, also stops a process whose group has no parent left to resume it.
+void po_zatrzymaniu(int) {
+  const int zachowany = errno;
+  if (przejety != 0) {
+    przywroc_tryby();
+    zatrzymany = 1;
+  }
+  kill(getpid(), SIGSTOP);
+  errno = zachowany;
+}
+
+// Continued after any stop: the shell may have put its own modes on the terminal and
+// written over the screen meanwhile, so our modes go back on and the screen is drawn
+// anew as soon as the program's flow wakes.
+void po_wznowieniu(int) {
+  if (przejety == 0 && zatrzymany == 0) return;
+  const int zachowany = errno;
+  tcsetattr(tty, TCSANOW, wpisywanie != 0 ? &wpisywanie_tryb : &klawisze_tryb);
+  przejety = 1;
+  zatrzymany = 0;
+  do_odnowienia = 1;
+  obudz();
+  errno = zachowany;
+}
+
+void po_zmianie_rozmiaru(int) {
+  nowy_rozmiar = 1;
+  obudz();
 }
 
 void po_sygnale(int nr) {
@@ -130,15 +190,6 @@ void tryb_wpisywania() {
   tcsetattr(tty, TCSANOW, &wpisywanie_tryb);
 }
 
-// Stopped from outside and continued: the shell may have put its own modes on the
-// terminal meanwhile, so ours go back on.
-void po_wznowieniu(int) {
-  if (przejety == 0) return;
-  const int zachowany = errno;
-  tcsetattr(tty, TCSANOW, wpisywanie != 0 ? &wpisywanie_tryb : &klawisze_tryb);
-  errno = zachowany;
-}
-
 [[noreturn]] void terminal_zniknal() {
   // The same ending a hang-up signal gives: modes put back (as far as they still can
   // be), the file untouched.
@@ -146,7 +197,36 @@ void po_wznowieniu(int) {
   std::_Exit(1);
 }
 
+void czytaj_rozmiar() {
+  winsize w{};
+  if (ioctl(tty, TIOCGWINSZ, &w) == 0) {
+    rysownik.ustaw_rozmiar(w.ws_col, w.ws_row);
+  } else {
+    rysownik.ustaw_rozmiar(0, 0);
+  }
+}
+
+// The whole screen in one write, in place of whatever was waiting: its content is
+// in the grid already.
+void przerysuj() {
+  if (nowy_rozmiar != 0) {
+    nowy_rozmiar = 0;
+    czytaj_rozmiar();
+  }
+  do_odnowienia = 0;
+  char smieci[64];
+  while (read(budzik_fd[0], smieci, sizeof smieci) > 0) {
+  }
+  bufor.clear();
+  rysownik.calosc(ekran, bufor);
+  bufor += kursor_pokazany ? pokaz_kursor : ukryj_kursor;
+  zapamietaj_najnizszy();
+}
+
 void wyslij() {
+  if (nowy_rozmiar != 0 || do_odnowienia != 0) przerysuj();
+  // At a prompt the terminal's cursor is where the typing will echo.
+  if (kursor_pokazany) rysownik.kursor(ekran, bufor);
   std::size_t wyslane = 0;
   while (wyslane < bufor.size()) {
     const ssize_t n = write(tty, bufor.data() + wyslane, bufor.size() - wyslane);
@@ -203,6 +283,9 @@ class Wejscie final : public ZrodloZnakow {
         poz_ = 0;
         dlugosc_ = static_cast<std::size_t>(n);
       } else if (n < 0 && errno == EINTR) {
+        // A resize or a continue: the screen is drawn anew; what was typed so far
+        // stays in the terminal's line and is read with the rest of it.
+        wyslij();
         continue;
       } else if (n == 0 && isatty(STDIN_FILENO) && !rozlaczony()) {
         continue;
@@ -241,17 +324,33 @@ bool start() {
   tty = fd;
   zegar_fd = timerfd_create(CLOCK_MONOTONIC, TFD_CLOEXEC | TFD_NONBLOCK);
 
+  if (pipe(budzik_fd) == 0) {
+    for (const int k : budzik_fd) {
+      fcntl(k, F_SETFL, fcntl(k, F_GETFL) | O_NONBLOCK);
+      fcntl(k, F_SETFD, FD_CLOEXEC);
+    }
+  }
+  czytaj_rozmiar();
+
   przejmij_sygnaly();
-  struct sigaction wznowienie{};
-  wznowienie.sa_handler = po_wznowieniu;
-  sigemptyset(&wznowienie.sa_mask);
-  wznowienie.sa_flags = SA_RESTART;
-  sigaction(SIGCONT, &wznowienie, nullptr);
+  // Without SA_RESTART: a read waiting for typed numbers returns, so the screen is
+  // drawn anew at once.
+  const auto obsluz = [](int nr, void (*co)(int)) {
+    struct sigaction sa{};
+    sa.sa_handler = co;
+    sigemptyset(&sa.sa_mask);
+    sigaction(nr, &sa, nullptr);
+  };
+  obsluz(SIGCONT, po_wznowieniu);
+  obsluz(SIGWINCH, po_zmianie_rozmiaru);
+  struct sigaction byl{};
+  if (sigaction(SIGTSTP, nullptr, &byl) == 0 && byl.sa_handler != SIG_IGN) obsluz(SIGTSTP, po_zatrzymaniu);
   std::atexit(przywroc);
 
   przygotuj_tryby();
   przejety = 1;
   tryb_klawiszy();
+  kursor_pokazany = false;
   bufor += ukryj_kursor;
   return true;
 }
@@ -263,29 +362,23 @@ void przywroc() {
 }
 
 void cls() {
-  bufor += "\x1b[H\x1b[2J";
-  najnizszy_wiersz = 0;
-  wiersz_kursora = 1;
+  ekran.wyczysc();
+  rysownik.wyczyszczony(bufor);
+  zapamietaj_najnizszy();
 }
 
-void ustaw_kursor(int kolumna, int wiersz) {
-  wiersz_kursora = wiersz + 1;
-  bufor += "\x1b[";
-  bufor += std::to_string(wiersz + 1);
-  bufor += ';';
-  bufor += std::to_string(kolumna + 1);
-  bufor += 'H';
-}
+// Only the grid's cursor moves: the terminal's follows when something is written.
+void ustaw_kursor(int kolumna, int wiersz) { ekran.ustaw_kursor(kolumna, wiersz); }
 
 void pisz(std::string_view tekst) {
-  for (const char c : tekst) {
-    if (c == '\n') {
-      wiersz_kursora = wiersz_kursora + 1;
-    } else if (wiersz_kursora > najnizszy_wiersz) {
-      najnizszy_wiersz = wiersz_kursora;
-    }
+  const auto odcinki = ekran.pisz(tekst);
+  if (ekran.przewinieta()) {
+    ekran.zapomnij_przewiniecie();
+    do_odnowienia = 1;  // every row moved: drawn whole at the next send
+  } else {
+    rysownik.zapisane(ekran, odcinki, bufor);
   }
-  bufor += tekst;
+  zapamietaj_najnizszy();
 }
 
 int _kbhit() {
@@ -295,12 +388,12 @@ int _kbhit() {
 }
 
 int _getch() {
-  wyslij();
   for (;;) {
+    wyslij();
     pobierz_dostepne();
     if (dekoder.jest()) return dekoder.wez();
-    pollfd p{tty, POLLIN, 0};
-    if (poll(&p, 1, do_terminu_escape()) < 0 && errno != EINTR) terminal_zniknal();
+    pollfd p[2] = {{tty, POLLIN, 0}, {budzik_fd[0], POLLIN, 0}};
+    if (poll(p, 2, do_terminu_escape()) < 0 && errno != EINTR) terminal_zniknal();
   }
 }
 
@@ -311,10 +404,10 @@ std::int64_t time() {
 }
 
 void czekaj_do(std::int64_t sekunda) {
-  wyslij();
   // Few system calls a second: the caller has just looked for keys, and bytes that
   // arrive meanwhile end the poll at once anyway.
   for (;;) {
+    wyslij();
     dekoder.uplyw(monotoniczny_ms());
     if (dekoder.jest()) return;
     timespec ts{};
@@ -331,16 +424,16 @@ void czekaj_do(std::int64_t sekunda) {
     itimerspec it{};
     it.it_value.tv_sec = static_cast<time_t>(zostalo_ns / 1'000'000'000);
     it.it_value.tv_nsec = static_cast<long>(zostalo_ns % 1'000'000'000);
-    pollfd p[2] = {{tty, POLLIN, 0}, {zegar_fd, POLLIN, 0}};
+    pollfd p[3] = {{tty, POLLIN, 0}, {budzik_fd[0], POLLIN, 0}, {zegar_fd, POLLIN, 0}};
     int limit = do_terminu_escape();
     if (zegar_fd < 0 || timerfd_settime(zegar_fd, 0, &it, nullptr) != 0) {
       const int ms = static_cast<int>(zostalo_ns / 1'000'000) + 1;
       limit = limit < 0 || ms < limit ? ms : limit;
     }
-    const int r = poll(p, zegar_fd < 0 ? 1 : 2, limit);
+    const int r = poll(p, zegar_fd < 0 ? 2 : 3, limit);
     if (r < 0 && errno != EINTR) terminal_zniknal();
     if (p[0].revents != 0) pobierz_dostepne();
-    if (r == 0 || (zegar_fd >= 0 && p[1].revents != 0)) return;  // a whole second came
+    if (r == 0 || (zegar_fd >= 0 && p[2].revents != 0)) return;  // a whole second came
   }
 }
 
@@ -348,11 +441,16 @@ Odczyt czytaj_liczbe(std::int32_t& wynik) {
   // Line mode first, then the prompt: whatever is typed once the prompt shows is
   // edited and echoed as a line.
   tryb_wpisywania();
+  kursor_pokazany = true;
   bufor += pokaz_kursor;
   wyslij();
   const Odczyt odczyt = ::czytaj_liczbe(wejscie, wynik);
   tryb_klawiszy();
+  kursor_pokazany = false;
   bufor += ukryj_kursor;
+  // The terminal echoed the typing and its Enter: its cursor is no longer where we
+  // left it.
+  rysownik.zapomnij_kursor();
   return odczyt;
 }
 

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <deque>
+#include <stdexcept>
 #include <utility>
 
 #include "console/konsola.h"
 #include "console/liczby.h"
+#include "console/siatka.h"
 
 namespace testowa {
 namespace {
@@ -16,9 +18,7 @@ struct Klawisz {
 };
 
 struct Stan {
-  std::vector<std::string> ekran;
-  int x = 0;
-  int y = 0;
+  Siatka ekran;
   std::int64_t teraz = 0;
   std::function<void()> po_odczycie;
   std::deque<Klawisz> klawisze;
@@ -40,19 +40,11 @@ Stan& stan() {
   return s;
 }
 
-void czysc_ekran() {
-  stan().ekran.assign(wysokosc, std::string(szerokosc, ' '));
-  stan().x = stan().y = 0;
-}
-
-void nowy_wiersz() {
-  Stan& s = stan();
-  s.x = 0;
-  if (++s.y == wysokosc) {
-    s.ekran.erase(s.ekran.begin());
-    s.ekran.emplace_back(szerokosc, ' ');
-    s.y = wysokosc - 1;
-  }
+// The screen as rows of text, for the records kept at each key and number read.
+std::vector<std::string> obraz() {
+  std::vector<std::string> wiersze;
+  for (int w = 0; w < wysokosc; ++w) wiersze.push_back(stan().ekran.wiersz(w));
+  return wiersze;
 }
 
 bool klawisz_gotowy() {
@@ -77,7 +69,6 @@ void resetuj(std::int64_t teraz_ms) {
   Stan& s = stan();
   s = Stan{};
   s.teraz = teraz_ms;
-  czysc_ekran();
 }
 
 std::int64_t teraz_ms() { return stan().teraz; }
@@ -99,14 +90,17 @@ void klawisze(std::string_view tekst, std::int64_t o_ms) {
 void wejscie(std::string_view tekst) { stan().wejscie += tekst; }
 void zamknij_wejscie() { stan().wejscie_zamkniete = true; }
 
-std::string wiersz(int nr) { return stan().ekran.at(static_cast<std::size_t>(nr - 1)); }
+std::string wiersz(int nr) {
+  if (nr < 1 || nr > wysokosc) throw std::out_of_range("wiersz");
+  return stan().ekran.wiersz(nr - 1);
+}
 
 std::string komorki(int kolumna, int wiersz_nr, int ile) {
   return wiersz(wiersz_nr).substr(static_cast<std::size_t>(kolumna - 1), static_cast<std::size_t>(ile));
 }
 
-int kursor_kolumna() { return stan().x + 1; }
-int kursor_wiersz() { return stan().y + 1; }
+int kursor_kolumna() { return stan().ekran.kursor_kolumna() + 1; }
+int kursor_wiersz() { return stan().ekran.kursor_wiersz() + 1; }
 const std::vector<Ton>& tony() { return stan().tony; }
 const std::vector<std::int64_t>& dzwonki() { return stan().dzwonki; }
 const std::vector<Zapis>& zapisy() { return stan().zapisy; }
@@ -128,25 +122,15 @@ void przywroc() {}
 
 void cls() {
   ++stan().cls;
-  testowa::czysc_ekran();
+  stan().ekran.wyczysc();
 }
 
-void ustaw_kursor(int kolumna, int wiersz) {
-  stan().x = kolumna;
-  stan().y = wiersz;
-}
+void ustaw_kursor(int kolumna, int wiersz) { stan().ekran.ustaw_kursor(kolumna, wiersz); }
 
 void pisz(std::string_view tekst) {
   auto& s = stan();
-  if (tekst != "\n") s.zapisy.push_back({s.x + 1, s.y + 1, std::string(tekst)});
-  for (const char c : tekst) {
-    if (c == '\n') {
-      testowa::nowy_wiersz();
-      continue;
-    }
-    s.ekran[static_cast<std::size_t>(s.y)][static_cast<std::size_t>(s.x)] = c;
-    if (++s.x == testowa::szerokosc) testowa::nowy_wiersz();  // the console wraps
-  }
+  if (tekst != "\n") s.zapisy.push_back({s.ekran.kursor_kolumna() + 1, s.ekran.kursor_wiersz() + 1, std::string(tekst)});
+  s.ekran.pisz(tekst);
 }
 
 int _kbhit() { return testowa::klawisz_gotowy() ? 1 : 0; }
@@ -155,7 +139,7 @@ void dzwonek() { stan().dzwonki.push_back(stan().teraz); }
 
 int _getch() {
   auto& s = stan();
-  s.przy_klawiszu.push_back(s.ekran);
+  s.przy_klawiszu.push_back(testowa::obraz());
   if (s.klawisze.empty()) throw testowa::KoniecSkryptu{};
   const auto k = s.klawisze.front();
   s.klawisze.pop_front();
@@ -165,7 +149,7 @@ int _getch() {
 
 void Beep(unsigned czestotliwosc_hz, unsigned czas_ms) {
   auto& s = stan();
-  s.tony.push_back({czestotliwosc_hz, czas_ms, s.teraz, s.ekran});
+  s.tony.push_back({czestotliwosc_hz, czas_ms, s.teraz, testowa::obraz()});
   s.teraz += czas_ms;
 }
 
@@ -188,7 +172,7 @@ void czekaj_do(std::int64_t sekunda) {
 
 Odczyt czytaj_liczbe(std::int32_t& wynik) {
   ++stan().odczyty;
-  stan().przy_wpisie.push_back(stan().ekran);
+  stan().przy_wpisie.push_back(testowa::obraz());
   testowa::Wejscie wejscie;
   return ::czytaj_liczbe(wejscie, wynik);
 }

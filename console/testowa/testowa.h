@@ -9,10 +9,13 @@
 #include <string_view>
 #include <vector>
 
+#include "console/siatka.h"
+
 namespace testowa {
 
-inline constexpr int szerokosc = 120;
-inline constexpr int wysokosc = 30;
+// The program's screen, the same grid a terminal shows.
+inline constexpr int szerokosc = Siatka::kolumny;
+inline constexpr int wysokosc = Siatka::wiersze;
 
 // Thrown when the program waits for a key or a number the test did not script: the
 // test has seen all it wanted, and nothing hangs.

@@ -1,0 +1,58 @@
+#include "console/rysownik.h"
+
+#include <algorithm>
+
+void Rysownik::ustaw_rozmiar(int kolumny, int wiersze) {
+  kolumny_ = kolumny > 0 ? kolumny : Siatka::kolumny;
+  wiersze_ = wiersze > 0 ? wiersze : Siatka::wiersze;
+  tx_ = ty_ = -1;
+}
+
+void Rysownik::idz(int kolumna, int wiersz, std::string& wyjscie) {
+  if (kolumna == tx_ && wiersz == ty_) return;
+  wyjscie += "\x1b[";
+  wyjscie += std::to_string(wiersz + 1);
+  wyjscie += ';';
+  wyjscie += std::to_string(kolumna + 1);
+  wyjscie += 'H';
+  tx_ = kolumna;
+  ty_ = wiersz;
+}
+
+void Rysownik::wyczyszczony(std::string& wyjscie) {
+  wyjscie += "\x1b[H\x1b[2J";
+  tx_ = ty_ = 0;
+}
+
+void Rysownik::zapisane(const Siatka& ekran, const std::vector<Siatka::Odcinek>& odcinki,
+                        std::string& wyjscie) {
+  const int szerokosc = std::min(kolumny_, Siatka::kolumny);
+  for (const auto& o : odcinki) {
+    const int do_ = std::min(o.do_, szerokosc);
+    if (o.wiersz >= wiersze_ || o.od >= do_) continue;
+    idz(o.od, o.wiersz, wyjscie);
+    wyjscie.append(ekran.wiersz(o.wiersz), static_cast<std::size_t>(o.od), static_cast<std::size_t>(do_ - o.od));
+    // At the terminal's last column the cursor waits to wrap: where it goes next is
+    // the terminal's business, so the next write places it again.
+    tx_ = do_ < kolumny_ ? do_ : -1;
+  }
+}
+
+void Rysownik::kursor(const Siatka& ekran, std::string& wyjscie) {
+  const int x = std::min(ekran.kursor_kolumna(), kolumny_ - 1);
+  const int y = std::min(ekran.kursor_wiersz(), wiersze_ - 1);
+  idz(x, y, wyjscie);
+}
+
+void Rysownik::calosc(const Siatka& ekran, std::string& wyjscie) {
+  wyczyszczony(wyjscie);
+  const int szerokosc = std::min(kolumny_, Siatka::kolumny);
+  for (int w = 0; w < std::min(wiersze_, Siatka::wiersze); ++w) {
+    const std::string& wiersz = ekran.wiersz(w);
+    const std::size_t od = wiersz.find_first_not_of(' ');
+    if (od == std::string::npos || static_cast<int>(od) >= szerokosc) continue;
+    const std::size_t do_ = std::min(wiersz.find_last_not_of(' ') + 1, static_cast<std::size_t>(szerokosc));
+    zapisane(ekran, {{w, static_cast<int>(od), static_cast<int>(do_)}}, wyjscie);
+  }
+  kursor(ekran, wyjscie);
+}

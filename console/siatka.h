@@ -1,0 +1,46 @@
+// The program's screen as a grid of cells: 80 columns and 25 rows, as on the console it
+// was made for. Writing past the last column continues on the next row; writing past
+// the last row scrolls. Both the POSIX terminal and the test double keep one.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+class Siatka {
+ public:
+  static constexpr int kolumny = 80;
+  static constexpr int wiersze = 25;
+
+  // Cells written by one write, on one row: [od, do) of row `wiersz`, all 0-based.
+  struct Odcinek {
+    int wiersz;
+    int od;
+    int do_;
+  };
+
+  Siatka() { wyczysc(); }
+
+  // Blank, cursor at the top-left cell.
+  void wyczysc();
+  // 0-based; a position off the screen is held to its edge.
+  void ustaw_kursor(int kolumna, int wiersz);
+  // Text at the cursor; "\n" starts the next row. Returns the runs of cells written,
+  // in order. `przewinieta` is set when the screen scrolled, which moves every row.
+  std::vector<Odcinek> pisz(std::string_view tekst);
+
+  const std::string& wiersz(int nr) const { return komorki_[static_cast<std::size_t>(nr)]; }
+  int kursor_kolumna() const { return x_; }
+  int kursor_wiersz() const { return y_; }
+  // The lowest row holding anything but blanks, or -1 on a blank screen.
+  int ostatni_zajety() const;
+  bool przewinieta() const { return przewinieta_; }
+  void zapomnij_przewiniecie() { przewinieta_ = false; }
+
+ private:
+  void nowy_wiersz();
+  std::vector<std::string> komorki_;
+  int x_ = 0;
+  int y_ = 0;
+  bool przewinieta_ = false;
+};

@@ -1,4 +1,5 @@
 // Countdown screen: the time left beside the alarm's time of day.
+#include <algorithm>
 #include <string>
 
 #include "console/ekran.h"
@@ -17,21 +18,38 @@ constexpr std::string_view niezapisany =
     "Nie mozna zapisac czas_alarmu.txt - alarm nie przetrwa wyjscia (P)";
 int ostrzezenie_pokazane = 0;
 
-// Writes a field over the one drawn before. A value narrower than the last one blanks
-// the columns the wider one took; if those reached the frame, the frame and the later
-// fields are put back, so the row reads right again.
-void odswiez_pole(int x, std::int32_t nowa, std::int32_t& stara) {
-  const int szer_nowa = szerokosc_pola(nowa);
-  const int szer_stara = szerokosc_pola(stara);
-  stara = nowa;
-  gotoxy(x, 4);
-  pisz_pole(nowa);
-  if (szer_nowa >= szer_stara) return;
-  konsola::pisz(std::string(static_cast<std::size_t>(szer_stara - szer_nowa), ' '));
-  if (x + szer_stara > 13 && x < 13) pisz_xy(13, 4, ":");
-  if (x + szer_stara > 18 && x < 18) pisz_xy(18, 4, ":");
-  if (x + szer_stara > 15 && x < 15) min_s = -1;
-  if (x + szer_stara > 20 && x < 20) sek_s = -1;
+// The countdown row: hours, " : ", minutes, " : ", seconds, from column 10. Up to 99
+// hours every field has its two columns of the fixed layout (colons at 13 and 18);
+// wider hours move the colons and the later fields right by as much.
+struct UkladWiersza {
+  int godziny, dwukropek_1, minuty, dwukropek_2, sekundy, koniec;
+};
+constexpr int wiersz_czasu = 4;
+constexpr UkladWiersza uklad(int szerokosc_godzin) {
+  const int x = 10 + szerokosc_godzin;
+  return {10, x + 1, x + 3, x + 6, x + 8, x + 10};
+}
+int szerokosc_godzin(std::int32_t godziny) { return std::max(2, szerokosc_pola(godziny)); }
+
+// The row as it stands on the screen, for the one case that is not a field written in
+// place: hours changing width, which moves everything after them.
+int narysowana_szerokosc = 2;
+
+void pisz_caly_wiersz() {
+  const int poprzedni_koniec = uklad(narysowana_szerokosc).koniec;
+  narysowana_szerokosc = szerokosc_godzin(godz_0);
+  const UkladWiersza u = uklad(narysowana_szerokosc);
+  gotoxy(u.godziny, wiersz_czasu);
+  pisz_pole(godz_0);
+  konsola::pisz(" : ");
+  pisz_pole(min_0);
+  konsola::pisz(" : ");
+  pisz_pole(sek_0);
+  // Shorter than before: what the wider row left is blanked.
+  if (poprzedni_koniec > u.koniec) konsola::pisz(std::string(static_cast<std::size_t>(poprzedni_koniec - u.koniec), ' '));
+  godz_s = godz_0;
+  min_s = min_0;
+  sek_s = sek_0;
 }
 
 }  // namespace
@@ -40,8 +58,9 @@ void pokaz_czas() {
   if (poczatek == 0) {
     konsola::cls();
     pisz_xy(10, 3, "Czas do konca alarmu");
-    pisz_xy(13, 4, ":");
-    pisz_xy(18, 4, ":");
+    narysowana_szerokosc = 2;
+    pisz_xy(uklad(2).dwukropek_1, wiersz_czasu, ":");
+    pisz_xy(uklad(2).dwukropek_2, wiersz_czasu, ":");
     poczatek = 1;
     ostrzezenie_pokazane = 0;
   }
@@ -60,9 +79,26 @@ void pokaz_czas() {
     pisz_xy(1, 1, spozniony_klawisz);
     sterownik3 = 0;
   }
-  if (godz_0 != godz_s) odswiez_pole(10, godz_0, godz_s);
-  if (min_0 != min_s) odswiez_pole(15, min_0, min_s);
-  if (sek_0 != sek_s) odswiez_pole(20, sek_0, sek_s);
+  if (szerokosc_godzin(godz_0) != narysowana_szerokosc) {
+    pisz_caly_wiersz();
+    return;
+  }
+  const UkladWiersza u = uklad(narysowana_szerokosc);
+  if (godz_0 != godz_s) {
+    godz_s = godz_0;
+    gotoxy(u.godziny, wiersz_czasu);
+    pisz_pole(godz_0);
+  }
+  if (min_0 != min_s) {
+    min_s = min_0;
+    gotoxy(u.minuty, wiersz_czasu);
+    pisz_pole(min_0);
+  }
+  if (sek_0 != sek_s) {
+    sek_s = sek_0;
+    gotoxy(u.sekundy, wiersz_czasu);
+    pisz_pole(sek_0);
+  }
 }
 
 void poczatek_pokazu_czasu() {

@@ -72,25 +72,32 @@ TEST_F(Odliczanie, SpoznionyKlawiszRazIZostaje) {
   EXPECT_EQ(testowa::komorki(1, 1, 80) + testowa::komorki(1, 2, 9), notka) << "it stays until the screen is cleared";
 }
 
-TEST_F(Odliczanie, SzerokieGodzinyNieZostawiajaSmieci) {
+// Hours of 100 and more move the colons and the later fields right; shrinking back
+// leaves no stale character; up to 99 the cells are those of the fixed layout.
+TEST_F(Odliczanie, SzerokieGodzinyPrzesuwajaDwukropki) {
   poczatek_pokazu_czasu();
   const struct {
     std::int32_t godz;
-    const char* wiersz;
+    const char* wiersz;  // from column 10
   } kroki[] = {
-      {123, "123: 04 : 05"},   // three digits run into the blank before the colon
-      {99, "99 : 04 : 05"},    // and leave nothing behind when they shrink
-      {1000, "1000 04 : 05"},  // four cover the colon while they stand
-      {5, "05 : 04 : 05"},     // which comes back
-      {123456, "1234564 : 05"},  // six digits reach into the minutes
-      {7, "07 : 04 : 05"},     // which are drawn again
+      {99, "99 : 04 : 05"},           {100, "100 : 04 : 05"},       {999, "999 : 04 : 05"},
+      {1000, "1000 : 04 : 05"},       {97269, "97269 : 04 : 05"},   {596523, "596523 : 04 : 05"},
+      {1000, "1000 : 04 : 05"},       {999, "999 : 04 : 05"},       {99, "99 : 04 : 05"},
+      {9, "09 : 04 : 05"},
   };
   pokaz(0, 4, 5);
   for (const auto& k : kroki) {
     pokaz(k.godz, 4, 5);
-    EXPECT_EQ(testowa::komorki(10, 4, 13), std::string(k.wiersz) + std::string(13 - std::strlen(k.wiersz), ' '))
+    EXPECT_EQ(testowa::komorki(10, 4, 20), std::string(k.wiersz) + std::string(20 - std::strlen(k.wiersz), ' '))
         << k.godz;
+    EXPECT_EQ(testowa::komorki(1, 4, 9), std::string(9, ' '));
   }
+  // At a steady width a second still writes only its own field.
+  pokaz(97269, 5, 54);
+  testowa::wyczysc_zapisy();
+  pokaz(97269, 5, 53);
+  EXPECT_EQ(zapisane_kolumny(), (std::set<int>{23, 24}));
+  EXPECT_EQ(testowa::komorki(10, 4, 15), "97269 : 05 : 53");
 }
 
 }  // namespace

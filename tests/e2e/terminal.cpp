@@ -4,6 +4,7 @@
 #include <poll.h>
 #include <pty.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -41,8 +42,9 @@ const VTermScreenCallbacks wywolania = [] {
 }  // namespace
 
 Terminal::Terminal(const std::vector<std::string>& polecenie, const std::filesystem::path& katalog,
-                   const std::map<std::string, std::string>& srodowisko, const char* wejscie) {
-  vt_ = vterm_new(wiersze, kolumny);
+                   const std::map<std::string, std::string>& srodowisko, const char* wejscie, Opcje opcje)
+    : kolumny_(opcje.kolumny), wiersze_(opcje.wiersze), jak_powloka_(opcje.jak_powloka) {
+  vt_ = vterm_new(wiersze_, kolumny_);
   vterm_set_utf8(vt_, 1);
   ekran_ = vterm_obtain_screen(vt_);
   vterm_screen_set_callbacks(ekran_, &wywolania, &kursor_widoczny_);
@@ -55,8 +57,8 @@ Terminal::Terminal(const std::vector<std::string>& polecenie, const std::filesys
   envp.push_back(nullptr);
 
   winsize rozmiar{};
-  rozmiar.ws_row = wiersze;
-  rozmiar.ws_col = kolumny;
+  rozmiar.ws_row = static_cast<unsigned short>(wiersze_);
+  rozmiar.ws_col = static_cast<unsigned short>(kolumny_);
   pid_ = forkpty(&master_, nullptr, nullptr, &rozmiar);
   if (pid_ < 0) throw std::runtime_error("forkpty");
   if (pid_ == 0) {
@@ -68,14 +70,50 @@ Terminal::Terminal(const std::vector<std::string>& polecenie, const std::filesys
     std::vector<char*> argv;
     for (const auto& a : polecenie) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
+    if (opcje.jak_powloka) {
+      // The shell's part: the job in its own group, made the foreground, waited for
+      // through its stops; its ending passed on as our own.
+      signal(SIGTTOU, SIG_IGN);
+      const pid_t zadanie = fork();
+      if (zadanie == 0) {
+        setpgid(0, 0);
+        tcsetpgrp(STDOUT_FILENO, getpid());
+        signal(SIGTTOU, SIG_DFL);
+        execve(argv[0], argv.data(), envp.data());
+        _exit(127);
+      }
+      setpgid(zadanie, zadanie);
+      tcsetpgrp(STDOUT_FILENO, zadanie);
+      int status = 0;
+      while (waitpid(zadanie, &status, WUNTRACED) == zadanie && WIFSTOPPED(status)) {
+      }
+      if (WIFSIGNALED(status)) {
+        signal(WTERMSIG(status), SIG_DFL);
+        kill(getpid(), WTERMSIG(status));
+      }
+      _exit(WIFEXITED(status) ? WEXITSTATUS(status) : 126);
+    }
     execve(argv[0], argv.data(), envp.data());
     _exit(127);
   }
   fcntl(master_, F_SETFL, fcntl(master_, F_GETFL) | O_NONBLOCK);
+  if (jak_powloka_) {
+    // Ready once the job leads the foreground group.
+    const auto koniec = zegar::now() + std::chrono::seconds(5);
+    while (tcgetpgrp(master_) == pid_ || tcgetpgrp(master_) <= 0) {
+      if (zegar::now() > koniec) throw std::runtime_error("no foreground job");
+      const timespec chwila{0, 1'000'000};
+      nanosleep(&chwila, nullptr);
+    }
+  }
 }
 
 Terminal::~Terminal() {
   if (dziala()) {
+    if (jak_powloka_) {
+      const pid_t p = program();
+      if (p > 0) kill(p, SIGKILL);
+    }
     kill(pid_, SIGKILL);
     waitpid(pid_, nullptr, 0);
   }
@@ -135,7 +173,7 @@ std::pair<int, int> Terminal::kursor() const {
 
 std::string Terminal::ekran() const {
   std::string wszystko;
-  for (int w = 1; w <= wiersze; ++w) wszystko += wiersz(w) + "|\n";
+  for (int w = 1; w <= wiersze_; ++w) wszystko += wiersz(w) + "|\n";
   return wszystko;
 }
 
@@ -148,7 +186,36 @@ void Terminal::wyslij(const std::string& bajty) {
   }
 }
 
-void Terminal::sygnal(int nr) { kill(pid_, nr); }
+pid_t Terminal::program() const {
+  if (!jak_powloka_) return pid_;
+  return master_ >= 0 ? tcgetpgrp(master_) : -1;
+}
+
+void Terminal::sygnal(int nr) {
+  const pid_t p = program();
+  if (p > 0) kill(p, nr);
+}
+
+void Terminal::zmien_rozmiar(int kolumny, int wiersze) {
+  pompuj(0);
+  kolumny_ = kolumny;
+  wiersze_ = wiersze;
+  vterm_set_size(vt_, wiersze_, kolumny_);
+  winsize rozmiar{};
+  rozmiar.ws_row = static_cast<unsigned short>(wiersze_);
+  rozmiar.ws_col = static_cast<unsigned short>(kolumny_);
+  ioctl(master_, TIOCSWINSZ, &rozmiar);
+}
+
+void Terminal::obcy_tekst(const std::string& bajty) { vterm_input_write(vt_, bajty.data(), bajty.size()); }
+
+char Terminal::stan_programu() const {
+  std::ifstream we("/proc/" + std::to_string(program()) + "/stat");
+  std::string linia;
+  if (!std::getline(we, linia)) return 0;
+  const std::size_t nawias = linia.rfind(')');
+  return nawias == std::string::npos || nawias + 2 >= linia.size() ? 0 : linia[nawias + 2];
+}
 
 void Terminal::zamknij() {
   close(master_);

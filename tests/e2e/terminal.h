@@ -16,15 +16,25 @@
 struct VTerm;
 struct VTermScreen;
 
+struct OpcjeTerminala {
+  int kolumny = 120;
+  int wiersze = 30;
+  // As a job-control shell runs a job: the program in a process group of its own, the
+  // terminal's foreground group, with a parent waiting in another group of the same
+  // session. Only such a group can be stopped by SIGTSTP: a group with no parent in its
+  // session is orphaned, and the kernel discards stop signals to it.
+  bool jak_powloka = false;
+};
+
 class Terminal {
  public:
-  static constexpr int kolumny = 120;
-  static constexpr int wiersze = 30;
+  using Opcje = OpcjeTerminala;
 
   // Runs `polecenie` in `katalog` with the given environment added to a minimal one;
   // standard input is the terminal, or the file `wejscie` when one is named.
   Terminal(const std::vector<std::string>& polecenie, const std::filesystem::path& katalog,
-           const std::map<std::string, std::string>& srodowisko, const char* wejscie = nullptr);
+           const std::map<std::string, std::string>& srodowisko, const char* wejscie = nullptr,
+           Opcje opcje = Opcje());
   ~Terminal();
   Terminal(const Terminal&) = delete;
   Terminal& operator=(const Terminal&) = delete;
@@ -37,13 +47,24 @@ class Terminal {
 
   // `ile` cells from (kolumna, wiersz), both 1-based.
   std::string komorki(int kolumna, int wiersz, int ile) const;
-  std::string wiersz(int nr) const { return komorki(1, nr, kolumny); }
+  std::string wiersz(int nr) const { return komorki(1, nr, kolumny_); }
+  int kolumny() const { return kolumny_; }
+  int wiersze() const { return wiersze_; }
+  // A new size, as a terminal window being resized: the emulator's own and the pty's,
+  // which sends the program SIGWINCH.
+  void zmien_rozmiar(int kolumny, int wiersze);
+  // Bytes shown on the screen as if someone else wrote them (a shell, while the program
+  // is stopped).
+  void obcy_tekst(const std::string& bajty);
+  // The program's state letter from /proc ('T' when stopped), or 0 when gone.
+  char stan_programu() const;
   std::string ekran() const;
   bool kursor_widoczny() const { return kursor_widoczny_; }
   // The cursor's 1-based column and row.
   std::pair<int, int> kursor() const;
 
   void wyslij(const std::string& bajty);
+  // To the program itself (under a shell: the foreground group it leads).
   void sygnal(int nr);
   // Closes our end, as a terminal window being closed does.
   void zamknij();
@@ -62,6 +83,10 @@ class Terminal {
  private:
   void pompuj(int limit_ms);
 
+  pid_t program() const;
+  int kolumny_;
+  int wiersze_;
+  bool jak_powloka_;
   int master_ = -1;
   pid_t pid_ = -1;
   int status_ = -1;

@@ -1,0 +1,131 @@
+// The 80-column screen grid, and how a terminal of any size is shown it.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "console/rysownik.h"
+#include "console/siatka.h"
+
+namespace {
+
+using Odcinki = std::vector<std::pair<int, std::pair<int, int>>>;
+Odcinki jako_pary(const std::vector<Siatka::Odcinek>& o) {
+  Odcinki w;
+  for (const auto& x : o) w.push_back({x.wiersz, {x.od, x.do_}});
+  return w;
+}
+
+TEST(Siatka, ZapisyKursorICzyszczenie) {
+  const struct {
+    const char* opis;
+    int kolumna, wiersz;  // 0-based, where the write starts
+    std::string tekst;
+    Odcinki odcinki;
+    int kursor_kolumna, kursor_wiersz;
+  } przypadki[] = {
+      {"within a row", 9, 3, "Czas", {{3, {9, 13}}}, 13, 3},
+      {"past column 80 onto the next row", 78, 0, "abcdef", {{0, {78, 80}}, {1, {0, 4}}}, 4, 1},
+      {"ending exactly at column 80", 76, 5, "wxyz", {{5, {76, 80}}}, 0, 6},
+      {"a new line", 9, 3, "ab\ncd", {{3, {9, 11}}, {4, {0, 2}}}, 2, 4},
+      {"a position off the screen is held to its edge", 200, 10, "q", {{10, {79, 80}}}, 0, 11},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    Siatka s;
+    s.ustaw_kursor(p.kolumna, p.wiersz);
+    EXPECT_EQ(jako_pary(s.pisz(p.tekst)), p.odcinki);
+    EXPECT_EQ(s.kursor_kolumna(), p.kursor_kolumna);
+    EXPECT_EQ(s.kursor_wiersz(), p.kursor_wiersz);
+    std::string zlozone;
+    for (const auto& [w, zakres] : p.odcinki)
+      zlozone += s.wiersz(w).substr(static_cast<std::size_t>(zakres.first),
+                                    static_cast<std::size_t>(zakres.second - zakres.first));
+    std::string bez_nowych = p.tekst;
+    std::erase(bez_nowych, '\n');
+    EXPECT_EQ(zlozone, bez_nowych);
+    EXPECT_FALSE(s.przewinieta());
+    s.wyczysc();
+    EXPECT_EQ(s.ostatni_zajety(), -1);
+    EXPECT_EQ(s.kursor_kolumna() + s.kursor_wiersz(), 0);
+  }
+}
+
+TEST(Siatka, OstatniWierszPrzewija) {
+  Siatka s;
+  s.ustaw_kursor(0, 0);
+  s.pisz("gora");
+  s.ustaw_kursor(0, 24);
+  s.pisz("dol\n");
+  EXPECT_TRUE(s.przewinieta());
+  EXPECT_EQ(s.wiersz(23).substr(0, 4), "dol ");
+  EXPECT_EQ(s.wiersz(0).substr(0, 4), "    ") << "the top row scrolled away";
+  EXPECT_EQ(s.ostatni_zajety(), 23);
+}
+
+// What a terminal of a given size is sent for one write at a position.
+std::string wyslane(int kolumny, int wiersze, int kolumna, int wiersz, const std::string& tekst) {
+  Siatka s;
+  Rysownik r;
+  r.ustaw_rozmiar(kolumny, wiersze);
+  std::string bajty;
+  s.ustaw_kursor(kolumna, wiersz);
+  r.zapisane(s, s.pisz(tekst), bajty);
+  return bajty;
+}
+
+TEST(Rysownik, WierszeUcinaneNaKrawedziTerminala) {
+  const struct {
+    const char* opis;
+    int kolumny, wiersze, kolumna, wiersz;
+    std::string tekst, bajty;
+  } przypadki[] = {
+      {"a seconds field, as every second", 120, 30, 19, 3, "05", "\x1b[4;20H05"},
+      {"past column 80 on a wider terminal: the 80-column wrap, not its own", 120, 30, 78, 0,
+       "abcdef", "\x1b[1;79Hab\x1b[2;1Hcdef"},
+      {"cut at a narrower right edge", 40, 30, 35, 2, "0123456789", "\x1b[3;36H01234"},
+      {"wholly right of the edge: nothing", 40, 30, 49, 3, "Godzina", ""},
+      {"the wrapped rest still shows on the next row", 40, 30, 78, 0, "abcdef", "\x1b[2;1Hcdef"},
+      {"below the terminal's last row: nothing", 80, 12, 9, 12, "x", ""},
+      {"unknown size counts as the screen's", 0, 0, 77, 20, "ab", "\x1b[21;78Hab"},
+  };
+  for (const auto& p : przypadki) {
+    EXPECT_EQ(wyslane(p.kolumny, p.wiersze, p.kolumna, p.wiersz, p.tekst), p.bajty) << p.opis;
+  }
+}
+
+TEST(Rysownik, KolejneZapisyBezZbednychRuchow) {
+  Siatka s;
+  Rysownik r;
+  r.ustaw_rozmiar(40, 25);
+  std::string bajty;
+  s.ustaw_kursor(9, 3);
+  r.zapisane(s, s.pisz("0"), bajty);
+  r.zapisane(s, s.pisz("5"), bajty);
+  EXPECT_EQ(bajty, "\x1b[4;10H05") << "a write that goes on where the last ended moves nothing";
+  bajty.clear();
+  s.ustaw_kursor(38, 3);
+  r.zapisane(s, s.pisz("ab"), bajty);
+  r.zapisane(s, s.pisz("c"), bajty);
+  s.ustaw_kursor(10, 3);
+  r.zapisane(s, s.pisz("Z"), bajty);
+  EXPECT_EQ(bajty, "\x1b[4;39Hab\x1b[4;11HZ")
+      << "after the last column the terminal's cursor is not trusted";
+}
+
+TEST(Rysownik, CaloscWJednymKawalku) {
+  Siatka s;
+  s.ustaw_kursor(9, 2);
+  s.pisz("Czas do konca alarmu");
+  s.ustaw_kursor(49, 2);
+  s.pisz("Godzina konca alarmu");
+  s.ustaw_kursor(14, 4);
+  Rysownik r;
+  r.ustaw_rozmiar(60, 3);
+  std::string bajty;
+  r.calosc(s, bajty);
+  EXPECT_EQ(bajty, "\x1b[H\x1b[2J\x1b[3;10HCzas do konca alarmu" + std::string(20, ' ') + "Godzina kon\x1b[3;15H")
+      << "rows cut, rows below the terminal left out, the cursor back (held to the last row)";
+}
+
+}  // namespace

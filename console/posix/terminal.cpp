@@ -3,7 +3,6 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/ioctl.h>
-#include <sys/timerfd.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -24,7 +23,6 @@
 namespace {
 
 int tty = -1;
-int zegar_fd = -1;
 struct termios zastany;                    // the terminal as we found it
 struct termios klawisze_tryb;              // keys as they are pressed
 struct termios wpisywanie_tryb;            // a line of input, echoed
@@ -209,13 +207,15 @@ void czytaj_rozmiar() {
 // The whole screen in one write, in place of whatever was waiting: its content is
 // in the grid already.
 void przerysuj() {
+  // The pipe first: a signal that comes after this leaves a byte that wakes the next
+  // wait, so no resize is ever left unseen.
+  char smieci[64];
+  while (read(budzik_fd[0], smieci, sizeof smieci) > 0) {
+  }
+  do_odnowienia = 0;
   if (nowy_rozmiar != 0) {
     nowy_rozmiar = 0;
     czytaj_rozmiar();
-  }
-  do_odnowienia = 0;
-  char smieci[64];
-  while (read(budzik_fd[0], smieci, sizeof smieci) > 0) {
   }
   bufor.clear();
   rysownik.calosc(ekran, bufor);
@@ -322,7 +322,6 @@ bool start() {
     return false;
   }
   tty = fd;
-  zegar_fd = timerfd_create(CLOCK_MONOTONIC, TFD_CLOEXEC | TFD_NONBLOCK);
 
   if (pipe(budzik_fd) == 0) {
     for (const int k : budzik_fd) {
@@ -381,6 +380,11 @@ void pisz(std::string_view tekst) {
   zapamietaj_najnizszy();
 }
 
+void dzwonek() {
+  wyslij();
+  [[maybe_unused]] const ssize_t w = write(tty, "\a", 1);
+}
+
 int _kbhit() {
   wyslij();
   pobierz_dostepne();
@@ -416,24 +420,13 @@ void czekaj_do(std::int64_t sekunda) {
 
     // Never past the next whole second of this reading: after the wall clock is set
     // back, the caller looks at it again within a second instead of sleeping through
-    // the step. The timer runs for exactly the nanoseconds left: a poll timeout in
-    // whole milliseconds would land a millisecond or two late. It is relative, so a
-    // faked or stepped wall clock cannot strand it. Setting it also clears an expiry
-    // left from before.
-    const std::int64_t zostalo_ns = 1'000'000'000 - ts.tv_nsec;
-    itimerspec it{};
-    it.it_value.tv_sec = static_cast<time_t>(zostalo_ns / 1'000'000'000);
-    it.it_value.tv_nsec = static_cast<long>(zostalo_ns % 1'000'000'000);
-    pollfd p[3] = {{tty, POLLIN, 0}, {budzik_fd[0], POLLIN, 0}, {zegar_fd, POLLIN, 0}};
-    int limit = do_terminu_escape();
-    if (zegar_fd < 0 || timerfd_settime(zegar_fd, 0, &it, nullptr) != 0) {
-      const int ms = static_cast<int>(zostalo_ns / 1'000'000) + 1;
-      limit = limit < 0 || ms < limit ? ms : limit;
-    }
-    const int r = poll(p, zegar_fd < 0 ? 2 : 3, limit);
+    // the step. The wait is relative, so a faked or stepped wall clock cannot strand
+    // it either.
+    pollfd p[2] = {{tty, POLLIN, 0}, {budzik_fd[0], POLLIN, 0}};
+    const int r = konsola_posix::czekaj(p, 2, 1'000'000'000 - ts.tv_nsec, do_terminu_escape());
     if (r < 0 && errno != EINTR) terminal_zniknal();
     if (p[0].revents != 0) pobierz_dostepne();
-    if (r == 0 || (zegar_fd >= 0 && p[2].revents != 0)) return;  // a whole second came
+    if (r == 0) return;  // a whole second came
   }
 }
 
@@ -457,6 +450,31 @@ Odczyt czytaj_liczbe(std::int32_t& wynik) {
 }  // namespace konsola
 
 namespace konsola_posix {
+
 int terminal() { return tty; }
 void wyslij_ekran() { wyslij(); }
+
+Ton::Ton(unsigned czas_ms) {
+  wyslij();
+  clock_gettime(CLOCK_MONOTONIC, &koniec_);
+  koniec_.tv_sec += static_cast<time_t>(czas_ms / 1000);
+  koniec_.tv_nsec += static_cast<long>(czas_ms % 1000) * 1'000'000;
+  if (koniec_.tv_nsec >= 1'000'000'000) {
+    koniec_.tv_sec += 1;
+    koniec_.tv_nsec -= 1'000'000'000;
+  }
+}
+
+Ton::~Ton() {
+  for (;;) {
+    timespec teraz{};
+    clock_gettime(CLOCK_MONOTONIC, &teraz);
+    std::int64_t zostalo = (std::int64_t{koniec_.tv_sec} - teraz.tv_sec) * 1'000'000'000 +
+                           (koniec_.tv_nsec - teraz.tv_nsec);
+    if (zostalo <= 0) return;
+    const timespec chwila{static_cast<time_t>(zostalo / 1'000'000'000), static_cast<long>(zostalo % 1'000'000'000)};
+    nanosleep(&chwila, nullptr);  // a signal may end it early; the loop sleeps on
+  }
+}
+
 }  // namespace konsola_posix

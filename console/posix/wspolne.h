@@ -1,9 +1,34 @@
-// What the POSIX sound code needs from the POSIX terminal code.
+// What the POSIX terminal code shares with the pieces the build picks per system (the
+// wait, the sound).
 #pragma once
 
+#include <poll.h>
+
+#include <cstdint>
+#include <ctime>
+
 namespace konsola_posix {
-// The terminal's descriptor, for the bell when no sound device opens.
+// The terminal's descriptor.
 int terminal();
 // Sends what has been drawn, so the screen is current before a tone holds the program.
 void wyslij_ekran();
+
+// A tone's length, kept whatever the device does: the screen is sent when it starts,
+// and the end of scope waits until its time is up, so a device that takes samples at
+// once (or none at all) cannot make the tone shorter.
+class Ton {
+ public:
+  explicit Ton(unsigned czas_ms);
+  ~Ton();
+  Ton(const Ton&) = delete;
+  Ton& operator=(const Ton&) = delete;
+
+ private:
+  timespec koniec_;
+};
+
+// Sleeps until one of the descriptors is readable, or `ns` nanoseconds have passed
+// (measured to the nanosecond), or `limit_ms` milliseconds (-1: no limit), whichever is
+// first. 0 when a time ran out, above 0 when a descriptor is ready, below 0 on error.
+int czekaj(pollfd* deskryptory, int ile, std::int64_t ns, int limit_ms);
 }  // namespace konsola_posix

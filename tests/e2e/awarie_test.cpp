@@ -72,7 +72,7 @@ const Przypadek etapy[] = {
      }},
     {"dzwonienie", 1,
      [](Terminal& t, const Katalog& k) {
-       ASSERT_TRUE(t.czekaj_na([&] { return tony_co_10_ms(k.dzwiek()).find('W') != std::string::npos; }, 5s))
+       ASSERT_TRUE(t.czekaj_na([&] { return alarm_slychac(t, k); }, 5s))
            << t.ekran();
      }},
 };

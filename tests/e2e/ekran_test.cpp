@@ -65,8 +65,11 @@ TEST(Ekran, ZmianaSzerokosciWOdliczaniuIWMenu) {
       if (nr == 3 || nr == 4 || (menu && nr == 10)) continue;
       EXPECT_EQ(przed[static_cast<std::size_t>(nr - 1)], std::string(100, ' ')) << "row " << nr;
     }
+    // The emulator's picture wiped first, so only the program's own repaint can match.
+    t.obcy_tekst("\x1b[H\x1b[2J");
     t.zmien_rozmiar(60, 30);
     EXPECT_TRUE(t.czekaj_na([&] { return wiersze(t) == przyciete(przed, 60); }, 3s)) << t.ekran();
+    t.obcy_tekst("\x1b[H\x1b[2J");
     t.zmien_rozmiar(100, 30);
     EXPECT_TRUE(t.czekaj_na([&] { return wiersze(t) == przed; }, 3s)) << t.ekran();
   }

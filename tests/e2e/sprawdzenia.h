@@ -16,6 +16,17 @@ inline void sprawdz_koniec_od_sygnalu(Terminal& t, int nr) {
   EXPECT_TRUE(t.kursor_widoczny());
 }
 
+// Whether this build plays its tones through ALSA (recorded by the test's .asoundrc) or,
+// built from the portable pieces, only rings the terminal bell.
+inline constexpr bool tony_przez_alsa = BUDZIK_TONY_ALSA != 0;
+
+// The alarm is sounding: the recording holds a pair of tones where the build plays
+// them, and the terminal bell has rung in every build.
+inline bool alarm_slychac(const Terminal& t, const Katalog& k) {
+  if (t.wszystko_wypisane().find('\a') == std::string::npos) return false;
+  return !tony_przez_alsa || tony_co_10_ms(k.dzwiek()).find("WN") != std::string::npos;
+}
+
 // From the start menu, A then O, until the hours prompt shows.
 inline void do_pytania_o_godziny(Terminal& t) {
   ASSERT_TRUE(t.czekaj_na_tekst(10, 10, menu_startowe)) << t.ekran();

@@ -42,6 +42,14 @@ TEST(Terminal, ZapisanyMomentOdliczaDoAlarmuIDzwoniDoKlawisza) {
 
   // At zero the file is cleared first, then the tones sound.
   ASSERT_TRUE(t.czekaj_na([&] { return k.zbior() == "0"; }, 5s)) << k.zbior();
+  if (!tony_przez_alsa) {
+    ASSERT_TRUE(t.czekaj_na([&] { return alarm_slychac(t, k); }, 5s));
+    EXPECT_EQ(t.komorki(10, 4, 12), "00 : 00 : 00");
+    t.wyslij("x");
+    EXPECT_TRUE(t.czekaj_na_tekst(10, 10, menu_startowe, 5s)) << t.ekran();
+    GTEST_SKIP() << "the recorded tones: this build has no ALSA, and its bell's rhythm is checked by "
+                    "BezUrzadzeniaDzwiekowegoDzwonekRazNaPare";
+  }
   ASSERT_TRUE(t.czekaj_na([&] { return tony_co_10_ms(k.dzwiek()).find("WN") != std::string::npos; }, 5s));
   const auto poczatek_dzwieku = std::chrono::steady_clock::now();
   EXPECT_EQ(t.komorki(10, 4, 12), "00 : 00 : 00");

@@ -38,7 +38,7 @@ TEST(TerminalWpis, CalyCyklOZeroJeden) {
       << "the file holds the moment while the alarm is pending";
 
   ASSERT_TRUE(t.czekaj_na_tekst(10, 4, "00 : 00 : 30", 35s)) << t.ekran();
-  ASSERT_TRUE(t.czekaj_na([&] { return tony_co_10_ms(k.dzwiek()).find("WN") != std::string::npos; }, 35s))
+  ASSERT_TRUE(t.czekaj_na([&] { return alarm_slychac(t, k); }, 35s))
       << t.ekran();
   EXPECT_EQ(t.komorki(10, 4, 12), "00 : 00 : 00");
   EXPECT_EQ(k.zbior(), "0");

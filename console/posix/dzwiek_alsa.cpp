@@ -1,4 +1,4 @@
-// Tones through the default ALSA device.
+// Tones through the default ALSA device (Linux).
 #include <alsa/asoundlib.h>
 #include <unistd.h>
 
@@ -81,37 +81,15 @@ bool zagraj(const std::vector<std::int16_t>& probki) {
   return true;
 }
 
-void poczekaj_do(const timespec& koniec) {
-  while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &koniec, nullptr) == EINTR) {
-  }
-}
-
 }  // namespace
 
 namespace konsola {
 
 void Beep(unsigned czestotliwosc_hz, unsigned czas_ms) {
-  konsola_posix::wyslij_ekran();
-  timespec koniec{};
-  clock_gettime(CLOCK_MONOTONIC, &koniec);
-  koniec.tv_sec += static_cast<time_t>(czas_ms / 1000);
-  koniec.tv_nsec += static_cast<long>(czas_ms % 1000) * 1'000'000;
-  if (koniec.tv_nsec >= 1'000'000'000) {
-    koniec.tv_sec += 1;
-    koniec.tv_nsec -= 1'000'000'000;
-  }
-
+  konsola_posix::Ton ton_trwa(czas_ms);
   // No sound device: silence for the tone's length, so the alarm keeps its rhythm; the
   // bell rung with every pair is then what the user hears.
   if (!otworz_urzadzenie() || !zagraj(ton(czestotliwosc_hz, czas_ms))) zamknij_urzadzenie();
-  // A device that takes samples without playing them (or none at all) must not make
-  // the tone shorter than asked.
-  poczekaj_do(koniec);
-}
-
-void dzwonek() {
-  konsola_posix::wyslij_ekran();
-  [[maybe_unused]] const ssize_t w = write(konsola_posix::terminal(), "\a", 1);
 }
 
 }  // namespace konsola

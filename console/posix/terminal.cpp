@@ -278,14 +278,18 @@ class Wejscie final : public ZrodloZnakow {
   int podejrzyj() override {
     while (poz_ >= dlugosc_) {
       if (koniec_) return -1;
+      // A resize or a continue while the user types: the screen is drawn anew; what
+      // was typed so far stays in the terminal's line and is read with the rest of it.
+      pollfd p[2] = {{STDIN_FILENO, POLLIN, 0}, {budzik_fd[0], POLLIN, 0}};
+      if (poll(p, 2, -1) < 0 || p[1].revents != 0) {
+        wyslij();
+        if (p[0].revents == 0) continue;
+      }
       const ssize_t n = read(STDIN_FILENO, dane_, sizeof dane_);
       if (n > 0) {
         poz_ = 0;
         dlugosc_ = static_cast<std::size_t>(n);
       } else if (n < 0 && errno == EINTR) {
-        // A resize or a continue: the screen is drawn anew; what was typed so far
-        // stays in the terminal's line and is read with the rest of it.
-        wyslij();
         continue;
       } else if (n == 0 && isatty(STDIN_FILENO) && !rozlaczony()) {
         continue;

@@ -20,6 +20,22 @@ CONSOLE_CURSOR_INFO zastany_kursor{};
 volatile LONG przejety = 0;
 std::string bufor;  // text waiting to reach the screen before the next cursor move
 
+// What the countdown sleeps on between seconds. A wait's millisecond timeout is rounded
+// to the system timer's tick (15.6 ms unless some program raised the resolution, which
+// costs every program on the machine power); a high-resolution waitable timer, on
+// Windows 10 1803 and later, fires within a fraction of a millisecond of its due time.
+// Older systems refuse the flag and get a plain waitable timer.
+constexpr DWORD wysoka_rozdzielczosc = 0x00000002;  // CREATE_WAITABLE_TIMER_HIGH_RESOLUTION,
+                                                    // which mingw-w64's headers lack
+HANDLE budzik_sekund() {
+  static const HANDLE zegar = [] {
+    HANDLE z = CreateWaitableTimerExW(nullptr, nullptr, wysoka_rozdzielczosc, TIMER_ALL_ACCESS);
+    if (z == nullptr) z = CreateWaitableTimerExW(nullptr, nullptr, 0, TIMER_ALL_ACCESS);
+    return z;
+  }();
+  return zegar;
+}
+
 void wyslij() {
   if (bufor.empty()) return;
   DWORD zapisane = 0;
@@ -211,8 +227,20 @@ void czekaj_do(std::int64_t sekunda) {
     // the step.
     const std::int64_t zostalo_100ns = (teraz / 10'000'000 + 1) * 10'000'000 - teraz;
     const DWORD ms = static_cast<DWORD>((zostalo_100ns + 9'999) / 10'000);
-    const DWORD wynik = WaitForSingleObject(wejscie_konsoli, ms);
-    if (wynik == WAIT_TIMEOUT) return;
+    // The timer is due after exactly what is left (a negative due time is relative, so
+    // a stepped wall clock cannot strand it); the console's input ends the wait sooner.
+    const HANDLE zegar = budzik_sekund();
+    LARGE_INTEGER za{};
+    za.QuadPart = -zostalo_100ns;
+    DWORD wynik = WAIT_FAILED;
+    if (zegar != nullptr && SetWaitableTimer(zegar, &za, 0, nullptr, nullptr, FALSE)) {
+      const HANDLE obiekty[2] = {wejscie_konsoli, zegar};
+      wynik = WaitForMultipleObjects(2, obiekty, FALSE, ms + 1000);
+      if (wynik == WAIT_OBJECT_0 + 1 || wynik == WAIT_TIMEOUT) return;
+    } else {
+      wynik = WaitForSingleObject(wejscie_konsoli, ms);
+      if (wynik == WAIT_TIMEOUT) return;
+    }
     if (wynik != WAIT_OBJECT_0) {
       Sleep(ms);  // nothing to wait on: still no spinning
       return;

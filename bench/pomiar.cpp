@@ -96,6 +96,42 @@ struct Wynik {
   double start_cpu_ms = NAN;
 };
 
+// budzik.exe under wine: its own process, and wine's (the server, the console host and
+// the services a prefix starts), told apart by the prefix in their environment.
+struct WynikWine {
+  bool zmierzony = false;
+  double cpu_exe_ms_na_minute = NAN;
+  double cpu_wine_ms_na_minute = NAN;
+  double bajtow_na_s = NAN;
+  double opoznienie_mediana_ms = NAN;
+  double opoznienie_max_ms = NAN;
+  int pominiete = 0;
+  int powtorzone = 0;
+  int zmian = 0;
+};
+
+std::vector<pid_t> procesy_prefiksu(const std::string& prefiks) {
+  std::vector<pid_t> pidy;
+  const std::string szukane = "WINEPREFIX=" + prefiks;
+  if (DIR* d = opendir("/proc")) {
+    while (dirent* w = readdir(d)) {
+      const pid_t pid = static_cast<pid_t>(std::atoi(w->d_name));
+      if (pid <= 0) continue;
+      std::ifstream we("/proc/" + std::to_string(pid) + "/environ", std::ios::binary);
+      std::string srodowisko((std::istreambuf_iterator<char>(we)), std::istreambuf_iterator<char>());
+      if (srodowisko.find(szukane + '\0') != std::string::npos) pidy.push_back(pid);
+    }
+    closedir(d);
+  }
+  return pidy;
+}
+
+bool to_budzik_exe(pid_t pid) {
+  std::ifstream we("/proc/" + std::to_string(pid) + "/cmdline", std::ios::binary);
+  std::string linia((std::istreambuf_iterator<char>(we)), std::istreambuf_iterator<char>());
+  return linia.find("budzik.exe") != std::string::npos;
+}
+
 struct Program {
   std::string nazwa;
   std::vector<std::string> polecenie;
@@ -189,6 +225,65 @@ Wynik zmierz(const Program& p, int sekund) {
   return w;
 }
 
+WynikWine zmierz_wine(int sekund) {
+  WynikWine w;
+  if (std::string(BUDZIK_WINE).empty() || access(BUDZIK_EXE_WINDOWS, R_OK) != 0) return w;
+  Katalog k;
+  const std::string prefiks = (k.sciezka() / "wineprefix").string();
+  auto srodowisko = k.srodowisko();
+  srodowisko["WINEPREFIX"] = prefiks;
+  srodowisko["WINEDEBUG"] = "-all";
+  // A prefix made first, and its services left to settle, so the run measures a
+  // countdown and not wine's first start.
+  const std::string przygotuj = "WINEPREFIX='" + prefiks + "' WINEDEBUG=-all wineboot -i >/dev/null 2>&1 && WINEPREFIX='" +
+                                prefiks + "' wineserver -w";
+  if (std::system(przygotuj.c_str()) != 0) return w;
+  k.zapisz_zbior(std::to_string(static_cast<std::int64_t>(std::time(nullptr)) + 3600 + sekund + 60));
+  Terminal t({BUDZIK_WINE, BUDZIK_EXE_WINDOWS}, k.sciezka(), srodowisko);
+  if (!t.czekaj_na([&] { return pokazane_sekundy(t) > 0; }, 60s)) return w;
+  t.czekaj_na([] { return false; }, 3s);  // wine's own start-up work settles
+  poczekaj_do_ulamka(0.5);
+  t.czekaj_na([] { return false; }, 1ms);
+
+  std::vector<double> opoznienia;
+  int ostatnio = pokazane_sekundy(t);
+  std::size_t bajty = 0;
+  t.po_odczycie = [&](std::size_t n) {
+    bajty += n;
+    const int teraz = pokazane_sekundy(t);
+    if (teraz == ostatnio || teraz < 0) return;
+    const double chwila = teraz_s();
+    opoznienia.push_back((chwila - std::floor(chwila)) * 1000.0);
+    if (teraz != ostatnio - 1) (teraz < ostatnio ? w.pominiete : w.powtorzone)++;
+    ostatnio = teraz;
+  };
+  const auto cpu = [&](bool exe) {
+    double suma = 0;
+    for (const pid_t pid : procesy_prefiksu(prefiks))
+      if (to_budzik_exe(pid) == exe) suma += cpu_ns(pid);
+    return suma;
+  };
+  const double exe0 = cpu(true);
+  const double wine0 = cpu(false);
+  const double start = teraz_s();
+  t.czekaj_na([] { return false; }, std::chrono::seconds(sekund));
+  const double czas = teraz_s() - start;
+  w.cpu_exe_ms_na_minute = (cpu(true) - exe0) / 1e6 * 60.0 / czas;
+  w.cpu_wine_ms_na_minute = (cpu(false) - wine0) / 1e6 * 60.0 / czas;
+  w.bajtow_na_s = static_cast<double>(bajty) / czas;
+  w.zmian = static_cast<int>(opoznienia.size());
+  w.opoznienie_mediana_ms = mediana(opoznienia);
+  w.opoznienie_max_ms = opoznienia.empty() ? NAN : *std::max_element(opoznienia.begin(), opoznienia.end());
+  t.po_odczycie = nullptr;
+  t.wyslij("xp");
+  t.czekaj_na_koniec(20s);
+  if (std::system(("WINEPREFIX='" + prefiks + "' wineserver -k >/dev/null 2>&1").c_str()) != 0) {
+    std::cerr << "wineserver -k failed\n";
+  }
+  w.zmierzony = true;
+  return w;
+}
+
 std::string liczba(double v, int miejsc) {
   if (std::isnan(v)) return "-";
   char b[32];
@@ -214,6 +309,8 @@ int main(int argc, char** argv) {
   const Wynik b = zmierz(budzik, sekund);
   std::cerr << "Mierze wzorzec przez " << sekund << " s...\n";
   const Wynik r = zmierz(wzorzec, sekund);
+  std::cerr << "Mierze budzik.exe pod wine przez " << sekund << " s...\n";
+  const WynikWine x = zmierz_wine(sekund);
 
   std::ostringstream o;
   char data[64];
@@ -221,28 +318,35 @@ int main(int argc, char** argv) {
   std::strftime(data, sizeof data, "%Y-%m-%d %H:%M UTC", std::gmtime(&t));
   o << "Countdown of " << sekund << " s, measured " << data << " on " << sysconf(_SC_NPROCESSORS_ONLN)
     << " cores, by `bench/pomiar`.\n\n";
-  o << "| measure | budzik | spinning reference | reference / budzik | target | met |\n";
-  o << "|---|---|---|---|---|---|\n";
+  o << "| measure | budzik | spinning reference | reference / budzik | budzik.exe under wine | target | met |\n";
+  o << "|---|---|---|---|---|---|---|\n";
   std::vector<std::string> chybione;
-  const auto wiersz = [&](const char* co, double vb, double vr, int miejsc, const char* cel, bool ok, bool z_stosunkiem) {
+  // `vx`: the figure for budzik.exe under wine, where one is measured (NAN: not).
+  const auto wiersz = [&](const char* co, double vb, double vr, int miejsc, const char* cel, bool ok, bool z_stosunkiem,
+                          double vx = NAN) {
     if (!ok) chybione.push_back(std::string(co) + ": " + liczba(vb, miejsc) + " against a target of " + cel);
     o << "| " << co << " | " << liczba(vb, miejsc) << " | " << liczba(vr, miejsc) << " | "
-      << (z_stosunkiem ? stosunek(vb, vr) : "-") << " | " << cel << " | " << (ok ? "yes" : "**no**") << " |\n";
+      << (z_stosunkiem ? stosunek(vb, vr) : "-") << " | " << liczba(vx, miejsc) << " | " << cel << " | "
+      << (ok ? "yes" : "**no**") << " |\n";
   };
   wiersz("CPU time per minute of countdown (ms)", b.cpu_ms_na_minute, r.cpu_ms_na_minute, 2, "<= 10",
-         b.cpu_ms_na_minute <= 10, true);
+         b.cpu_ms_na_minute <= 10, true, x.cpu_exe_ms_na_minute);
+  wiersz("CPU time per minute of wine's own processes (ms)", NAN, NAN, 2, "-", true, false, x.cpu_wine_ms_na_minute);
   wiersz("wake-ups per second (sleeps ended)", b.wybudzen_na_s, r.wybudzen_na_s, 2, "<= 1.2", b.wybudzen_na_s <= 1.2,
          false);
   wiersz("all context switches per second (with preemptions)", b.przelaczen_na_s, r.przelaczen_na_s, 2, "<= 1.2",
          b.przelaczen_na_s <= 1.2, false);
-  wiersz("bytes to the terminal per second", b.bajtow_na_s, r.bajtow_na_s, 1, "<= 11", b.bajtow_na_s <= 11, false);
+  wiersz("bytes to the terminal per second", b.bajtow_na_s, r.bajtow_na_s, 1, "<= 11", b.bajtow_na_s <= 11, false,
+         x.bajtow_na_s);
   wiersz("second boundary to screen, median (ms)", b.opoznienie_mediana_ms, r.opoznienie_mediana_ms, 3, "<= 0.5",
-         b.opoznienie_mediana_ms <= 0.5, false);
+         b.opoznienie_mediana_ms <= 0.5, false, x.opoznienie_mediana_ms);
   wiersz("second boundary to screen, worst (ms)", b.opoznienie_max_ms, r.opoznienie_max_ms, 3, "<= 5",
-         b.opoznienie_max_ms <= 5, false);
+         b.opoznienie_max_ms <= 5, false, x.opoznienie_max_ms);
   o << "| seconds skipped / repeated on screen | " << b.pominiete << " / " << b.powtorzone << " of " << b.zmian
-    << " | " << r.pominiete << " / " << r.powtorzone << " of " << r.zmian << " | - | 0 / 0 | "
-    << (b.pominiete == 0 && b.powtorzone == 0 ? "yes" : "**no**") << " |\n";
+    << " | " << r.pominiete << " / " << r.powtorzone << " of " << r.zmian << " | - | "
+    << (x.zmierzony ? std::to_string(x.pominiete) + " / " + std::to_string(x.powtorzone) + " of " + std::to_string(x.zmian)
+                    : std::string("-"))
+    << " | 0 / 0 | " << (b.pominiete == 0 && b.powtorzone == 0 ? "yes" : "**no**") << " |\n";
   wiersz("key to interruption menu, median (ms)", b.klawisz_mediana_ms, r.klawisz_mediana_ms, 3, "-", true, false);
   wiersz("key to interruption menu, worst (ms)", b.klawisz_max_ms, r.klawisz_max_ms, 3, "<= 5", b.klawisz_max_ms <= 5,
          false);

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "console/konsola.h"
-#include "core/stan.h"
 
 void gotoxy(int x, int y) { konsola::ustaw_kursor(x - 1, y - 1); }
 
@@ -21,39 +20,4 @@ void pisz_pole(std::int32_t n) {
 
 int szerokosc_pola(std::int32_t n) {
   return static_cast<int>(std::to_string(n).size()) + (n <= 9 ? 1 : 0);
-}
-
-void pokaz_koniec_czasu_alarmu(int x, int y) {
-  gotoxy(x, y);
-  pisz_pole(godz_a);
-  konsola::pisz(" : ");
-  gotoxy(x + 5, y);
-  pisz_pole(min_a);
-  konsola::pisz(" : ");
-  gotoxy(x + 10, y);
-  pisz_pole(sek_a);
-}
-
-void pokaz_blok_konca() {
-  czas_alarmu_0 = czas_alarmu;
-  koniec_czasu_alarmu();
-  pisz_xy(50, 3, "Godzina konca alarmu");
-  pokaz_koniec_czasu_alarmu(50, 4);
-}
-
-namespace {
-bool przyjety(std::uint16_t kod, std::string_view przyjmowane) {
-  return kod < 128 && przyjmowane.find(static_cast<char>(kod)) != std::string_view::npos;
-}
-}  // namespace
-
-void czekaj_na_klawisz(std::string_view przyjmowane) {
-  znak = 'x';
-  while (!przyjety(znak, przyjmowane)) {
-    znak = static_cast<std::uint16_t>(konsola::_getch());
-    if (znak == 0 || znak == 224) {
-      konsola::_getch();
-      znak = 'x';
-    }
-  }
 }

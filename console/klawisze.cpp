@@ -136,6 +136,27 @@ void Dekoder::podaj(unsigned char bajt, std::int64_t teraz_ms) {
 }
 
 namespace {
+
+// "ESC [ n ~" keys, by n, and the two codes a Windows console gives each.
+struct KlawiszTyldy {
+  int n;
+  int prefiks;
+  int kod;
+};
+constexpr KlawiszTyldy klawisze_tyldy[] = {
+    {1, prefiks_224, home},   {7, prefiks_224, home},  // Home: VT220 / xterm, rxvt
+    {4, prefiks_224, end},    {8, prefiks_224, end},   // End: VT220 / xterm, rxvt
+    {2, prefiks_224, ins},    {3, prefiks_224, del},
+    {5, prefiks_224, pgup},   {6, prefiks_224, pgdn},
+    {11, prefiks_0, f1},      {12, prefiks_0, f1 + 1},  // F1-F4: rxvt (xterm sends SS3 P-S)
+    {13, prefiks_0, f1 + 2},  {14, prefiks_0, f1 + 3},
+    {15, prefiks_0, f1 + 4},                            // F5: every family from here on
+    {17, prefiks_0, f1 + 5},  {18, prefiks_0, f1 + 6},  // (16 and 22 are gaps of the VT220)
+    {19, prefiks_0, f1 + 7},  {20, prefiks_0, f1 + 8},
+    {21, prefiks_0, f1 + 9},
+    {23, prefiks_224, f11},   {24, prefiks_224, f12},
+};
+
 // Keys that xterm and the Linux console end with a letter.
 int po_literze(unsigned char koncowy, bool& funkcyjny) {
   funkcyjny = false;
@@ -158,19 +179,9 @@ void Dekoder::zakoncz_csi(unsigned char koncowy) {
   stan_ = Stan::zwykly;
   if (dziwny_) return nieznana();
   if (koncowy == '~') {
-    switch (parametr_) {
-      case 1: case 7: return dwa(prefiks_224, home);
-      case 4: case 8: return dwa(prefiks_224, end);
-      case 2: return dwa(prefiks_224, ins);
-      case 3: return dwa(prefiks_224, del);
-      case 5: return dwa(prefiks_224, pgup);
-      case 6: return dwa(prefiks_224, pgdn);
-      case 11: case 12: case 13: case 14: case 15: return dwa(prefiks_0, f1 + parametr_ - 11);
-      case 17: case 18: case 19: case 20: case 21: return dwa(prefiks_0, f1 + 5 + parametr_ - 17);
-      case 23: return dwa(prefiks_224, f11);
-      case 24: return dwa(prefiks_224, f12);
-      default: return nieznana();
-    }
+    for (const auto& k : klawisze_tyldy)
+      if (k.n == parametr_) return dwa(k.prefiks, k.kod);
+    return nieznana();
   }
   if (koncowy == 'Z') return dwa(prefiks_0, shift_tab);
   bool funkcyjny = false;

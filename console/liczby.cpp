@@ -1,6 +1,6 @@
 #include "console/liczby.h"
 
-#include <limits>
+#include "console/zakres32.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ Skan skanuj_liczbe(ZrodloZnakow& zrodlo) {
   if (!cyfra(c)) return {Skan::Rodzaj::brak_liczby};
 
   // Accumulation stops growing one past the largest magnitude, before it can overflow.
-  constexpr std::int64_t granica = std::int64_t{std::numeric_limits<std::int32_t>::max()} + 2;
+  constexpr std::int64_t granica = najwiecej_32 + 2;
   std::int64_t wartosc = 0;
   for (; cyfra(c); c = nastepny()) {
     if (wartosc < granica) wartosc = wartosc * 10 + (c - '0');
@@ -53,8 +53,7 @@ konsola::Odczyt czytaj_liczbe(ZrodloZnakow& zrodlo, std::int32_t& wynik) {
     case Skan::Rodzaj::liczba:
       break;
   }
-  if (skan.wartosc > std::numeric_limits<std::int32_t>::max() ||
-      skan.wartosc < std::numeric_limits<std::int32_t>::min()) {
+  if (!miesci_sie_w_32(skan.wartosc)) {
     porzuc_wiersz(zrodlo);
     return konsola::Odczyt::za_duza;
   }

@@ -1,6 +1,5 @@
 #include "core/stan.h"
 
-#include <limits>
 
 #include "console/konsola.h"
 
@@ -60,7 +59,5 @@ void przesun_alarm() {
       std::int64_t{czas_alarmu} + (czas_teraz() - std::int64_t{zatrzymany_alarm});
   // A moment past what 32 bits hold would wrap into the past and be dropped at the
   // next start; keep it at the last second the file can hold instead.
-  constexpr std::int64_t najwiecej = std::numeric_limits<std::int32_t>::max();
-  constexpr std::int64_t najmniej = std::numeric_limits<std::int32_t>::min();
-  czas_alarmu = dolne_32(nowy > najwiecej ? najwiecej : nowy < najmniej ? najmniej : nowy);
+  czas_alarmu = do_zakresu_32(nowy);
 }

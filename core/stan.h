@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "console/zakres32.h"
+
 // Integers are signed 32-bit unless noted; flags hold 0 or 1.
 extern std::int32_t czas_alarmu;       // alarm moment in corrected seconds, 0 = none
 extern std::int32_t czas_alarmu_0;     // working copy consumed by koniec_czasu_alarmu
@@ -41,7 +43,3 @@ void zapis_zbioru_czasu();
 // Back to the state a fresh start has (tests run many starts in one process).
 void zeruj_stan();
 
-// Low 32 bits of a value, as the signed 32-bit fields hold them.
-constexpr std::int32_t dolne_32(std::int64_t v) {
-  return static_cast<std::int32_t>(static_cast<std::uint32_t>(static_cast<std::uint64_t>(v)));
-}

@@ -1,7 +1,6 @@
 #include "core/zbior.h"
 
 #include <cstdio>
-#include <limits>
 #include <string>
 
 #include "console/konsola.h"
@@ -32,21 +31,6 @@ class ZrodloPliku final : public ZrodloZnakow {
   bool ma_znak_ = false;
 };
 }  // namespace
-
-std::optional<std::int32_t> odczytaj_liczbe(ZrodloZnakow& we) {
-  const Skan skan = skanuj_liczbe(we);
-  switch (skan.rodzaj) {
-    case Skan::Rodzaj::koniec: return std::nullopt;
-    case Skan::Rodzaj::brak_liczby: return 0;
-    case Skan::Rodzaj::liczba: break;
-  }
-  // A number beyond 32 bits is held to the nearest bound.
-  constexpr std::int64_t najwiecej = std::numeric_limits<std::int32_t>::max();
-  constexpr std::int64_t najmniej = std::numeric_limits<std::int32_t>::min();
-  return static_cast<std::int32_t>(skan.wartosc > najwiecej ? najwiecej
-                                   : skan.wartosc < najmniej ? najmniej
-                                                             : skan.wartosc);
-}
 
 void odczyt_zbioru_czasu() {
   std::FILE* plik = konsola::otworz_do_odczytu(nazwa_zbioru);

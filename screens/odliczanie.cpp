@@ -103,6 +103,8 @@ void pokaz_czas() {
 
 void poczatek_pokazu_czasu() {
   godz_0 = min_0 = sek_0 = 0;
+  // Remembered as something other than 0, so the draw writes 00 into all three fields;
+  // then remembered as the 0 the screen now shows.
   godz_s = min_s = sek_s = 1;
   poczatek = 0;
   pokaz_czas();

@@ -2,13 +2,14 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
-#include <limits>
 #include <string>
 
 #include "console/ekran.h"
 #include "console/konsola.h"
+#include "core/cykl.h"
 #include "core/stan.h"
 #include "screens/ekrany.h"
+#include "screens/wspolne.h"
 
 namespace {
 
@@ -41,10 +42,7 @@ void co_zrobic_1() {
     przegapiony_alarm = 0;
   }
   czekaj_na_klawisz("AaPp");
-  if (znak == 'P' || znak == 'p') {
-    prawda = false;
-    wlacz_alarm = 0;
-  }
+  if (znak == 'P' || znak == 'p') zakoncz_program();
   konsola::cls();
 }
 
@@ -59,13 +57,6 @@ void co_zrobic_6() {
 
 namespace {
 
-// Standard input gave out for good: the program ends as the quit choice would.
-void wejscie_skonczone() {
-  prawda = false;
-  wlacz_alarm = 0;
-  koniec_wejscia = 1;
-}
-
 // One field of the entry. A refused number (too large for the field) gives `zly`, which
 // the caller's loop asks again for; a read with no number gives 0.
 bool wczytaj_pole(std::int32_t& pole, std::int32_t zly) {
@@ -76,7 +67,7 @@ bool wczytaj_pole(std::int32_t& pole, std::int32_t zly) {
     case konsola::Odczyt::za_duza: pole = zly; return true;
     case konsola::Odczyt::koniec: break;
   }
-  wejscie_skonczone();
+  wejscie_zakonczone();
   return false;
 }
 
@@ -100,11 +91,6 @@ bool wczytaj_minuty() {
   return true;
 }
 
-bool miesci_sie(std::int64_t moment) {
-  return moment >= std::numeric_limits<std::int32_t>::min() &&
-         moment <= std::numeric_limits<std::int32_t>::max();
-}
-
 }  // namespace
 
 void ustaw_alarm() {
@@ -117,23 +103,28 @@ void ustaw_alarm() {
     if (za_daleko) pisz_xy(10, 7, "Za duzo godzin: alarm wypadlby po 19.01.2038, poza zakresem budzika");
     if (!wczytaj_godziny() || !wczytaj_minuty()) return;
 
-    const std::int64_t t = dolne_32(konsola::time());
+    // The clock is read once for the time of day, and in mode D once more for the
+    // moment: when a second ticks between the two, the moment falls a second after the
+    // typed time.
+    const std::int64_t zegar_32 = dolne_32(konsola::time());
     const std::int64_t wpisane = std::int64_t{godz_alarm} * 3600 + std::int64_t{min_alarm} * 60;
     std::int64_t moment = 0;
-    std::int64_t d = 0;
+    std::int64_t do_godziny = 0;  // seconds from now to the typed hour of today
     if (sterownik_czas == 2) {
-      moment = wpisane + t + dolicz;
+      moment = wpisane + zegar_32 + dolicz;
     } else {
-      const std::int64_t s = t % 86400 + dolicz;  // may pass 86400 in the last dolicz seconds
-      d = wpisane - s;
-      moment = std::int64_t{dolne_32(konsola::time())} + d + dolicz;
+      // The corrected second of the day, not reduced again: in the last dolicz seconds
+      // of a UTC day it passes 86400, and today's hours are typed with 24 added.
+      const std::int64_t sekunda_dnia = zegar_32 % 86400 + dolicz;
+      do_godziny = wpisane - sekunda_dnia;
+      moment = std::int64_t{dolne_32(konsola::time())} + do_godziny + dolicz;
     }
     // Hours so large that the moment would not fit the alarm state are refused, with
     // the reason, and the whole entry is asked again.
-    za_daleko = !miesci_sie(moment);
+    za_daleko = !miesci_sie_w_32(moment);
     if (za_daleko) continue;
     czas_alarmu = dolne_32(moment);
-    if (d >= 0) break;
+    if (do_godziny >= 0) break;  // an hour already gone today is asked again
   }
   wlacz_alarm = 1;
 }

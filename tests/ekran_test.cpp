@@ -2,6 +2,7 @@
 #include <cstring>
 
 #include "console/ekran.h"
+#include "screens/wspolne.h"
 #include "tests/wspolne.h"
 
 namespace {

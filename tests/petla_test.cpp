@@ -2,7 +2,7 @@
 #include <map>
 
 #include "console/konsola.h"
-#include "core/petla.h"
+#include "program/petla.h"
 #include "screens/ekrany.h"
 #include "tests/wspolne.h"
 

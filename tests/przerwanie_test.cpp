@@ -1,5 +1,5 @@
 // The interruption menu and every road out of it.
-#include "core/petla.h"
+#include "program/petla.h"
 #include "tests/wspolne.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // Start menu and alarm entry: both modes, the corrected midnight, and bad input.
-#include "core/petla.h"
+#include "program/petla.h"
 #include "screens/ekrany.h"
 #include "tests/wspolne.h"
 

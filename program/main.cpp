@@ -2,7 +2,7 @@
 #include <cstring>
 
 #include "console/konsola.h"
-#include "core/petla.h"
+#include "program/petla.h"
 #include "core/stan.h"
 
 namespace {

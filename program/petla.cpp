@@ -1,9 +1,29 @@
-#include "core/petla.h"
+// Start-up and the main cycle, the program's only loop of control:
+//
+//   start-up: the file read; a moment still ahead resumes at once (sterownik2),
+//             anything else is reset to 0 (a real moment gone by is told of)
+//   each pass, while prawda:
+//     start menu (co_zrobic_1)      unless resumed, or skipped once (sterownik)
+//        P -> zakoncz_program: the cycle stops
+//     alarm entry (ustaw_alarm)     unless resumed; the moment is stored
+//        input ended -> wejscie_zakonczone: the cycle stops
+//     countdown (odliczanie)        until no time is left; a key opens
+//     interruption (co_zrobic_2)
+//        P -> zakoncz_zachowujac_alarm: the countdown and the cycle stop
+//        A, S -> skasuj_i_ustaw_nowy: the countdown stops; next pass to the entry
+//        K, A K -> kontynuuj_alarm: back to the countdown (or straight to the alarm)
+//     alarm (alarm_alarm)           when armed: alarm_nadszedl, the tones until a
+//                                   key, alarm_przebrzmial; next pass to the start menu
+//
+// The transitions live in core/cykl.*; the stages in screens/.
+#include "program/petla.h"
 
 #include "console/ekran.h"
 #include "console/konsola.h"
+#include "core/cykl.h"
 #include "core/stan.h"
 #include "screens/ekrany.h"
+#include "screens/wspolne.h"
 
 void odliczanie() {
   // Ends at zero or below: a second missed while the process was held (or the machine
@@ -61,11 +81,9 @@ int budzik() {
     oblicz_czas();
     odliczanie();
     if (wlacz_alarm == 1) {
-      czas_alarmu = 0;
-      zapis_zbioru_czasu();
+      alarm_nadszedl();
       alarm_alarm();
-      sterownik3 = 0;
-      sterownik2 = 0;
+      alarm_przebrzmial();
     }
   }
   return 0;

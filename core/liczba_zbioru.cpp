@@ -1,0 +1,16 @@
+// What the alarm-time file's content reads as: apart from the file itself, so the rule
+// can be fuzzed on its own.
+#include "console/liczby.h"
+#include "console/zakres32.h"
+#include "core/zbior.h"
+
+std::optional<std::int32_t> odczytaj_liczbe(ZrodloZnakow& we) {
+  const Skan skan = skanuj_liczbe(we);
+  switch (skan.rodzaj) {
+    case Skan::Rodzaj::koniec: return std::nullopt;
+    case Skan::Rodzaj::brak_liczby: return 0;
+    case Skan::Rodzaj::liczba: break;
+  }
+  // A number beyond 32 bits is held to the nearest bound.
+  return do_zakresu_32(skan.wartosc);
+}

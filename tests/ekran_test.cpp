@@ -45,6 +45,10 @@ TEST_F(Ekran, BlokKoncaAlarmu) {
   EXPECT_EQ(testowa::komorki(50, 3, 20), "Godzina konca alarmu");
   EXPECT_EQ(testowa::komorki(50, 4, 12), "04 : 04 : 59");
   EXPECT_EQ(czas_alarmu, 86400 * 20000 + 4 * 3600 + 4 * 60 + 59) << "the moment itself stays";
+  // Drawn again, it shows the same time: each draw starts from the moment afresh.
+  pisz_xy(50, 4, "            ");
+  pokaz_blok_konca();
+  EXPECT_EQ(testowa::komorki(50, 4, 12), "04 : 04 : 59");
 }
 
 TEST_F(Ekran, KlawiszeDwukodoweNigdyNieWybieraja) {

@@ -71,8 +71,13 @@ TEST(Dekoder, KlawiszeJakNaKonsoliWindows) {
   for (const auto& p : przypadki) EXPECT_EQ(dekoduj(p.bajty), p.kody) << p.nazwa;
 }
 
+// 40 ms: long enough for the bytes of one key to arrive together even over a slow link,
+// short enough that Escape pressed alone answers at once to a person. Pinned here, not
+// read from the constant under test.
+constexpr std::int64_t czas_escape = 40;
+
 TEST(Dekoder, EscapeCzekaDokladnieSwojCzas) {
-  constexpr auto t = Dekoder::czas_escape_ms;
+  constexpr auto t = czas_escape;
   Dekoder d;
   d.podaj(0x1b, 1000);
   EXPECT_TRUE(d.czeka());
@@ -86,7 +91,7 @@ TEST(Dekoder, EscapeCzekaDokladnieSwojCzas) {
 }
 
 TEST(Dekoder, CzasLiczySieOdOstatniegoBajtu) {
-  constexpr auto t = Dekoder::czas_escape_ms;
+  constexpr auto t = czas_escape;
   Dekoder d;
   d.podaj(0x1b, 0);
   d.podaj('[', t - 1);

@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr const char* notka =
-    "Klawisz zostal wcisniety za pozno. Czas alarmu zostal przesuniety. Mozna zatrzymac alarm.";
 
 class Odliczanie : public NaKonsoli {
  protected:
@@ -35,10 +33,13 @@ TEST_F(Odliczanie, PoczatekPokazujeRamkeIZera) {
   EXPECT_EQ(testowa::ile_cls(), 1);
   EXPECT_EQ(testowa::komorki(10, 3, 20), "Czas do konca alarmu");
   EXPECT_EQ(testowa::komorki(9, 4, 14), " 00 : 00 : 00 ");
-  EXPECT_EQ(poczatek, 1);
-  EXPECT_EQ(std::make_pair(godz_s, min_s), std::make_pair(0, 0));
-  EXPECT_EQ(sek_s, 0);
   for (int w : {1, 2, 5}) EXPECT_EQ(testowa::wiersz(w), std::string(testowa::szerokosc, ' ')) << w;
+  // The screen and what the countdown remembers of it agree: the same time draws
+  // nothing, and the frame is not drawn again.
+  testowa::wyczysc_zapisy();
+  pokaz(0, 0, 0);
+  EXPECT_TRUE(testowa::zapisy().empty());
+  EXPECT_EQ(testowa::ile_cls(), 1);
 }
 
 TEST_F(Odliczanie, PiszeTylkoPolaKtoreSieZmienily) {

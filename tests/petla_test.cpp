@@ -24,7 +24,7 @@ class Petla : public NaKonsoli {
   }
   static bool menu_startowe_pokazane() {
     for (const auto& z : testowa::zapisy())
-      if (z.tekst == "A - ALARM  P - PRZERWANIE PROGRAMU" && z.kolumna == 10 && z.wiersz == 10) return true;
+      if (z.tekst == menu_startowe && z.kolumna == 10 && z.wiersz == 10) return true;
     return false;
   }
 };
@@ -48,15 +48,14 @@ TEST_F(Petla, DecyzjaOWznowieniuPrzyStarcie) {
   };
   for (const auto& p : przypadki) {
     SCOPED_TRACE(p.nazwa);
-    zeruj_stan();
-    testowa::resetuj(poludnie_utc * 1000);
-    std::filesystem::remove(nazwa_zbioru);
+    od_nowa();
     if (p.tresc) zapisz_zbior(*p.tresc);
     // A key at once: the start menu takes P; a countdown is interrupted and P quits.
     testowa::klawisze(p.wznowiony ? "xP" : "P");
     EXPECT_EQ(budzik(), 0);
     EXPECT_FALSE(prawda);
     EXPECT_EQ(menu_startowe_pokazane(), !p.wznowiony);
+    EXPECT_TRUE(testowa::tony().empty()) << "a moment not ahead is dropped, never rung";
     if (p.wznowiony) {
       EXPECT_EQ(zbior(), p.tresc) << "quitting a resumed countdown keeps the file as it was";
       EXPECT_EQ(testowa::komorki(10, 3, 20), "Czas do konca alarmu");
@@ -74,16 +73,12 @@ TEST_F(Petla, WznowioneOdliczanieCoSekundeDoAlarmuIZnowuMenu) {
   testowa::klawisz('p', alarm_ms + 100);  // during the first tone; the start menu then takes it
   EXPECT_EQ(budzik(), 0);
 
-  // Every second from 05 (of 1:05) down to 00, each drawn once, none skipped.
-  std::vector<std::string> oczekiwane = {"00"};  // the fresh frame
+  // The fresh frame's 00, then every second from 05 (of 1:05) down to 00, each drawn
+  // once, none skipped.
+  std::vector<std::string> oczekiwane = {"00"};
   for (int s = 5; s >= 0; --s) oczekiwane.push_back("0" + std::to_string(s));
   for (int s = 59; s >= 0; --s) oczekiwane.push_back(s <= 9 ? "0" + std::to_string(s) : std::to_string(s));
-  oczekiwane.erase(oczekiwane.begin() + 1);  // 00 -> 05: the first redraw is 05
-  auto narysowane = narysowane_sekundy();
-  ASSERT_GE(narysowane.size(), 2u);
-  EXPECT_EQ(narysowane.front(), "00");
-  EXPECT_EQ(narysowane.back(), "00");
-  EXPECT_EQ(narysowane.size(), 1u + 1u + 65u) << "00, 05, then 04 .. 00 and 59 .. 00";
+  EXPECT_EQ(narysowane_sekundy(), oczekiwane);
 
   EXPECT_LE(testowa::ile_czekan(), 66) << "one wait a second: the loop does not spin";
   EXPECT_GE(testowa::ile_czekan(), 65);
@@ -194,8 +189,7 @@ TEST_F(Petla, PrzegapionyAlarmJestZgloszonyWMenuStartowym) {
   };
   for (const auto& p : przypadki) {
     SCOPED_TRACE(p.nazwa);
-    zeruj_stan();
-    testowa::resetuj(poludnie_utc * 1000);
+    od_nowa();
     zapisz_zbior(p.tresc);
     testowa::klawisze("ap");  // A, then P in the mode menu does nothing, so it waits
     try {
@@ -208,7 +202,7 @@ TEST_F(Petla, PrzegapionyAlarmJestZgloszonyWMenuStartowym) {
     std::string oczekiwany = std::string(9, ' ') + p.wiersz_7;
     oczekiwany.resize(testowa::szerokosc, ' ');
     EXPECT_EQ(ekrany[0][6], oczekiwany) << "on the start menu";
-    EXPECT_EQ(ekrany[0][9].substr(9, 34), "A - ALARM  P - PRZERWANIE PROGRAMU");
+    EXPECT_EQ(komorki_przy_klawiszu(0, 10, 10, 34), menu_startowe);
     EXPECT_EQ(ekrany[1][6], std::string(testowa::szerokosc, ' ')) << "gone with the next clear";
   }
 }

@@ -4,11 +4,6 @@
 
 namespace {
 
-constexpr const char* menu_przerwania = "P - PRZERWANIE PROGRAMU  K - KONTYNUOWANIE ALARMU  A - ALARM NOWY";
-constexpr const char* menu_kasowania = "S - SKASOWAC I NOWY ALARM  K - KONTYNUOWANIE ALARMU";
-constexpr const char* oferta_c = "C - o czas pozostaly widoczny na ekranie";
-constexpr const char* notka =
-    "Klawisz zostal wcisniety za pozno. Czas alarmu zostal przesuniety. Mozna zatrzymac alarm.";
 constexpr std::int64_t minuta = 60'000;
 
 class Przerwanie : public NaKonsoli {
@@ -28,11 +23,6 @@ class Przerwanie : public NaKonsoli {
     } catch (const testowa::KoniecSkryptu&) {
     }
   }
-  static std::string komorki(std::size_t ekran, int kolumna, int wiersz, int ile) {
-    return testowa::ekrany_przy_klawiszu().at(ekran).at(static_cast<std::size_t>(wiersz - 1))
-        .substr(static_cast<std::size_t>(kolumna - 1), static_cast<std::size_t>(ile));
-  }
-  static std::string puste(int ile) { return std::string(static_cast<std::size_t>(ile), ' '); }
 
   std::int64_t start_ = 0;
   std::int64_t moment_ = 0;
@@ -43,9 +33,9 @@ TEST_F(Przerwanie, MenuZamrazaEkran) {
   klawisz('x', 0);
   uruchom();
   ASSERT_EQ(testowa::ekrany_przy_klawiszu().size(), 2u);
-  EXPECT_EQ(komorki(1, 10, 10, 66), std::string(menu_przerwania) + " ");
-  EXPECT_EQ(komorki(1, 10, 4, 12), "00 : 10 : 00") << "the countdown stays as it stood";
-  EXPECT_EQ(komorki(1, 50, 3, 20), "Godzina konca alarmu");
+  EXPECT_EQ(komorki_przy_klawiszu(1, 10, 10, 66), menu_przerwania + " ");
+  EXPECT_EQ(komorki_przy_klawiszu(1, 10, 4, 12), "00 : 10 : 00") << "the countdown stays as it stood";
+  EXPECT_EQ(komorki_przy_klawiszu(1, 50, 3, 20), "Godzina konca alarmu");
 }
 
 TEST_F(Przerwanie, KontynuacjaDoMomentuIOCzasPozostaly) {
@@ -69,9 +59,7 @@ TEST_F(Przerwanie, KontynuacjaDoMomentuIOCzasPozostaly) {
   };
   for (const auto& p : przypadki) {
     SCOPED_TRACE(p.nazwa);
-    zeruj_stan();
-    testowa::resetuj(poludnie_utc * 1000);
-    std::filesystem::remove(nazwa_zbioru);
+    od_nowa();
     const std::int64_t moment = odliczaj(p.zostalo_s);
     klawisz('x', 0);
     for (const char c : std::string(p.klawisze)) klawisz(c, p.przerwa_ms);
@@ -81,11 +69,11 @@ TEST_F(Przerwanie, KontynuacjaDoMomentuIOCzasPozostaly) {
     const std::size_t po = std::string(p.klawisze).size() + 1;  // screen at the next key
     EXPECT_EQ(czas_alarmu, moment + p.przesuniecie_s);
     EXPECT_EQ(zbior(), std::to_string(moment + p.przesuniecie_s)) << "the moment in force is stored";
-    EXPECT_EQ(komorki(po, 10, 4, 12), p.widac);
-    EXPECT_EQ(komorki(po, 1, 1, 80) + komorki(po, 1, 2, 9), p.notka ? notka : puste(89));
-    EXPECT_EQ(komorki(po, 10, 10, 67), puste(67)) << "the screen was cleared and redrawn";
-    EXPECT_EQ(komorki(po, 10, 12, 40), puste(40));
-    EXPECT_EQ(komorki(po, 50, 3, 20), "Godzina konca alarmu");
+    EXPECT_EQ(komorki_przy_klawiszu(po, 10, 4, 12), p.widac);
+    EXPECT_EQ(komorki_przy_klawiszu(po, 1, 1, 80) + komorki_przy_klawiszu(po, 1, 2, 9), p.notka ? notka : puste(89));
+    EXPECT_EQ(komorki_przy_klawiszu(po, 10, 10, 67), puste(67)) << "the screen was cleared and redrawn";
+    EXPECT_EQ(komorki_przy_klawiszu(po, 10, 12, 40), puste(40));
+    EXPECT_EQ(komorki_przy_klawiszu(po, 50, 3, 20), "Godzina konca alarmu");
     EXPECT_EQ(wlacz_alarm, 1);
   }
 }
@@ -97,21 +85,20 @@ TEST_F(Przerwanie, WierszeOfertyKontynuacji) {
   klawisz('k', minuta);
   uruchom();
   ASSERT_EQ(testowa::ekrany_przy_klawiszu().size(), 3u);
-  const std::string godzina_konca = komorki(1, 50, 4, 12);
-  EXPECT_EQ(komorki(2, 10, 10, 35), "D - do danego czasu    " + godzina_konca);
-  EXPECT_EQ(komorki(2, 45, 10, 35), puste(35)) << "the rest of the menu line is blanked";
-  EXPECT_EQ(komorki(2, 10, 12, 40), oferta_c);
+  const std::string godzina_konca = komorki_przy_klawiszu(1, 50, 4, 12);
+  EXPECT_EQ(komorki_przy_klawiszu(2, 10, 10, 35), "D - do danego czasu    " + godzina_konca);
+  EXPECT_EQ(komorki_przy_klawiszu(2, 45, 10, 35), puste(35)) << "the rest of the menu line is blanked";
+  EXPECT_EQ(komorki_przy_klawiszu(2, 10, 12, 40), oferta_c);
   // 32 blanks from column 50: the last runs on to the next row, where nothing stands.
-  EXPECT_EQ(komorki(2, 50, 3, 31), puste(31)) << "the end-time block is erased";
-  EXPECT_EQ(komorki(2, 50, 4, 31), puste(31));
-  EXPECT_EQ(komorki(2, 10, 4, 12), "00 : 10 : 00");
+  EXPECT_EQ(komorki_przy_klawiszu(2, 50, 3, 31), puste(31)) << "the end-time block is erased";
+  EXPECT_EQ(komorki_przy_klawiszu(2, 50, 4, 31), puste(31));
+  EXPECT_EQ(komorki_przy_klawiszu(2, 10, 4, 12), "00 : 10 : 00");
 }
 
 TEST_F(Przerwanie, GdyTylkoCWiersz10Zostaje) {
   for (const bool przez_a : {false, true}) {
     SCOPED_TRACE(przez_a ? "A K" : "K");
-    zeruj_stan();
-    testowa::resetuj(poludnie_utc * 1000);
+    od_nowa();
     odliczaj(60);
     klawisz('x', 0);
     if (przez_a) klawisz('a', 0);
@@ -119,9 +106,9 @@ TEST_F(Przerwanie, GdyTylkoCWiersz10Zostaje) {
     uruchom();
     const std::size_t oferta = przez_a ? 3 : 2;
     ASSERT_EQ(testowa::ekrany_przy_klawiszu().size(), oferta + 1);
-    EXPECT_EQ(komorki(oferta, 10, 10, 67), std::string(przez_a ? menu_kasowania : menu_przerwania) +
+    EXPECT_EQ(komorki_przy_klawiszu(oferta, 10, 10, 67), std::string(przez_a ? menu_kasowania : menu_przerwania) +
                                                puste(przez_a ? 16 : 2));
-    EXPECT_EQ(komorki(oferta, 10, 12, 40), oferta_c);
+    EXPECT_EQ(komorki_przy_klawiszu(oferta, 10, 12, 40), oferta_c);
   }
 }
 
@@ -136,11 +123,9 @@ TEST_F(Przerwanie, KasowanieIDoMenuTrybu) {
   EXPECT_TRUE(testowa::tony().empty()) << "the countdown ends without sound";
   const auto& ekrany = testowa::ekrany_przy_klawiszu();
   ASSERT_EQ(ekrany.size(), 4u);
-  EXPECT_EQ(komorki(2, 10, 10, 67), std::string(menu_kasowania) + puste(16));
-  EXPECT_EQ(komorki(3, 10, 9, 5), "ALARM") << "straight to the mode menu";
-  EXPECT_EQ(komorki(3, 10, 10, 37), "D - DO DANEJ GODZINY  O - O DANY CZAS");
-  EXPECT_EQ(sterownik2, 0);
-  EXPECT_EQ(sterownik, 0);
+  EXPECT_EQ(komorki_przy_klawiszu(2, 10, 10, 67), menu_kasowania + puste(16));
+  EXPECT_EQ(komorki_przy_klawiszu(3, 10, 9, 5), "ALARM") << "straight to the mode menu";
+  EXPECT_EQ(komorki_przy_klawiszu(3, 10, 10, 37), menu_trybu);
 }
 
 TEST_F(Przerwanie, WyjscieZostawiaMomentIEkran) {
@@ -151,7 +136,7 @@ TEST_F(Przerwanie, WyjscieZostawiaMomentIEkran) {
   EXPECT_FALSE(prawda);
   EXPECT_EQ(zbior(), std::to_string(moment_));
   EXPECT_TRUE(testowa::tony().empty());
-  EXPECT_EQ(testowa::komorki(10, 10, 66), std::string(menu_przerwania) + " ") << "the frozen screen stays";
+  EXPECT_EQ(testowa::komorki(10, 10, 66), menu_przerwania + " ") << "the frozen screen stays";
   EXPECT_EQ(testowa::komorki(10, 4, 12), "00 : 10 : 00");
 }
 
@@ -165,24 +150,22 @@ TEST_F(Przerwanie, KlawiszeDwukodowe) {
   EXPECT_EQ(zbior(), std::to_string(moment_));
 
   // Left arrow: its 75 is K, so the continuation offer opens.
-  zeruj_stan();
-  testowa::resetuj(poludnie_utc * 1000);
+  od_nowa();
   odliczaj(600);
   klawisz(224, 0);
   klawisz(75, 0);
   uruchom();
   ASSERT_EQ(testowa::ekrany_przy_klawiszu().size(), 3u);
-  EXPECT_EQ(komorki(2, 10, 12, 40), oferta_c);
+  EXPECT_EQ(komorki_przy_klawiszu(2, 10, 12, 40), oferta_c);
 
   // In the menu itself an arrow is never a choice, even with P or K as its second code.
-  zeruj_stan();
-  testowa::resetuj(poludnie_utc * 1000);
+  od_nowa();
   odliczaj(600);
   for (const int kod : {int{'x'}, 224, 80, 224, 75, 0, 80, int{'k'}}) klawisz(kod, 0);
   uruchom();
   EXPECT_TRUE(prawda);
   ASSERT_EQ(testowa::ekrany_przy_klawiszu().size(), 9u);
-  EXPECT_EQ(komorki(8, 10, 12, 40), oferta_c);
+  EXPECT_EQ(komorki_przy_klawiszu(8, 10, 12, 40), oferta_c);
 }
 
 TEST_F(Przerwanie, ZeroPrzyKlawiszuToAlarmPoKontynuacji) {

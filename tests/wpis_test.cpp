@@ -25,7 +25,7 @@ class Wpis : public NaKonsoli {
     ustaw_alarm();
   }
   static std::string wiersz_przy_wpisie(std::size_t ktory, int wiersz) {
-    return testowa::ekrany_przy_wpisie().at(ktory).at(static_cast<std::size_t>(wiersz - 1));
+    return komorki_przy_wpisie(ktory, 1, wiersz, testowa::szerokosc);
   }
 };
 
@@ -35,7 +35,7 @@ TEST_F(Wpis, MenuStartoweIMenuTrybu) {
   co_zrobic_1();
   EXPECT_TRUE(prawda) << "A sets nothing";
   ASSERT_EQ(testowa::ekrany_przy_klawiszu().size(), 2u) << "x is ignored, A chooses";
-  EXPECT_EQ(testowa::ekrany_przy_klawiszu()[0][9].substr(9, 34), "A - ALARM  P - PRZERWANIE PROGRAMU");
+  EXPECT_EQ(komorki_przy_klawiszu(0, 10, 10, 34), menu_startowe);
   EXPECT_EQ(testowa::wiersz(10), std::string(testowa::szerokosc, ' ')) << "cleared on the way out";
 
   testowa::klawisze("p");
@@ -48,7 +48,7 @@ TEST_F(Wpis, MenuStartoweIMenuTrybu) {
   EXPECT_EQ(sterownik_czas, 1);
   const auto& menu = testowa::ekrany_przy_klawiszu().back();
   EXPECT_EQ(menu[8].substr(9, 5), "ALARM");
-  EXPECT_EQ(menu[9].substr(9, 37), "D - DO DANEJ GODZINY  O - O DANY CZAS");
+  EXPECT_EQ(menu[9].substr(9, 37), menu_trybu);
   testowa::klawisze("O");
   co_zrobic_6();
   EXPECT_EQ(sterownik_czas, 2);
@@ -90,8 +90,7 @@ TEST_F(Wpis, TrybDWokolSkorygowanejPolnocy) {
   };
   for (const auto& p : przypadki) {
     SCOPED_TRACE(p.nazwa);
-    zeruj_stan();
-    testowa::resetuj(p.zegar_ms);
+    od_nowa(p.zegar_ms);
     wpisz('d', p.wpisane);
     EXPECT_EQ(czas_alarmu, p.moment);
     EXPECT_EQ(testowa::ile_odczytow_liczby(), 2 * p.prob);
@@ -101,8 +100,7 @@ TEST_F(Wpis, TrybDWokolSkorygowanejPolnocy) {
   }
   // Every hour of the day just begun is refused in the last dolicz seconds of a UTC day.
   for (int godz = 0; godz < 24; ++godz) {
-    zeruj_stan();
-    testowa::resetuj(ms(23, 59, 0));
+    od_nowa(ms(23, 59, 0));
     wpisz('d', std::to_string(godz) + " 59\n25 0\n");  // it is 00:59 corrected
     EXPECT_EQ(testowa::ile_odczytow_liczby(), 4) << godz;
     EXPECT_EQ(czas_alarmu, skorygowany(1, 1, 0)) << godz;
@@ -140,8 +138,7 @@ TEST_F(Wpis, ZleLiczbySaPytaneJeszczeRaz) {
   };
   for (const auto& p : przypadki) {
     SCOPED_TRACE(p.nazwa);
-    zeruj_stan();
-    testowa::resetuj(poludnie_utc * 1000);
+    od_nowa();
     wpisz('o', p.wpisane);
     EXPECT_EQ(czas_alarmu, poludnie_utc + dolicz + p.sekund);
     EXPECT_EQ(testowa::ile_odczytow_liczby(), p.odczytow);
@@ -196,7 +193,7 @@ TEST_F(Wpis, CalyCyklJakWTypowymUzyciu) {
   EXPECT_EQ(ekran[3].substr(49, 12), "11 : 05 : 00");
   // The start menu came back after the alarm and took the same key.
   const auto& ostatni = testowa::ekrany_przy_klawiszu().back();
-  EXPECT_EQ(ostatni[9].substr(9, 34), "A - ALARM  P - PRZERWANIE PROGRAMU");
+  EXPECT_EQ(ostatni[9].substr(9, 34), menu_startowe);
   EXPECT_FALSE(prawda);
 }
 

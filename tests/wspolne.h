@@ -10,10 +10,12 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "console/testowa/testowa.h"
 #include "core/stan.h"
 #include "core/zbior.h"
+#include "tests/teksty.h"
 
 // 2026-12-15 10:00:00 UTC, so 11:00:00 on the corrected clock.
 inline constexpr std::int64_t poludnie_utc = 1797328800;
@@ -21,8 +23,6 @@ inline constexpr std::int64_t poludnie_utc = 1797328800;
 class NaKonsoli : public ::testing::Test {
  protected:
   void SetUp() override {
-    zeruj_stan();
-    testowa::resetuj(poludnie_utc * 1000);
     katalog_ = std::filesystem::temp_directory_path() /
                ("budzik-test-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
                 "-" + std::to_string(licznik_++));
@@ -30,6 +30,7 @@ class NaKonsoli : public ::testing::Test {
     std::filesystem::create_directories(katalog_);
     poprzedni_ = std::filesystem::current_path();
     std::filesystem::current_path(katalog_);
+    od_nowa();
   }
   void TearDown() override {
     std::filesystem::current_path(poprzedni_);
@@ -46,10 +47,30 @@ class NaKonsoli : public ::testing::Test {
     s << we.rdbuf();
     return s.str();
   }
+  // A fresh start within one test (each row of a table): a fresh alarm state, a blank
+  // fake console with its clock at `zegar_ms`, and no alarm file.
+  static void od_nowa(std::int64_t zegar_ms = poludnie_utc * 1000) {
+    zeruj_stan();
+    testowa::resetuj(zegar_ms);
+    std::filesystem::remove_all(nazwa_zbioru);
+  }
+  // `ile` cells from (kolumna, wiersz), both 1-based, of the screen as it stood at the
+  // `ktory`-th key read (from 0) or number read.
+  static std::string komorki_przy_klawiszu(std::size_t ktory, int kolumna, int wiersz, int ile) {
+    return wycinek(testowa::ekrany_przy_klawiszu().at(ktory), kolumna, wiersz, ile);
+  }
+  static std::string komorki_przy_wpisie(std::size_t ktory, int kolumna, int wiersz, int ile) {
+    return wycinek(testowa::ekrany_przy_wpisie().at(ktory), kolumna, wiersz, ile);
+  }
+  static std::string puste(int ile) { return std::string(static_cast<std::size_t>(ile), ' '); }
   // The corrected clock, in whole seconds, as the fake clock stands.
   static std::int64_t teraz_skorygowany() { return testowa::teraz_ms() / 1000 + dolicz; }
 
  private:
+  static std::string wycinek(const std::vector<std::string>& ekran, int kolumna, int wiersz, int ile) {
+    return ekran.at(static_cast<std::size_t>(wiersz - 1))
+        .substr(static_cast<std::size_t>(kolumna - 1), static_cast<std::size_t>(ile));
+  }
   std::filesystem::path katalog_;
   std::filesystem::path poprzedni_;
   static inline int licznik_ = 0;

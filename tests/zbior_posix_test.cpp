@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <ctime>
@@ -14,9 +15,64 @@
 #include "console/konsola.h"
 #include "tests/wspolne.h"
 
+// The writer's system calls, seen through the linker (--wrap): whether the new
+// content reached the disk before it replaced the old cannot be seen by killing a
+// writer, only by watching it. A rename can also be made to fail.
+extern "C" int __real_fsync(int fd);
+extern "C" int __real_rename(const char* stara, const char* nowa);
+namespace {
+std::vector<std::string> wywolania;
+bool zepsuj_rename = false;
+
+std::string nazwa_deskryptora(int fd) {
+  char sciezka[4096];
+  const ssize_t n = ::readlink(("/proc/self/fd/" + std::to_string(fd)).c_str(), sciezka, sizeof sciezka - 1);
+  return n > 0 ? std::filesystem::path(std::string(sciezka, static_cast<std::size_t>(n))).filename().string() : "?";
+}
+}  // namespace
+extern "C" int __wrap_fsync(int fd) {
+  wywolania.push_back("fsync " + nazwa_deskryptora(fd));
+  return __real_fsync(fd);
+}
+extern "C" int __wrap_rename(const char* stara, const char* nowa) {
+  wywolania.push_back(std::string("rename ") + std::filesystem::path(stara).filename().string() + " " +
+                      std::filesystem::path(nowa).filename().string());
+  if (zepsuj_rename) {
+    errno = EIO;
+    return -1;
+  }
+  return __real_rename(stara, nowa);
+}
+
 namespace {
 
 class ZbiorPosix : public NaKonsoli {};
+
+TEST_F(ZbiorPosix, NowaTrescNaDyskuPrzedZamianaIKatalogPoNiej) {
+  wywolania.clear();
+  czas_alarmu = 1797307499;
+  zapis_zbioru_czasu();
+  ASSERT_EQ(wywolania.size(), 3u) << ::testing::PrintToString(wywolania);
+  const std::string tymczasowy = wywolania[0].substr(6);
+  EXPECT_EQ(tymczasowy.rfind(".czas_alarmu.txt.", 0), 0u) << wywolania[0];
+  EXPECT_EQ(wywolania[1], "rename " + tymczasowy + " czas_alarmu.txt") << "flushed, then renamed";
+  EXPECT_EQ(wywolania[2], "fsync " + std::filesystem::current_path().filename().string())
+      << "then the directory, so the rename itself lasts";
+  EXPECT_EQ(zbior(), "1797307499");
+}
+
+TEST_F(ZbiorPosix, NieudanaZamianaNieZostawiaPlikuTymczasowego) {
+  zapisz_zbior("1797307000");
+  zepsuj_rename = true;
+  czas_alarmu = 1797307499;
+  zapis_zbioru_czasu();
+  zepsuj_rename = false;
+  EXPECT_EQ(blad_zapisu, 1);
+  EXPECT_EQ(zbior(), "1797307000");
+  std::vector<std::string> nazwy;
+  for (const auto& w : std::filesystem::directory_iterator(".")) nazwy.push_back(w.path().filename().string());
+  EXPECT_EQ(nazwy, std::vector<std::string>{nazwa_zbioru}) << "the temporary file is removed";
+}
 
 TEST_F(ZbiorPosix, ZapisZachowujeUprawnieniaPliku) {
   zapisz_zbior("1");

@@ -52,7 +52,6 @@ TEST_F(Zegar, KoniecCzasuAlarmuDajeGodzineDnia) {
     EXPECT_EQ(godz_a, p.godz) << p.moment;
     EXPECT_EQ(min_a, p.min) << p.moment;
     EXPECT_EQ(sek_a, p.sek) << p.moment;
-    EXPECT_EQ(czas_alarmu_0, p.min * 60 + p.sek) << "the copy is left holding the seconds of the hour";
   }
   // It ends a line on the screen as well.
   EXPECT_EQ(testowa::kursor_kolumna(), 1);

@@ -9,7 +9,7 @@
 #include <numbers>
 #include <vector>
 
-#include "console/konsola.h"
+#include "console/platforma.h"
 #include "console/posix/wspolne.h"
 
 namespace {
@@ -83,13 +83,13 @@ bool zagraj(const std::vector<std::int16_t>& probki) {
 
 }  // namespace
 
-namespace konsola {
+namespace platforma {
 
-void Beep(unsigned czestotliwosc_hz, unsigned czas_ms) {
-  konsola_posix::Ton ton_trwa(czas_ms);
-  // No sound device: silence for the tone's length, so the alarm keeps its rhythm; the
-  // bell rung with every pair is then what the user hears.
-  if (!otworz_urzadzenie() || !zagraj(ton(czestotliwosc_hz, czas_ms))) zamknij_urzadzenie();
+void zagraj(unsigned czestotliwosc_hz, unsigned czas_ms) {
+  konsola_posix::wyslij_ekran();
+  // No sound device: silence for the tone's length; the bell rung with every pair is
+  // then what the user hears.
+  if (!otworz_urzadzenie() || !::zagraj(ton(czestotliwosc_hz, czas_ms))) zamknij_urzadzenie();
 }
 
-}  // namespace konsola
+}  // namespace platforma

@@ -1,10 +1,10 @@
-// Tones where there is no ALSA: the terminal bell rung with every pair of tones is the
-// sound, and each tone still takes its length, so the alarm keeps its rhythm.
-#include "console/konsola.h"
+// Tones where there is no ALSA: nothing plays; the terminal bell rung with every pair of
+// tones is the sound, and each tone still takes its length.
+#include "console/platforma.h"
 #include "console/posix/wspolne.h"
 
-namespace konsola {
+namespace platforma {
 
-void Beep(unsigned, unsigned czas_ms) { konsola_posix::Ton ton_trwa(czas_ms); }
+void zagraj(unsigned, unsigned) { konsola_posix::wyslij_ekran(); }
 
-}  // namespace konsola
+}  // namespace platforma

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "console/konsola.h"
+#include "console/platforma.h"
 
 namespace {
 
@@ -86,10 +87,7 @@ bool zapisz_plik(const char* nazwa, std::string_view tresc) {
   // leaves the old number or the new, never an empty file, and two programs writing
   // at once each leave a whole number of their own.
   const std::string katalog = katalog_pliku(cel);
-  const std::size_t ukosnik = cel.rfind('/');
-  std::string tymczasowy =
-      (ukosnik == std::string::npos ? std::string() : cel.substr(0, ukosnik + 1)) + "." +
-      cel.substr(ukosnik == std::string::npos ? 0 : ukosnik + 1) + ".XXXXXX";
+  std::string tymczasowy = nazwa_tymczasowa(cel, "XXXXXX");
   const int fd = mkstemp(tymczasowy.data());
   if (fd < 0) return false;
   fcntl(fd, F_SETFD, FD_CLOEXEC);

@@ -16,6 +16,7 @@
 #include "console/klawisze.h"
 #include "console/konsola.h"
 #include "console/liczby.h"
+#include "console/platforma.h"
 #include "console/posix/wspolne.h"
 #include "console/rysownik.h"
 #include "console/siatka.h"
@@ -434,51 +435,40 @@ void czekaj_do(std::int64_t sekunda) {
   }
 }
 
-Odczyt czytaj_liczbe(std::int32_t& wynik) {
-  // Line mode first, then the prompt: whatever is typed once the prompt shows is
-  // edited and echoed as a line.
+}  // namespace konsola
+
+namespace platforma {
+
+void zacznij_wpisywanie() {
   tryb_wpisywania();
   kursor_pokazany = true;
   bufor += pokaz_kursor;
   wyslij();
-  const Odczyt odczyt = ::czytaj_liczbe(wejscie, wynik);
+}
+
+void skoncz_wpisywanie() {
   tryb_klawiszy();
   kursor_pokazany = false;
   bufor += ukryj_kursor;
   // The terminal echoed the typing and its Enter: its cursor is no longer where we
   // left it.
   rysownik.zapomnij_kursor();
-  return odczyt;
 }
 
-}  // namespace konsola
+ZrodloZnakow& wejscie() { return ::wejscie; }
+
+std::int64_t monotoniczny_ms() { return ::monotoniczny_ms(); }
+
+void spij_ms(std::int64_t ms) {
+  const timespec chwila{static_cast<time_t>(ms / 1000), static_cast<long>(ms % 1000) * 1'000'000};
+  nanosleep(&chwila, nullptr);  // a signal may end it early; the caller sleeps on
+}
+
+}  // namespace platforma
 
 namespace konsola_posix {
 
 int terminal() { return tty; }
 void wyslij_ekran() { wyslij(); }
-
-Ton::Ton(unsigned czas_ms) {
-  wyslij();
-  clock_gettime(CLOCK_MONOTONIC, &koniec_);
-  koniec_.tv_sec += static_cast<time_t>(czas_ms / 1000);
-  koniec_.tv_nsec += static_cast<long>(czas_ms % 1000) * 1'000'000;
-  if (koniec_.tv_nsec >= 1'000'000'000) {
-    koniec_.tv_sec += 1;
-    koniec_.tv_nsec -= 1'000'000'000;
-  }
-}
-
-Ton::~Ton() {
-  for (;;) {
-    timespec teraz{};
-    clock_gettime(CLOCK_MONOTONIC, &teraz);
-    std::int64_t zostalo = (std::int64_t{koniec_.tv_sec} - teraz.tv_sec) * 1'000'000'000 +
-                           (koniec_.tv_nsec - teraz.tv_nsec);
-    if (zostalo <= 0) return;
-    const timespec chwila{static_cast<time_t>(zostalo / 1'000'000'000), static_cast<long>(zostalo % 1'000'000'000)};
-    nanosleep(&chwila, nullptr);  // a signal may end it early; the loop sleeps on
-  }
-}
 
 }  // namespace konsola_posix

@@ -5,27 +5,12 @@
 #include <poll.h>
 
 #include <cstdint>
-#include <ctime>
 
 namespace konsola_posix {
 // The terminal's descriptor.
 int terminal();
 // Sends what has been drawn, so the screen is current before a tone holds the program.
 void wyslij_ekran();
-
-// A tone's length, kept whatever the device does: the screen is sent when it starts,
-// and the end of scope waits until its time is up, so a device that takes samples at
-// once (or none at all) cannot make the tone shorter.
-class Ton {
- public:
-  explicit Ton(unsigned czas_ms);
-  ~Ton();
-  Ton(const Ton&) = delete;
-  Ton& operator=(const Ton&) = delete;
-
- private:
-  timespec koniec_;
-};
 
 // Sleeps until one of the descriptors is readable, or `ns` nanoseconds have passed
 // (measured to the nanosecond), or `limit_ms` milliseconds (-1: no limit), whichever is

@@ -7,6 +7,7 @@
 
 #include "console/konsola.h"
 #include "console/liczby.h"
+#include "console/platforma.h"
 #include "console/siatka.h"
 
 namespace testowa {
@@ -147,11 +148,6 @@ int _getch() {
   return k.kod;
 }
 
-void Beep(unsigned czestotliwosc_hz, unsigned czas_ms) {
-  auto& s = stan();
-  s.tony.push_back({czestotliwosc_hz, czas_ms, s.teraz, testowa::obraz()});
-  s.teraz += czas_ms;
-}
 
 std::int64_t time() {
   auto& s = stan();
@@ -170,11 +166,28 @@ void czekaj_do(std::int64_t sekunda) {
   s.teraz = std::max(s.teraz, cel);
 }
 
-Odczyt czytaj_liczbe(std::int32_t& wynik) {
+}  // namespace konsola
+
+namespace platforma {
+
+using testowa::stan;
+
+void zacznij_wpisywanie() {
   ++stan().odczyty;
   stan().przy_wpisie.push_back(testowa::obraz());
-  testowa::Wejscie wejscie;
-  return ::czytaj_liczbe(wejscie, wynik);
+}
+void skoncz_wpisywanie() {}
+
+ZrodloZnakow& wejscie() {
+  static testowa::Wejscie w;
+  return w;
 }
 
-}  // namespace konsola
+// The tone is recorded; its length passes while the shared half waits for its end.
+void zagraj(unsigned czestotliwosc_hz, unsigned czas_ms) {
+  stan().tony.push_back({czestotliwosc_hz, czas_ms, stan().teraz, testowa::obraz()});
+}
+std::int64_t monotoniczny_ms() { return stan().teraz; }
+void spij_ms(std::int64_t ms) { stan().teraz += ms; }
+
+}  // namespace platforma

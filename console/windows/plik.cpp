@@ -5,6 +5,7 @@
 #include <string>
 
 #include "console/konsola.h"
+#include "console/platforma.h"
 
 namespace {
 
@@ -49,15 +50,12 @@ bool zapisz_plik(const char* nazwa, std::string_view tresc) {
   // program uses, created only if nothing has that name (never an existing file, never
   // through a link), flushed, and moved over the old in one step: a kill or power loss
   // leaves the old number or the new, never an empty file.
-  const std::size_t ukosnik = cel.find_last_of("\\/");
-  const std::string katalog = ukosnik == std::string::npos ? std::string() : cel.substr(0, ukosnik + 1);
-  const std::string nazwa_pliku = ukosnik == std::string::npos ? cel : cel.substr(ukosnik + 1);
   static unsigned licznik = 0;
   std::string tymczasowy;
   HANDLE plik = INVALID_HANDLE_VALUE;
   for (int proba = 0; proba < 100 && plik == INVALID_HANDLE_VALUE; ++proba) {
-    tymczasowy = katalog + "." + nazwa_pliku + "." + std::to_string(GetCurrentProcessId()) + "." +
-                 std::to_string(GetTickCount64()) + "." + std::to_string(++licznik) + ".tmp";
+    tymczasowy = nazwa_tymczasowa(cel, std::to_string(GetCurrentProcessId()) + "." +
+                                           std::to_string(GetTickCount64()) + "." + std::to_string(++licznik) + ".tmp");
     plik = CreateFileA(tymczasowy.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                        FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
     if (plik == INVALID_HANDLE_VALUE && GetLastError() != ERROR_FILE_EXISTS &&

@@ -10,6 +10,7 @@
 
 #include "console/konsola.h"
 #include "console/liczby.h"
+#include "console/platforma.h"
 
 namespace {
 
@@ -197,17 +198,6 @@ int _getch() {
   return ::_getch();
 }
 
-void Beep(unsigned czestotliwosc_hz, unsigned czas_ms) {
-  wyslij();
-  const ULONGLONG koniec = GetTickCount64() + czas_ms;
-  ::Beep(czestotliwosc_hz, czas_ms);
-  // Where Beep returns early (no speaker, or a console that only rings a bell), the
-  // tone still takes its length, so the alarm keeps its rhythm.
-  for (ULONGLONG teraz = GetTickCount64(); teraz < koniec; teraz = GetTickCount64()) {
-    Sleep(static_cast<DWORD>(koniec - teraz));
-  }
-}
-
 void dzwonek() {
   bufor += '\a';
   wyslij();
@@ -258,17 +248,33 @@ void czekaj_do(std::int64_t sekunda) {
   }
 }
 
-Odczyt czytaj_liczbe(std::int32_t& wynik) {
-  // Line mode first, then the prompt: whatever is typed once the prompt shows is
-  // edited and echoed as a line.
+}  // namespace konsola
+
+namespace platforma {
+
+void zacznij_wpisywanie() {
   tryb_wpisywania();
   wyslij();
   pokaz_kursor(true);
-  Wejscie wejscie;
-  const Odczyt odczyt = ::czytaj_liczbe(wejscie, wynik);
-  tryb_klawiszy();
-  pokaz_kursor(false);
-  return odczyt;
 }
 
-}  // namespace konsola
+void skoncz_wpisywanie() {
+  tryb_klawiszy();
+  pokaz_kursor(false);
+}
+
+ZrodloZnakow& wejscie() {
+  static Wejscie w;
+  return w;
+}
+
+// Beep returns early where there is no speaker, or on a console that only rings a bell.
+void zagraj(unsigned czestotliwosc_hz, unsigned czas_ms) {
+  wyslij();
+  ::Beep(czestotliwosc_hz, czas_ms);
+}
+
+std::int64_t monotoniczny_ms() { return static_cast<std::int64_t>(GetTickCount64()); }
+void spij_ms(std::int64_t ms) { Sleep(static_cast<DWORD>(ms)); }
+
+}  // namespace platforma

@@ -16,10 +16,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-bool cala_liczba(const std::string& s) {
-  return !s.empty() && s.find_first_not_of("0123456789") == std::string::npos;
-}
-
 TEST(Awarie, ZabicieWTrakcieZapisuZostawiaCalaLiczbe) {
   Katalog k;
   k.zapisz_zbior("1");

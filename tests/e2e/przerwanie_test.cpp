@@ -59,7 +59,7 @@ TEST(TerminalPrzerwanie, KontynuacjaOCzasPozostalyPoPrzerwie) {
   ASSERT_TRUE(t.czekaj_na_tekst(10, 10, menu_przerwania)) << t.ekran();
   const int zamrozone = pokazane_sekundy(t);
   t.wyslij("k");
-  ASSERT_TRUE(t.czekaj_na_tekst(10, 12, "C - o czas pozostaly widoczny na ekranie")) << t.ekran();
+  ASSERT_TRUE(t.czekaj_na_tekst(10, 12, oferta_c)) << t.ekran();
   EXPECT_EQ(t.komorki(10, 10, 23), "D - do danego czasu    ");
   std::ofstream(plik_czasu) << "+300\n";  // five minutes pass in the menu
   t.wyslij("c");
@@ -82,9 +82,9 @@ TEST(TerminalPrzerwanie, KasowanieWracaDoMenuTrybu) {
   t.wyslij("\x1b[A");  // up arrow: opens the menu, and its second code chooses nothing
   ASSERT_TRUE(t.czekaj_na_tekst(10, 10, menu_przerwania)) << t.ekran();
   t.wyslij("a");
-  ASSERT_TRUE(t.czekaj_na_tekst(10, 10, "S - SKASOWAC I NOWY ALARM  K - KONTYNUOWANIE ALARMU       ")) << t.ekran();
+  ASSERT_TRUE(t.czekaj_na_tekst(10, 10, menu_kasowania + "       ")) << t.ekran();
   t.wyslij("S");
-  ASSERT_TRUE(t.czekaj_na_tekst(10, 10, "D - DO DANEJ GODZINY  O - O DANY CZAS")) << t.ekran();
+  ASSERT_TRUE(t.czekaj_na_tekst(10, 10, menu_trybu)) << t.ekran();
   EXPECT_EQ(k.zbior(), "0");
   t.wyslij("\x1b[B");  // down arrow in a menu: 80 is P, but a two-code key never chooses
   t.wyslij("o");

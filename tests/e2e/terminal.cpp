@@ -243,6 +243,11 @@ bool Terminal::tryb_kanoniczny_z_echem() const {
   return (t.c_lflag & ICANON) != 0 && (t.c_lflag & ECHO) != 0;
 }
 
+bool Terminal::echo() const {
+  termios t{};
+  return tcgetattr(master_, &t) == 0 && (t.c_lflag & ECHO) != 0;
+}
+
 void Terminal::ustaw_tryb_kanoniczny() {
   termios t{};
   tcgetattr(master_, &t);
@@ -356,6 +361,15 @@ std::map<std::string, std::string> polacz(std::map<std::string, std::string> a,
                                           const std::map<std::string, std::string>& b) {
   a.insert(b.begin(), b.end());
   return a;
+}
+
+bool pokazuje_okolo(const Terminal& t, int sekund, int spoznienie) {
+  const int s = pokazane_sekundy(t);
+  return s <= sekund && s >= sekund - spoznienie;
+}
+
+bool cala_liczba(const std::string& s) {
+  return !s.empty() && s.find_first_not_of("0123456789") == std::string::npos;
 }
 
 int pokazane_sekundy(const Terminal& t) {

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/teksty.h"
+
 struct VTerm;
 struct VTermScreen;
 
@@ -75,6 +77,8 @@ class Terminal {
   pid_t pid() const { return pid_; }
   // Modes of the terminal as the program left them.
   bool tryb_kanoniczny_z_echem() const;
+  // Whether the terminal echoes what is typed: never while keys are read one by one.
+  bool echo() const;
   void ustaw_tryb_kanoniczny();
   const std::string& wszystko_wypisane() const { return wypisane_; }
   // Called after each piece of output has reached the screen, with its size.
@@ -124,9 +128,6 @@ std::string tony_co_10_ms(const std::vector<std::int16_t>& probki);
 
 // What the end-to-end tests share about the program under test.
 inline constexpr std::int64_t dolicz = 3600;
-inline const std::string menu_startowe = "A - ALARM  P - PRZERWANIE PROGRAMU";
-inline const std::string menu_przerwania =
-    "P - PRZERWANIE PROGRAMU  K - KONTYNUOWANIE ALARMU  A - ALARM NOWY";
 
 std::int64_t teraz_utc();
 // Two environments in one; the first wins where both name a variable.
@@ -135,6 +136,11 @@ std::map<std::string, std::string> polacz(std::map<std::string, std::string> a,
 // The countdown's time left as the screen shows it, in seconds; -1 when the fields do
 // not read as a time.
 int pokazane_sekundy(const Terminal& t);
+// The time left shows `sekund`, or up to `spoznienie` seconds less: a second may tick
+// between the program's reading and the test's.
+bool pokazuje_okolo(const Terminal& t, int sekund, int spoznienie = 1);
+// Decimal digits and nothing else: how the alarm file always reads.
+bool cala_liczba(const std::string& s);
 
 // The command that runs the budzik under test.
 std::vector<std::string> sciezka_budzika();

@@ -38,6 +38,7 @@ TEST(Terminal, ZapisanyMomentOdliczaDoAlarmuIDzwoniDoKlawisza) {
   ASSERT_TRUE(t.czekaj_na_tekst(10, 4, "00 : 00 : 02", 3s)) << t.ekran();
   EXPECT_EQ(t.komorki(9, 4, 14), " 00 : 00 : 02 ") << "the blanks of the layout stay blank";
   EXPECT_FALSE(t.kursor_widoczny());
+  EXPECT_FALSE(t.echo()) << "a key pressed now must not be echoed over the countdown";
   EXPECT_EQ(t.komorki(1, 10, 60), std::string(60, ' ')) << "no menu while counting down";
 
   // At zero the file is cleared first, then the tones sound.
@@ -125,10 +126,7 @@ TEST(Terminal, ZegarSztucznyPokazujeGodzinyIMinuty) {
   const std::int64_t moment = start + dolicz + 3725;
   k.zapisz_zbior(std::to_string(moment));
   Terminal t(sciezka_budzika(), k.sciezka(), polacz(k.srodowisko(), sztuczny_czas(start)));
-  ASSERT_TRUE(t.czekaj_na([&] {
-    const auto pole = t.komorki(10, 4, 12);
-    return pole == "01 : 02 : 05" || pole == "01 : 02 : 04";
-  })) << t.ekran();
+  ASSERT_TRUE(t.czekaj_na([&] { return pokazuje_okolo(t, 3725); })) << t.ekran();
   EXPECT_EQ(t.komorki(50, 4, 12), "12 : 02 : 05");
   t.wyslij("xP");
   const int status = t.czekaj_na_koniec();

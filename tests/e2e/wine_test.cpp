@@ -2,6 +2,7 @@
 // same screens, keys and file as the POSIX build.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <ctime>
@@ -23,14 +24,15 @@ std::map<std::string, std::string> srodowisko_wine(const Katalog& k) {
   return s;
 }
 
-bool same_cyfry(const std::string& s) {
-  return !s.empty() && s.find_first_not_of("0123456789") == std::string::npos;
-}
+// These tests run budzik.exe as the windows preset built it; a build tree of this
+// preset alone has none, and says so rather than failing.
+bool brak_exe() { return access(BUDZIK_EXE_WINDOWS, R_OK) != 0; }
 
 // wine starts slowly; the screen is still checked cell by cell once it is up.
 constexpr auto start_wine = 60s;
 
 TEST(Wine, MenuStartoweIWyjscie) {
+  if (brak_exe()) GTEST_SKIP() << BUDZIK_EXE_WINDOWS << " is missing: build the windows preset first";
   Katalog k;
   Terminal t(budzik_exe(), k.sciezka(), srodowisko_wine(k));
   ASSERT_TRUE(t.czekaj_na_tekst(10, 10, menu_startowe, start_wine)) << t.ekran();
@@ -44,13 +46,14 @@ TEST(Wine, MenuStartoweIWyjscie) {
 }
 
 TEST(Wine, WpisOIWznowieniePoWyjsciu) {
+  if (brak_exe()) GTEST_SKIP() << BUDZIK_EXE_WINDOWS << " is missing: build the windows preset first";
   Katalog k;
   std::int64_t moment = 0;
   {
     Terminal t(budzik_exe(), k.sciezka(), srodowisko_wine(k));
     ASSERT_TRUE(t.czekaj_na_tekst(10, 10, menu_startowe, start_wine)) << t.ekran();
     t.wyslij("a");
-    ASSERT_TRUE(t.czekaj_na_tekst(10, 10, "D - DO DANEJ GODZINY  O - O DANY CZAS")) << t.ekran();
+    ASSERT_TRUE(t.czekaj_na_tekst(10, 10, menu_trybu)) << t.ekran();
     EXPECT_EQ(t.komorki(10, 9, 5), "ALARM");
     t.wyslij("o");
     ASSERT_TRUE(t.czekaj_na_tekst(10, 4, "godz ")) << t.ekran();
@@ -59,15 +62,12 @@ TEST(Wine, WpisOIWznowieniePoWyjsciu) {
     t.wyslij("0 2\r");
     const std::int64_t wpisano = teraz_utc();
     ASSERT_TRUE(t.czekaj_na_tekst(10, 3, "Czas do konca alarmu")) << t.ekran();
-    ASSERT_TRUE(t.czekaj_na([&] {
-      const auto pole = t.komorki(10, 4, 12);
-      return pole == "00 : 02 : 00" || pole == "00 : 01 : 59" || pole == "00 : 01 : 58";
-    })) << t.ekran();
+    ASSERT_TRUE(t.czekaj_na([&] { return pokazuje_okolo(t, 120, 2); })) << t.ekran();
     EXPECT_EQ(t.komorki(9, 4, 14).substr(0, 1), " ");
     EXPECT_EQ(t.komorki(50, 3, 20), "Godzina konca alarmu");
 
     const std::string zbior = k.zbior();
-    ASSERT_TRUE(same_cyfry(zbior)) << '"' << zbior << "\": digits only, no line ending";
+    ASSERT_TRUE(cala_liczba(zbior)) << '"' << zbior << "\": digits only, no line ending";
     moment = std::stoll(zbior);
     EXPECT_NEAR(static_cast<double>(moment), static_cast<double>(wpisano + dolicz + 120), 2.0);
     const std::int64_t s = moment % 86400;
@@ -99,6 +99,7 @@ TEST(Wine, WpisOIWznowieniePoWyjsciu) {
 }
 
 TEST(Wine, StrzalkaWDolKonczyJakNaKonsoli) {
+  if (brak_exe()) GTEST_SKIP() << BUDZIK_EXE_WINDOWS << " is missing: build the windows preset first";
   Katalog k;
   const std::int64_t moment = teraz_utc() + dolicz + 600;
   k.zapisz_zbior(std::to_string(moment));
@@ -113,6 +114,7 @@ TEST(Wine, StrzalkaWDolKonczyJakNaKonsoli) {
 // The arguments as typed in cmd or PowerShell: answered without taking the console,
 // clearing it or touching the file.
 TEST(Wine, ArgumentyBezPrzejmowaniaKonsoli) {
+  if (brak_exe()) GTEST_SKIP() << BUDZIK_EXE_WINDOWS << " is missing: build the windows preset first";
   const struct {
     const char* argument;
     int kod;

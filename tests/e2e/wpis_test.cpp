@@ -16,22 +16,21 @@ TEST(TerminalWpis, CalyCyklOZeroJeden) {
   Katalog k;
   Terminal t(sciezka_budzika(), k.sciezka(), k.srodowisko());
   ASSERT_TRUE(t.czekaj_na_tekst(10, 10, menu_startowe)) << t.ekran();
+  EXPECT_FALSE(t.echo()) << "menu keys are never echoed";
   t.wyslij("a");
-  ASSERT_TRUE(t.czekaj_na_tekst(10, 10, "D - DO DANEJ GODZINY  O - O DANY CZAS")) << t.ekran();
+  ASSERT_TRUE(t.czekaj_na_tekst(10, 10, menu_trybu)) << t.ekran();
   EXPECT_EQ(t.komorki(10, 9, 5), "ALARM");
   t.wyslij("o");
   ASSERT_TRUE(t.czekaj_na_tekst(10, 4, "godz ")) << t.ekran();
   EXPECT_EQ(t.komorki(10, 10, 12), "O DANY CZAS ");
   EXPECT_EQ(t.komorki(10, 3, 18), "Podaj czas alarmu ");
   EXPECT_TRUE(t.kursor_widoczny()) << "the cursor shows where the number goes";
+  EXPECT_TRUE(t.echo()) << "the number is echoed as it is typed";
   t.wyslij("0 1\r");
   const std::int64_t wpisano = static_cast<std::int64_t>(std::time(nullptr));
 
   ASSERT_TRUE(t.czekaj_na_tekst(10, 3, "Czas do konca alarmu")) << t.ekran();
-  ASSERT_TRUE(t.czekaj_na([&] {
-    const auto pole = t.komorki(10, 4, 12);
-    return pole == "00 : 01 : 00" || pole == "00 : 00 : 59";
-  })) << t.ekran();
+  ASSERT_TRUE(t.czekaj_na([&] { return pokazuje_okolo(t, 60); })) << t.ekran();
   EXPECT_FALSE(t.kursor_widoczny());
   const std::int64_t moment = std::stoll(k.zbior());
   EXPECT_NEAR(static_cast<double>(moment), static_cast<double>(wpisano + dolicz + 60), 1.0)
@@ -83,10 +82,7 @@ TEST(TerminalWpis, KoniecWejsciaNaTerminaluJestPomijany) {
   t.wyslij("\x04");  // Ctrl+D at the prompt
   t.wyslij("2 0\r");
   ASSERT_TRUE(t.czekaj_na_tekst(10, 3, "Czas do konca alarmu")) << t.ekran();
-  EXPECT_TRUE(t.czekaj_na([&] {
-    const auto pole = t.komorki(10, 4, 12);
-    return pole == "02 : 00 : 00" || pole == "01 : 59 : 59";
-  })) << t.ekran();
+  EXPECT_TRUE(t.czekaj_na([&] { return pokazuje_okolo(t, 7200); })) << t.ekran();
   t.wyslij("xP");
   t.czekaj_na_koniec();
 }
@@ -115,10 +111,7 @@ TEST(TerminalWpis, PisanieZWyprzedzeniemTrafiaDoPytania) {
   ASSERT_TRUE(t.czekaj_na_tekst(10, 10, menu_startowe)) << t.ekran();
   t.wyslij("ao3 0\r");  // typed in one go, before the prompt is even drawn
   ASSERT_TRUE(t.czekaj_na_tekst(10, 3, "Czas do konca alarmu")) << t.ekran();
-  EXPECT_TRUE(t.czekaj_na([&] {
-    const auto pole = t.komorki(10, 4, 12);
-    return pole == "03 : 00 : 00" || pole == "02 : 59 : 59";
-  })) << t.ekran();
+  EXPECT_TRUE(t.czekaj_na([&] { return pokazuje_okolo(t, 10800); })) << t.ekran();
   EXPECT_EQ(t.komorki(10, 10, 66), std::string(66, ' ')) << "no key was left to interrupt";
   t.wyslij("xP");
   t.czekaj_na_koniec();

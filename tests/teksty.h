@@ -1,0 +1,13 @@
+// The program's screen texts as the tests expect to find them, written once for the
+// in-process and the end-to-end tests.
+#pragma once
+
+#include <string>
+
+inline const std::string menu_startowe = "A - ALARM  P - PRZERWANIE PROGRAMU";
+inline const std::string menu_trybu = "D - DO DANEJ GODZINY  O - O DANY CZAS";
+inline const std::string menu_przerwania = "P - PRZERWANIE PROGRAMU  K - KONTYNUOWANIE ALARMU  A - ALARM NOWY";
+inline const std::string menu_kasowania = "S - SKASOWAC I NOWY ALARM  K - KONTYNUOWANIE ALARMU";
+inline const std::string oferta_c = "C - o czas pozostaly widoczny na ekranie";
+inline const std::string notka =
+    "Klawisz zostal wcisniety za pozno. Czas alarmu zostal przesuniety. Mozna zatrzymac alarm.";

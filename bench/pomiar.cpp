@@ -132,6 +132,39 @@ bool to_budzik_exe(pid_t pid) {
   return linia.find("budzik.exe") != std::string::npos;
 }
 
+// Every change of the seconds on the screen, when it arrived (past the second it
+// belongs to), and every byte the program sent meanwhile.
+class Sekundy {
+ public:
+  explicit Sekundy(Terminal& t) : ostatnio_(pokazane_sekundy(t)) {
+    t.po_odczycie = [this, &t](std::size_t n) {
+      bajty_ += n;
+      const int teraz = pokazane_sekundy(t);
+      if (teraz == ostatnio_ || teraz < 0) return;
+      const double chwila = teraz_s();
+      opoznienia_.push_back((chwila - std::floor(chwila)) * 1000.0);
+      if (teraz != ostatnio_ - 1) (teraz < ostatnio_ ? pominiete_ : powtorzone_)++;
+      ostatnio_ = teraz;
+    };
+  }
+  template <typename W>
+  void wpisz(W& w, double czas) const {
+    w.bajtow_na_s = static_cast<double>(bajty_) / czas;
+    w.zmian = static_cast<int>(opoznienia_.size());
+    w.pominiete = pominiete_;
+    w.powtorzone = powtorzone_;
+    w.opoznienie_mediana_ms = mediana(opoznienia_);
+    w.opoznienie_max_ms = opoznienia_.empty() ? NAN : *std::max_element(opoznienia_.begin(), opoznienia_.end());
+  }
+
+ private:
+  std::vector<double> opoznienia_;
+  int ostatnio_;
+  std::size_t bajty_ = 0;
+  int pominiete_ = 0;
+  int powtorzone_ = 0;
+};
+
 struct Program {
   std::string nazwa;
   std::vector<std::string> polecenie;
@@ -176,18 +209,7 @@ Wynik zmierz(const Program& p, int sekund) {
   t.czekaj_na([] { return false; }, 1ms);
 
   // The steady countdown: every change of the seconds, when it reached the screen.
-  std::vector<double> opoznienia;
-  int ostatnio = pokazane_sekundy(t);
-  std::size_t bajty = 0;
-  t.po_odczycie = [&](std::size_t n) {
-    bajty += n;
-    const int teraz = pokazane_sekundy(t);
-    if (teraz == ostatnio || teraz < 0) return;
-    const double chwila = teraz_s();
-    opoznienia.push_back((chwila - std::floor(chwila)) * 1000.0);
-    if (teraz != ostatnio - 1) (teraz < ostatnio ? w.pominiete : w.powtorzone)++;
-    ostatnio = teraz;
-  };
+  Sekundy sekundy(t);
   const double cpu0 = cpu_ns(t.pid());
   const double wyb0 = przelaczenia(t.pid(), "voluntary_ctxt_switches");
   const double wyw0 = przelaczenia(t.pid(), "nonvoluntary_ctxt_switches");
@@ -197,10 +219,7 @@ Wynik zmierz(const Program& p, int sekund) {
   w.cpu_ms_na_minute = (cpu_ns(t.pid()) - cpu0) / 1e6 * 60.0 / czas;
   w.wybudzen_na_s = (przelaczenia(t.pid(), "voluntary_ctxt_switches") - wyb0) / czas;
   w.przelaczen_na_s = w.wybudzen_na_s + (przelaczenia(t.pid(), "nonvoluntary_ctxt_switches") - wyw0) / czas;
-  w.bajtow_na_s = static_cast<double>(bajty) / czas;
-  w.zmian = static_cast<int>(opoznienia.size());
-  w.opoznienie_mediana_ms = mediana(opoznienia);
-  w.opoznienie_max_ms = opoznienia.empty() ? NAN : *std::max_element(opoznienia.begin(), opoznienia.end());
+  sekundy.wpisz(w, czas);
   t.po_odczycie = nullptr;
   w.rss_mib = szczyt_rss_mib(t.pid());
 
@@ -245,18 +264,7 @@ WynikWine zmierz_wine(int sekund) {
   poczekaj_do_ulamka(0.5);
   t.czekaj_na([] { return false; }, 1ms);
 
-  std::vector<double> opoznienia;
-  int ostatnio = pokazane_sekundy(t);
-  std::size_t bajty = 0;
-  t.po_odczycie = [&](std::size_t n) {
-    bajty += n;
-    const int teraz = pokazane_sekundy(t);
-    if (teraz == ostatnio || teraz < 0) return;
-    const double chwila = teraz_s();
-    opoznienia.push_back((chwila - std::floor(chwila)) * 1000.0);
-    if (teraz != ostatnio - 1) (teraz < ostatnio ? w.pominiete : w.powtorzone)++;
-    ostatnio = teraz;
-  };
+  Sekundy sekundy(t);
   const auto cpu = [&](bool exe) {
     double suma = 0;
     for (const pid_t pid : procesy_prefiksu(prefiks))
@@ -270,10 +278,7 @@ WynikWine zmierz_wine(int sekund) {
   const double czas = teraz_s() - start;
   w.cpu_exe_ms_na_minute = (cpu(true) - exe0) / 1e6 * 60.0 / czas;
   w.cpu_wine_ms_na_minute = (cpu(false) - wine0) / 1e6 * 60.0 / czas;
-  w.bajtow_na_s = static_cast<double>(bajty) / czas;
-  w.zmian = static_cast<int>(opoznienia.size());
-  w.opoznienie_mediana_ms = mediana(opoznienia);
-  w.opoznienie_max_ms = opoznienia.empty() ? NAN : *std::max_element(opoznienia.begin(), opoznienia.end());
+  sekundy.wpisz(w, czas);
   t.po_odczycie = nullptr;
   t.wyslij("xp");
   t.czekaj_na_koniec(20s);

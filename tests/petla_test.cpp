@@ -160,7 +160,7 @@ TEST_F(Petla, NiezapisanyMomentJestPokazanyAzDoUdanegoZapisu) {
     budzik();
   } catch (const testowa::KoniecSkryptu&) {
   }
-  const std::string ostrzezenie = "Nie mozna zapisac czas_alarmu.txt - alarm nie przetrwa wyjscia (P)";
+  const std::string& ostrzezenie = nie_zapisano;
   const auto& ekrany = testowa::ekrany_przy_klawiszu();
   ASSERT_EQ(ekrany.size(), 7u);  // a, o, x, k, c, x, and the menu waiting after it
   EXPECT_EQ(ekrany[2][6].substr(9, ostrzezenie.size()), ostrzezenie) << "the interrupted countdown";

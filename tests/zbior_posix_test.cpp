@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "console/konsola.h"
+#include "tests/pliki.h"
 #include "tests/wspolne.h"
 
 // The writer's system calls, seen through the linker (--wrap): whether the new
@@ -125,18 +126,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct stat lstat_(const char* nazwa) {
-  struct stat st{};
-  ::lstat(nazwa, &st);
-  return st;
-}
-
-std::string tresc(const fs::path& p) {
-  std::ifstream we(p, std::ios::binary);
-  std::ostringstream s;
-  s << we.rdbuf();
-  return s.str();
-}
 
 // Every name in the working directory: a write leaves nothing of its own behind.
 std::set<std::string> nazwy() {

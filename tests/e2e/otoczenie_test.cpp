@@ -14,26 +14,13 @@
 
 #include "tests/e2e/sprawdzenia.h"
 #include "tests/e2e/terminal.h"
+#include "tests/pliki.h"
 
 namespace {
 
 using namespace std::chrono_literals;
 namespace fs = std::filesystem;
 
-const std::string niezapisany = "Nie mozna zapisac czas_alarmu.txt - alarm nie przetrwa wyjscia (P)";
-
-struct stat lstat_(const fs::path& p) {
-  struct stat st{};
-  ::lstat(p.c_str(), &st);
-  return st;
-}
-
-std::string tresc(const fs::path& p) {
-  std::ifstream we(p, std::ios::binary);
-  std::ostringstream s;
-  s << we.rdbuf();
-  return s.str();
-}
 
 // From the start menu to a countdown of five minutes set with O.
 void ustaw_piec_minut(Terminal& t) {
@@ -103,7 +90,7 @@ TEST(Otoczenie, NiezapisanyAlarmJestZgloszony) {
     Terminal t(polecenie, k.sciezka(), k.srodowisko());
     ustaw_piec_minut(t);
     if (HasFatalFailure()) return;
-    EXPECT_TRUE(t.czekaj_na_tekst(10, 7, niezapisany)) << t.ekran();
+    EXPECT_TRUE(t.czekaj_na_tekst(10, 7, nie_zapisano)) << t.ekran();
     t.wyslij("x");
     ASSERT_TRUE(t.czekaj_na_tekst(10, 10, menu_przerwania)) << t.ekran();
     t.wyslij("p");

@@ -48,13 +48,16 @@ bool przygotowany() {
   return gotowy;
 }
 
-// Whether the timer had fired.
+// Whether the timer had fired. One read takes all it can have written: it is armed
+// once per wait.
 bool oproznij_rure() {
-  bool bylo = false;
-  char smieci[16];
-  while (read(rura[0], smieci, sizeof smieci) > 0) bylo = true;
-  return bylo;
+  char smieci[64];
+  return read(rura[0], smieci, sizeof smieci) > 0;
 }
+
+// The timer may still fire after a wait that a key ended: its byte is taken before the
+// next wait, or it would end that one at once.
+bool moze_zostac = false;
 
 // Arms the timer for `ns` (rounded up to its microseconds), or disarms it with 0.
 bool nastaw(std::int64_t ns) {
@@ -80,21 +83,27 @@ int czekaj(pollfd* deskryptory, int ile, std::int64_t ns, int limit_ms) {
   // kept in whole milliseconds, as poll takes it; so is the time where no timer can be had.
   const bool limit_pierwszy = limit_ms >= 0 && std::int64_t{limit_ms} * 1'000'000 < ns;
   int n = ile;
-  if (!limit_pierwszy && przygotowany() && (oproznij_rure(), nastaw(ns))) {
-    // (The pipe emptied first: a wake left from before must not end this wait.)
-    p[n++] = {rura[0], POLLIN, 0};
-    limit_ms = -1;
-  } else if (!limit_pierwszy) {
-    limit_ms = static_cast<int>(ns / 1'000'000) + 1;
+  if (!limit_pierwszy) {
+    if (moze_zostac && przygotowany()) oproznij_rure();
+    if (przygotowany() && nastaw(ns)) {
+      p[n++] = {rura[0], POLLIN, 0};
+      limit_ms = -1;
+    } else {
+      limit_ms = static_cast<int>(ns / 1'000'000) + 1;
+    }
   }
   const int r = poll(p, static_cast<nfds_t>(n), limit_ms);
   const int blad = errno;
   for (int i = 0; i < ile; ++i) deskryptory[i].revents = p[i].revents;
   if (n > ile) {
-    nastaw(0);
     // The timer's own signal interrupts the poll as often as it wakes it through the
-    // pipe: either way, the byte it wrote says the time has come.
-    if (oproznij_rure()) return 0;
+    // pipe: either way, the byte it wrote says the time has come, and the timer is spent.
+    moze_zostac = false;
+    if ((r > 0 && p[ile].revents != 0) || (r < 0 && blad == EINTR)) {
+      if (oproznij_rure()) return 0;
+    }
+    nastaw(0);  // woken by something else: the timer is stopped
+    moze_zostac = true;
   }
   errno = blad;
   return r;

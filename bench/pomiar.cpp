@@ -79,16 +79,20 @@ double mediana(std::vector<double> v) {
   return v[v.size() / 2];
 }
 
-struct Wynik {
-  double cpu_ms_na_minute = NAN;
-  double wybudzen_na_s = NAN;
-  double przelaczen_na_s = NAN;
+// What the screen showed of the seconds, for any program measured.
+struct WynikSekund {
   double bajtow_na_s = NAN;
   double opoznienie_mediana_ms = NAN;
   double opoznienie_max_ms = NAN;
   int pominiete = 0;
   int powtorzone = 0;
   int zmian = 0;
+};
+
+struct Wynik : WynikSekund {
+  double cpu_ms_na_minute = NAN;
+  double wybudzen_na_s = NAN;
+  double przelaczen_na_s = NAN;
   double klawisz_mediana_ms = NAN;
   double klawisz_max_ms = NAN;
   double rss_mib = NAN;
@@ -98,16 +102,10 @@ struct Wynik {
 
 // budzik.exe under wine: its own process, and wine's (the server, the console host and
 // the services a prefix starts), told apart by the prefix in their environment.
-struct WynikWine {
+struct WynikWine : WynikSekund {
   bool zmierzony = false;
   double cpu_exe_ms_na_minute = NAN;
   double cpu_wine_ms_na_minute = NAN;
-  double bajtow_na_s = NAN;
-  double opoznienie_mediana_ms = NAN;
-  double opoznienie_max_ms = NAN;
-  int pominiete = 0;
-  int powtorzone = 0;
-  int zmian = 0;
 };
 
 std::vector<pid_t> procesy_prefiksu(const std::string& prefiks) {
@@ -147,8 +145,7 @@ class Sekundy {
       ostatnio_ = teraz;
     };
   }
-  template <typename W>
-  void wpisz(W& w, double czas) const {
+  void wpisz(WynikSekund& w, double czas) const {
     w.bajtow_na_s = static_cast<double>(bajty_) / czas;
     w.zmian = static_cast<int>(opoznienia_.size());
     w.pominiete = pominiete_;

@@ -160,12 +160,12 @@ TEST_F(Petla, NiezapisanyMomentJestPokazanyAzDoUdanegoZapisu) {
     budzik();
   } catch (const testowa::KoniecSkryptu&) {
   }
-  const std::string& ostrzezenie = nie_zapisano;
-  const auto& ekrany = testowa::ekrany_przy_klawiszu();
-  ASSERT_EQ(ekrany.size(), 7u);  // a, o, x, k, c, x, and the menu waiting after it
-  EXPECT_EQ(ekrany[2][6].substr(9, ostrzezenie.size()), ostrzezenie) << "the interrupted countdown";
-  EXPECT_EQ(ekrany[2][3].substr(9, 12), "00 : 04 : 50");
-  EXPECT_EQ(ekrany[5][6], std::string(testowa::szerokosc, ' ')) << "stored after the continuation";
+  ASSERT_EQ(testowa::ekrany_przy_klawiszu().size(), 7u);  // a, o, x, k, c, x, and the menu waiting after it
+  EXPECT_EQ(komorki_przy_klawiszu(2, 10, 7, static_cast<int>(nie_zapisano.size())), nie_zapisano)
+      << "the interrupted countdown";
+  EXPECT_EQ(komorki_przy_klawiszu(2, 10, 4, 12), "00 : 04 : 50");
+  EXPECT_EQ(komorki_przy_klawiszu(5, 1, 7, testowa::szerokosc), puste(testowa::szerokosc))
+      << "stored after the continuation";
   EXPECT_EQ(zbior(), std::to_string(teraz_skorygowany() - 40 + 300 + 20))
       << "the moment, moved by the 20 s the menu waited";
 }
@@ -197,13 +197,13 @@ TEST_F(Petla, PrzegapionyAlarmJestZgloszonyWMenuStartowym) {
     } catch (const testowa::KoniecSkryptu&) {
     }
     EXPECT_EQ(zbior(), "0") << "dropped as before";
-    const auto& ekrany = testowa::ekrany_przy_klawiszu();
-    ASSERT_GE(ekrany.size(), 2u);
-    std::string oczekiwany = std::string(9, ' ') + p.wiersz_7;
+    ASSERT_GE(testowa::ekrany_przy_klawiszu().size(), 2u);
+    std::string oczekiwany = puste(9) + p.wiersz_7;
     oczekiwany.resize(testowa::szerokosc, ' ');
-    EXPECT_EQ(ekrany[0][6], oczekiwany) << "on the start menu";
+    EXPECT_EQ(komorki_przy_klawiszu(0, 1, 7, testowa::szerokosc), oczekiwany) << "on the start menu";
     EXPECT_EQ(komorki_przy_klawiszu(0, 10, 10, 34), menu_startowe);
-    EXPECT_EQ(ekrany[1][6], std::string(testowa::szerokosc, ' ')) << "gone with the next clear";
+    EXPECT_EQ(komorki_przy_klawiszu(1, 1, 7, testowa::szerokosc), puste(testowa::szerokosc))
+        << "gone with the next clear";
   }
 }
 

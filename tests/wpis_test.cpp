@@ -46,9 +46,9 @@ TEST_F(Wpis, MenuStartoweIMenuTrybu) {
   testowa::klawisze("Qd");
   co_zrobic_6();
   EXPECT_EQ(sterownik_czas, 1);
-  const auto& menu = testowa::ekrany_przy_klawiszu().back();
-  EXPECT_EQ(menu[8].substr(9, 5), "ALARM");
-  EXPECT_EQ(menu[9].substr(9, 37), menu_trybu);
+  const std::size_t menu = testowa::ekrany_przy_klawiszu().size() - 1;
+  EXPECT_EQ(komorki_przy_klawiszu(menu, 10, 9, 5), "ALARM");
+  EXPECT_EQ(komorki_przy_klawiszu(menu, 10, 10, 37), menu_trybu);
   testowa::klawisze("O");
   co_zrobic_6();
   EXPECT_EQ(sterownik_czas, 2);
@@ -192,8 +192,7 @@ TEST_F(Wpis, CalyCyklJakWTypowymUzyciu) {
   EXPECT_EQ(ekran[2].substr(49, 20), "Godzina konca alarmu");
   EXPECT_EQ(ekran[3].substr(49, 12), "11 : 05 : 00");
   // The start menu came back after the alarm and took the same key.
-  const auto& ostatni = testowa::ekrany_przy_klawiszu().back();
-  EXPECT_EQ(ostatni[9].substr(9, 34), menu_startowe);
+  EXPECT_EQ(komorki_przy_klawiszu(testowa::ekrany_przy_klawiszu().size() - 1, 10, 10, 34), menu_startowe);
   EXPECT_FALSE(prawda);
 }
 

@@ -16,11 +16,7 @@ using namespace std::chrono_literals;
 // 2026-12-15 10:00:00 UTC, held still: the screen only changes when the program
 // redraws it, so it can be compared whole.
 constexpr std::int64_t start_utc = 1797328800;
-std::map<std::string, std::string> zamrozony_zegar() {
-  auto s = sztuczny_czas(start_utc);
-  s["FAKETIME"] = s["FAKETIME"].substr(1);  // without '@': the clock stands
-  return s;
-}
+std::map<std::string, std::string> zamrozony_zegar() { return zatrzymany_czas(start_utc); }
 
 std::vector<std::string> wiersze(const Terminal& t) {
   std::vector<std::string> w;

@@ -172,10 +172,7 @@ TEST(Otoczenie, SkokZegaraWObieStrony) {
   const fs::path przesuniecie = k.sciezka() / "przesuniecie";
   std::ofstream(przesuniecie) << "+0\n";
   k.zapisz_zbior(std::to_string(teraz_utc() + dolicz + 1200));
-  const std::map<std::string, std::string> zegar = {
-      {"LD_PRELOAD", BUDZIK_LIBFAKETIME},          {"FAKETIME_TIMESTAMP_FILE", przesuniecie.string()},
-      {"FAKETIME_NO_CACHE", "1"},                  {"FAKETIME_DONT_FAKE_MONOTONIC", "1"},
-      {"TZ", "UTC"},                               {"ASAN_OPTIONS", "verify_asan_link_order=0"}};
+  const auto zegar = czas_z_pliku(przesuniecie);
   Terminal t(sciezka_budzika(), k.sciezka(), polacz(k.srodowisko(), zegar));
   ASSERT_TRUE(t.czekaj_na([&] { return pokazane_sekundy(t) > 0; })) << t.ekran();
   const std::int64_t koniec_utc = teraz_utc() + pokazane_sekundy(t);

@@ -44,12 +44,7 @@ TEST(TerminalPrzerwanie, KontynuacjaOCzasPozostalyPoPrzerwie) {
   Katalog k;
   const auto plik_czasu = k.sciezka() / "faketime.rc";
   std::ofstream(plik_czasu) << "+0\n";
-  auto srodowisko = k.srodowisko();
-  srodowisko.insert({{"LD_PRELOAD", BUDZIK_LIBFAKETIME},
-                     {"FAKETIME_TIMESTAMP_FILE", plik_czasu.string()},
-                     {"FAKETIME_NO_CACHE", "1"},
-                     {"FAKETIME_DONT_FAKE_MONOTONIC", "1"},
-                     {"ASAN_OPTIONS", "verify_asan_link_order=0"}});
+  const auto srodowisko = polacz(k.srodowisko(), czas_z_pliku(plik_czasu));
   const std::int64_t moment = teraz_utc() + dolicz + 600;
   k.zapisz_zbior(std::to_string(moment));
 

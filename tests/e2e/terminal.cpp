@@ -301,19 +301,39 @@ std::string Katalog::zbior() const {
 
 bool Katalog::jest_zbior() const { return std::filesystem::exists(sciezka_ / "czas_alarmu.txt"); }
 
-std::map<std::string, std::string> sztuczny_czas(std::int64_t sekundy_utc) {
-  const std::time_t t = static_cast<std::time_t>(sekundy_utc);
-  std::tm tm{};
-  gmtime_r(&t, &tm);
-  char tekst[64];
-  std::strftime(tekst, sizeof tekst, "@%Y-%m-%d %H:%M:%S", &tm);
+namespace {
+// libfaketime for the program's wall clock alone: the monotonic clock its waits run on
+// stays true, so a faked second still lasts a second.
+std::map<std::string, std::string> faketime(const std::string& zmienna, const std::string& wartosc) {
   return {{"LD_PRELOAD", BUDZIK_LIBFAKETIME},
-          {"FAKETIME", tekst},
+          {zmienna, wartosc},
           {"TZ", "UTC"},
           {"FAKETIME_DONT_FAKE_MONOTONIC", "1"},
           {"FAKETIME_NO_CACHE", "1"},
           // A sanitized build must let the clock library load ahead of it.
           {"ASAN_OPTIONS", "verify_asan_link_order=0"}};
+}
+
+std::string data_utc(std::int64_t sekundy_utc) {
+  const std::time_t t = static_cast<std::time_t>(sekundy_utc);
+  std::tm tm{};
+  gmtime_r(&t, &tm);
+  char tekst[64];
+  std::strftime(tekst, sizeof tekst, "%Y-%m-%d %H:%M:%S", &tm);
+  return tekst;
+}
+}  // namespace
+
+std::map<std::string, std::string> sztuczny_czas(std::int64_t sekundy_utc) {
+  return faketime("FAKETIME", "@" + data_utc(sekundy_utc));
+}
+
+std::map<std::string, std::string> zatrzymany_czas(std::int64_t sekundy_utc) {
+  return faketime("FAKETIME", data_utc(sekundy_utc));
+}
+
+std::map<std::string, std::string> czas_z_pliku(const std::filesystem::path& plik) {
+  return faketime("FAKETIME_TIMESTAMP_FILE", plik.string());
 }
 
 namespace {

@@ -121,6 +121,11 @@ class Katalog {
 
 // The faked clock for the program: it starts at this UTC moment and runs on.
 std::map<std::string, std::string> sztuczny_czas(std::int64_t sekundy_utc);
+// The same clock standing still at that moment.
+std::map<std::string, std::string> zatrzymany_czas(std::int64_t sekundy_utc);
+// A clock running with the system's, off by what the file holds ("+0", "-300"):
+// replacing the file steps it.
+std::map<std::string, std::string> czas_z_pliku(const std::filesystem::path& plik);
 
 // Which of the two alarm tones each 10 ms of sound holds: 'W' (1396 Hz), 'N' (1174 Hz)
 // or '.' for silence or anything else.

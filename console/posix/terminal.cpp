@@ -136,7 +136,8 @@ void po_sygnale(int nr) {
 
 // Every signal whose default action ends the process gives the terminal back first.
 // Signals that stop, continue or are ignored by default are left alone, and so is one
-// we were started with ignored (nohup).
+// we were started with ignored (nohup) or that a runtime loaded before us already
+// handles (a sanitizer's crash report).
 bool konczy_proces(int nr) {
   switch (nr) {
     case SIGKILL: case SIGSTOP: case SIGTSTP: case SIGTTIN: case SIGTTOU:
@@ -154,7 +155,9 @@ void przejmij_sygnaly() {
   for (int nr = 1; nr < NSIG; ++nr) {
     if (!konczy_proces(nr)) continue;
     struct sigaction byla{};
-    if (sigaction(nr, nullptr, &byla) != 0 || byla.sa_handler == SIG_IGN) continue;
+    if (sigaction(nr, nullptr, &byla) != 0 || (byla.sa_flags & SA_SIGINFO) != 0 || byla.sa_handler != SIG_DFL) {
+      continue;
+    }
     sigaction(nr, &sa, nullptr);
   }
 }

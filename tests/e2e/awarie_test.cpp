@@ -66,9 +66,10 @@ const Przypadek etapy[] = {
        t.wyslij("k");
        ASSERT_TRUE(t.czekaj_na_tekst(10, 10, "P - PRZERWANIE")) << t.ekran();
      }},
-    {"dzwonienie", 1,
+    // Three seconds ahead: a moment already past when a slow start reads it is dropped.
+    {"dzwonienie", 3,
      [](Terminal& t, const Katalog& k) {
-       ASSERT_TRUE(t.czekaj_na([&] { return alarm_slychac(t, k); }, 5s))
+       ASSERT_TRUE(t.czekaj_na([&] { return alarm_slychac(t, k); }, 10s))
            << t.ekran();
      }},
 };

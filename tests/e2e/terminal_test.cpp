@@ -99,7 +99,8 @@ TEST(Terminal, ZapisanyMomentOdliczaDoAlarmuIDzwoniDoKlawisza) {
 TEST(Terminal, BezUrzadzeniaDzwiekowegoDzwonekRazNaPare) {
   Katalog k;
   std::filesystem::remove(k.sciezka() / ".asoundrc");
-  k.zapisz_zbior(std::to_string(teraz_utc() + dolicz + 1));
+  // Three seconds ahead: a moment already past when a slow start reads it is dropped.
+  k.zapisz_zbior(std::to_string(teraz_utc() + dolicz + 3));
   Terminal t(sciezka_budzika(), k.sciezka(), k.srodowisko());
   std::vector<std::chrono::steady_clock::time_point> dzwonki;
   std::size_t widziane = 0;
@@ -108,7 +109,7 @@ TEST(Terminal, BezUrzadzeniaDzwiekowegoDzwonekRazNaPare) {
     for (; widziane < w.size(); ++widziane)
       if (w[widziane] == '\a') dzwonki.push_back(std::chrono::steady_clock::now());
   };
-  ASSERT_TRUE(t.czekaj_na([&] { return dzwonki.size() >= 3; }, 8s)) << dzwonki.size();
+  ASSERT_TRUE(t.czekaj_na([&] { return dzwonki.size() >= 3; }, 15s)) << dzwonki.size() << '\n' << t.ekran();
   for (std::size_t i = 1; i < dzwonki.size(); ++i) {
     const auto odstep = std::chrono::duration_cast<std::chrono::milliseconds>(dzwonki[i] - dzwonki[i - 1]);
     EXPECT_GE(odstep.count(), 1100) << "bell " << i;

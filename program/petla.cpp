@@ -18,7 +18,6 @@
 // The transitions live in core/cykl.*; the stages in screens/.
 #include "program/petla.h"
 
-#include "console/ekran.h"
 #include "console/konsola.h"
 #include "core/cykl.h"
 #include "core/stan.h"

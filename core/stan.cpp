@@ -1,6 +1,5 @@
 #include "core/stan.h"
 
-
 #include "console/konsola.h"
 
 std::int32_t czas_alarmu, czas_alarmu_0, roznica, roznica_2;

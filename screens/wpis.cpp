@@ -14,16 +14,15 @@
 namespace {
 
 // "07:30:00", with "14.12.2026 " before it when the moment is not on today's corrected
-// date.
+// date. Only moments after 1970 are told of, so days divide plainly.
 std::string chwila_alarmu(std::int32_t moment) {
   namespace ch = std::chrono;
-  const auto dzien = [](std::int64_t s) { return s >= 0 ? s / 86400 : -((-s + 86399) / 86400); };
-  const std::int64_t ktory = dzien(moment);
-  const std::int64_t sekunda_dnia = std::int64_t{moment} - ktory * 86400;
+  const std::int64_t ktory = moment / 86400;
+  const std::int64_t sekunda_dnia = moment % 86400;
   char tekst[32];
   std::snprintf(tekst, sizeof tekst, "%02d:%02d:%02d", static_cast<int>(sekunda_dnia / 3600),
                 static_cast<int>(sekunda_dnia / 60 % 60), static_cast<int>(sekunda_dnia % 60));
-  if (ktory == dzien(czas_teraz())) return tekst;
+  if (ktory == czas_teraz() / 86400) return tekst;
   const ch::year_month_day data{ch::sys_days{ch::days{ktory}}};
   char przed[16];
   std::snprintf(przed, sizeof przed, "%02u.%02u.%04d ", static_cast<unsigned>(data.day()),

@@ -1,11 +1,9 @@
 // Tones through the default ALSA device (Linux).
 #include <alsa/asoundlib.h>
-#include <unistd.h>
 
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <ctime>
 #include <numbers>
 #include <vector>
 

@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <string>
+#include <vector>
 
 #include "console/klawisze.h"
 #include "console/konsola.h"
@@ -66,8 +67,19 @@ std::int64_t monotoniczny_ms() {
 // leave, so it never runs on from the last field.
 volatile std::sig_atomic_t najnizszy_wiersz = 0;
 
+// Looked up in the whole grid after a clear or a repaint; raised by each write of text
+// in between, so a write does not scan the grid.
 void zapamietaj_najnizszy() {
   najnizszy_wiersz = std::min(ekran.ostatni_zajety() + 1, rysownik.wiersze() - 1);
+}
+
+void zapamietaj_najnizszy(const std::vector<Siatka::Odcinek>& odcinki) {
+  for (const auto& o : odcinki) {
+    const std::string& wiersz = ekran.wiersz(o.wiersz);
+    const auto od = wiersz.begin() + o.od;
+    const bool tekst = std::find_if(od, od + (o.do_ - o.od), [](char c) { return c != ' '; }) != od + (o.do_ - o.od);
+    if (tekst && o.wiersz + 1 > najnizszy_wiersz) najnizszy_wiersz = std::min(o.wiersz + 1, rysownik.wiersze() - 1);
+  }
 }
 
 // The cursor to the start of the row under the screen's content. Async-signal-safe:
@@ -384,8 +396,8 @@ void pisz(std::string_view tekst) {
     do_odnowienia = 1;  // every row moved: drawn whole at the next send
   } else {
     rysownik.zapisane(ekran, odcinki, bufor);
+    zapamietaj_najnizszy(odcinki);
   }
-  zapamietaj_najnizszy();
 }
 
 void dzwonek() {
@@ -471,7 +483,6 @@ void spij_ms(std::int64_t ms) {
 
 namespace konsola_posix {
 
-int terminal() { return tty; }
 void wyslij_ekran() { wyslij(); }
 
 }  // namespace konsola_posix

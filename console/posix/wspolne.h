@@ -7,8 +7,6 @@
 #include <cstdint>
 
 namespace konsola_posix {
-// The terminal's descriptor.
-int terminal();
 // Sends what has been drawn, so the screen is current before a tone holds the program.
 void wyslij_ekran();
 

@@ -50,12 +50,30 @@ enum class Odczyt {
 Odczyt czytaj_liczbe(std::int32_t& wynik);
 
 // Opens a regular file for reading without ever waiting; null for anything else (no
-// file, a directory, a pipe, a device).
+// file, a directory, a pipe, a device, a link that would not be followed on writing).
 std::FILE* otworz_do_odczytu(const char* nazwa);
 
+// What became of a write of the alarm-time file.
+enum class Zapis {
+  udany,
+  zajety,           // another running budzik writes this file
+  obce_dowiazanie,  // a link someone else planted in a shared directory: not followed
+  nie_plik,         // a directory, a pipe, a device, links in a circle
+  brak_prawa,       // a read-only file or directory
+  brak_miejsca,     // a full disk or quota
+  blad,             // anything else the system refused
+};
+struct WynikZapisu {
+  Zapis stan = Zapis::udany;
+  long pid = 0;  // with zajety: the other program's process id, 0 when not known
+};
+
 // Replaces the file's content in one step: afterwards it holds the old content or the
-// new, never a mix. A link at that name is followed and stays a link. False, with the
-// file as it was, when it cannot be written.
-bool zapisz_plik(const char* nazwa, std::string_view tresc);
+// new, never a mix, and keeps its owner and mode where the process may give them. A
+// link at that name is followed and stays a link, unless it is someone else's in a
+// shared directory (sticky and writable by all), which is never followed. Only one
+// running program writes a given file: the first to write it, until it ends; the
+// others' writes are refused. On any failure the file stays as it was.
+WynikZapisu zapisz_plik(const char* nazwa, std::string_view tresc);
 
 }  // namespace konsola

@@ -1,6 +1,7 @@
 #include "core/cykl.h"
 
 #include "core/stan.h"
+#include "core/zbior.h"
 
 void zakoncz_program() {
   prawda = false;
@@ -35,7 +36,7 @@ void kontynuuj_alarm() {
 
 void alarm_nadszedl() {
   czas_alarmu = 0;
-  zapis_zbioru_czasu();
+  zapis_zbioru_czasu_w_tle();
 }
 
 void alarm_przebrzmial() {

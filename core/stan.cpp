@@ -13,6 +13,9 @@ bool prawda;
 std::uint16_t znak;
 int koniec_wejscia;
 int blad_zapisu;
+konsola::WynikZapisu wynik_zapisu;
+std::int32_t w_pliku;
+std::int32_t stary_alarm;
 std::int32_t przegapiony_alarm;
 
 void zeruj_stan() {
@@ -27,6 +30,9 @@ void zeruj_stan() {
   znak = 0;
   koniec_wejscia = 0;
   blad_zapisu = 0;
+  wynik_zapisu = {};
+  w_pliku = 0;
+  stary_alarm = 0;
   przegapiony_alarm = 0;
 }
 

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "console/konsola.h"
 #include "console/zakres32.h"
 
 // Integers are signed 32-bit unless noted; flags hold 0 or 1.
@@ -25,6 +26,9 @@ extern bool prawda;                    // the program keeps running
 extern std::uint16_t znak;             // last key code read
 extern int koniec_wejscia;             // standard input gave out: say so on the way out
 extern int blad_zapisu;                // the last write of the alarm-time file failed
+extern konsola::WynikZapisu wynik_zapisu;  // what became of the last write, and why
+extern std::int32_t w_pliku;           // what the file holds, as far as the program knows
+extern std::int32_t stary_alarm;       // an alarm the file still holds though deleted or rung
 extern std::int32_t przegapiony_alarm; // a stored moment found past at start-up, to tell of
 
 // Seconds added to the system clock wherever time is reckoned.

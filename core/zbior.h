@@ -3,6 +3,9 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
+
+#include "console/konsola.h"
 
 class ZrodloZnakow;
 
@@ -11,3 +14,15 @@ inline constexpr const char* nazwa_zbioru = "czas_alarmu.txt";
 // Reads what the file holds: nothing (empty or only white space), 0 for content that
 // does not start with a number, otherwise the number held to the signed 32-bit range.
 std::optional<std::int32_t> odczytaj_liczbe(ZrodloZnakow& we);
+
+// Stores czas_alarmu, as zapis_zbioru_czasu does, beside the program's own flow: the
+// alarm it comes before never waits for a slow or hung disk.
+void zapis_zbioru_czasu_w_tle();
+// Whether that write is still under way. Once it has ended, its result is taken in
+// here, as a write in the flow would have left it.
+bool zapis_w_toku();
+// Waits at most `ms` milliseconds for a write under way to end; false when it has not.
+bool dokoncz_zapis(std::int64_t ms);
+
+// Why a write failed, in a few words for a screen line or standard error.
+std::string powod(const konsola::WynikZapisu& wynik);

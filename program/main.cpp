@@ -1,9 +1,12 @@
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "console/konsola.h"
 #include "program/petla.h"
 #include "core/stan.h"
+#include "core/zbior.h"
+#include "screens/wspolne.h"
 
 namespace {
 
@@ -61,13 +64,26 @@ int main(int argc, char** argv) {
     return 1;
   }
   const int wynik = budzik();
+  // A write of the file still under way (the alarm's reset to 0) is not cut short by a
+  // quit, but a hung disk does not hold the user for long either.
+  const bool zapisane = dokoncz_zapis(5000);
   konsola::przywroc();
   if (koniec_wejscia != 0) {
     std::fputs("budzik: standardowe wejscie zamkniete - koniec programu\n", stderr);
   }
+  if (!zapisane) {
+    std::fputs("budzik: zapis czas_alarmu.txt nie skonczyl sie w 5 s - koniec bez czekania\n", stderr);
+    std::fflush(stderr);
+    std::_Exit(wynik);
+  }
   if (blad_zapisu != 0 && czas_alarmu != 0) {
     // Left with the alarm pending, but the file does not hold it.
-    std::fputs("budzik: nie mozna zapisac czas_alarmu.txt - alarm nie zostal zachowany\n", stderr);
+    std::fprintf(stderr, "budzik: nie mozna zapisac czas_alarmu.txt (%s) - alarm nie zostal zachowany\n",
+                 powod(wynik_zapisu).c_str());
+  }
+  if (stary_alarm != 0) {
+    std::fprintf(stderr, "budzik: czas_alarmu.txt nadal zawiera alarm na %s (%s)\n",
+                 chwila_alarmu(stary_alarm).c_str(), powod(wynik_zapisu).c_str());
   }
   return wynik;
 }

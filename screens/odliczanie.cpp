@@ -14,9 +14,20 @@ constexpr const char* spozniony_klawisz =
 
 // On a row no layout uses, while the pending moment is not in the file.
 constexpr int wiersz_ostrzezenia = 7;
-constexpr std::string_view niezapisany =
-    "Nie mozna zapisac czas_alarmu.txt - alarm nie przetrwa wyjscia (P)";
 int ostrzezenie_pokazane = 0;
+std::string ostrzezenie_tekst;
+
+// Why the pending moment is not in the file. Another budzik holding the file is told as
+// such, never as a failed disk; a line fits the 71 columns right of column 10.
+std::string niezapisany(const konsola::WynikZapisu& wynik) {
+  const std::string skutek = " - alarm nie przetrwa wyjscia (P)";
+  switch (wynik.stan) {
+    case konsola::Zapis::zajety:
+      return "Plik zajety: inny budzik" + (wynik.pid > 0 ? " (pid " + std::to_string(wynik.pid) + ")" : "") + skutek;
+    case konsola::Zapis::obce_dowiazanie: return "Obce dowiazanie czas_alarmu.txt" + skutek;
+    default: return "Nie mozna zapisac czas_alarmu.txt" + skutek;
+  }
+}
 
 // The countdown row: hours, " : ", minutes, " : ", seconds, from column 10. Up to 99
 // hours every field has its two columns of the fixed layout (colons at 13 and 18);
@@ -63,17 +74,17 @@ void pokaz_czas() {
     pisz_xy(uklad(2).dwukropek_2, wiersz_czasu, ":");
     poczatek = 1;
     ostrzezenie_pokazane = 0;
+    ostrzezenie_tekst.clear();
   }
   // A quit would lose an alarm the file does not hold: the user is told, and the line
   // goes once a write succeeds.
   const int ostrzezenie = blad_zapisu == 1 && czas_alarmu != 0 ? 1 : 0;
-  if (ostrzezenie != ostrzezenie_pokazane) {
+  const std::string tekst = ostrzezenie == 1 ? niezapisany(wynik_zapisu) : std::string();
+  if (ostrzezenie != ostrzezenie_pokazane || tekst != ostrzezenie_tekst) {
     ostrzezenie_pokazane = ostrzezenie;
-    if (ostrzezenie == 1) {
-      pisz_xy(10, wiersz_ostrzezenia, niezapisany);
-    } else {
-      wyczysc_xy(10, wiersz_ostrzezenia, static_cast<int>(niezapisany.size()));
-    }
+    wyczysc_xy(10, wiersz_ostrzezenia, static_cast<int>(ostrzezenie_tekst.size()));
+    if (ostrzezenie == 1) pisz_xy(10, wiersz_ostrzezenia, tekst);
+    ostrzezenie_tekst = tekst;
   }
   if (sterownik3 == 1) {
     pisz_xy(1, 1, spozniony_klawisz);

@@ -1,5 +1,4 @@
 // Start menu and alarm entry.
-#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -8,29 +7,10 @@
 #include "console/konsola.h"
 #include "core/cykl.h"
 #include "core/stan.h"
+#include "core/zbior.h"
 #include "screens/ekrany.h"
 #include "screens/wspolne.h"
 
-namespace {
-
-// "07:30:00", with "14.12.2026 " before it when the moment is not on today's corrected
-// date. Only moments after 1970 are told of, so days divide plainly.
-std::string chwila_alarmu(std::int32_t moment) {
-  namespace ch = std::chrono;
-  const std::int64_t ktory = moment / 86400;
-  const std::int64_t sekunda_dnia = moment % 86400;
-  char tekst[32];
-  std::snprintf(tekst, sizeof tekst, "%02d:%02d:%02d", static_cast<int>(sekunda_dnia / 3600),
-                static_cast<int>(sekunda_dnia / 60 % 60), static_cast<int>(sekunda_dnia % 60));
-  if (ktory == czas_teraz() / 86400) return tekst;
-  const ch::year_month_day data{ch::sys_days{ch::days{ktory}}};
-  char przed[16];
-  std::snprintf(przed, sizeof przed, "%02u.%02u.%04d ", static_cast<unsigned>(data.day()),
-                static_cast<unsigned>(data.month()), static_cast<int>(data.year()));
-  return std::string(przed) + tekst;
-}
-
-}  // namespace
 
 void co_zrobic_1() {
   konsola::cls();
@@ -40,6 +20,11 @@ void co_zrobic_1() {
     pisz_xy(10, 7, "Alarm na " + chwila_alarmu(przegapiony_alarm) + " minal, gdy program nie dzialal");
     przegapiony_alarm = 0;
   }
+  // The alarm that just rang is being set back to 0 in the file: if that fails, the
+  // menu says so as soon as it is known, unless a key comes first.
+  while (zapis_w_toku() && konsola::_kbhit() == 0) konsola::czekaj_do(konsola::time() + 1);
+  zapis_w_toku();
+  pokaz_stary_alarm();
   czekaj_na_klawisz("AaPp");
   if (znak == 'P' || znak == 'p') zakoncz_program();
   konsola::cls();
@@ -49,6 +34,7 @@ void co_zrobic_6() {
   konsola::cls();
   pisz_xy(10, 9, "ALARM");
   pisz_xy(10, 10, "D - DO DANEJ GODZINY  O - O DANY CZAS");
+  pokaz_stary_alarm();
   czekaj_na_klawisz("dDoO");
   sterownik_czas = (znak == 'D' || znak == 'd') ? 1 : 2;
   konsola::cls();
@@ -100,6 +86,7 @@ void ustaw_alarm() {
     pisz_xy(10, 10, sterownik_czas == 1 ? "DO DANEJ GODZINY" : "O DANY CZAS");
     pisz_xy(10, 3, "Podaj czas alarmu ");
     if (za_daleko) pisz_xy(10, 7, "Za duzo godzin: alarm wypadlby po 19.01.2038, poza zakresem budzika");
+    pokaz_stary_alarm();
     if (!wczytaj_godziny() || !wczytaj_minuty()) return;
 
     // The clock is read once for the time of day, and in mode D once more for the

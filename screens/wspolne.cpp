@@ -1,10 +1,13 @@
 #include "screens/wspolne.h"
 
+#include <chrono>
 #include <cstdint>
+#include <cstdio>
 
 #include "console/ekran.h"
 #include "console/konsola.h"
 #include "core/stan.h"
+#include "core/zbior.h"
 
 // Each field at its own column, five apart, so a field wider than two digits never
 // moves the next.
@@ -39,4 +42,26 @@ void czekaj_na_klawisz(std::string_view przyjmowane) {
       znak = 'x';
     }
   }
+}
+
+std::string chwila_alarmu(std::int32_t moment) {
+  namespace ch = std::chrono;
+  // Only moments after 1970 are told of, so days divide plainly.
+  const std::int64_t ktory = moment / 86400;
+  const std::int64_t sekunda_dnia = moment % 86400;
+  char tekst[32];
+  std::snprintf(tekst, sizeof tekst, "%02d:%02d:%02d", static_cast<int>(sekunda_dnia / 3600),
+                static_cast<int>(sekunda_dnia / 60 % 60), static_cast<int>(sekunda_dnia % 60));
+  if (ktory == czas_teraz() / 86400) return tekst;
+  const ch::year_month_day data{ch::sys_days{ch::days{ktory}}};
+  char przed[16];
+  std::snprintf(przed, sizeof przed, "%02u.%02u.%04d ", static_cast<unsigned>(data.day()),
+                static_cast<unsigned>(data.month()), static_cast<int>(data.year()));
+  return std::string(przed) + tekst;
+}
+
+void pokaz_stary_alarm() {
+  if (stary_alarm == 0) return;
+  pisz_xy(10, 14, "czas_alarmu.txt nadal zawiera alarm na " + chwila_alarmu(stary_alarm));
+  pisz_xy(10, 15, "Nie mozna go skasowac: " + powod(wynik_zapisu));
 }

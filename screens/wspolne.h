@@ -2,6 +2,8 @@
 // HH : MM : SS, the end-time block, and the key-choice loop of all six menus.
 #pragma once
 
+#include <cstdint>
+#include <string>
 #include <string_view>
 
 // godz_a, min_a, sek_a as HH : MM : SS from (x, y).
@@ -11,3 +13,10 @@ void pokaz_blok_konca();
 // Waits until a key among `przyjmowane` is pressed and leaves it in znak. Two-code keys
 // never choose, even when their second code is an accepted letter.
 void czekaj_na_klawisz(std::string_view przyjmowane);
+
+// "07:30:00", with "14.12.2026 " before it when the moment is not on today's corrected
+// date.
+std::string chwila_alarmu(std::int32_t moment);
+// Rows 14 and 15, while the file still holds an alarm the user deleted or that rang:
+// which one, and why it could not be set back to 0.
+void pokaz_stary_alarm();

@@ -21,3 +21,4 @@ inline std::string tresc(const std::filesystem::path& p) {
   s << we.rdbuf();
   return s.str();
 }
+

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -15,6 +16,7 @@
 #include "console/testowa/testowa.h"
 #include "core/stan.h"
 #include "core/zbior.h"
+#include "tests/blokada.h"
 #include "tests/teksty.h"
 
 // 2026-12-15 10:00:00 UTC, so 11:00:00 on the corrected clock.
@@ -23,9 +25,10 @@ inline constexpr std::int64_t poludnie_utc = 1797328800;
 class NaKonsoli : public ::testing::Test {
  protected:
   void SetUp() override {
+    // The process id in the name: ctest runs each test in a process of its own, two at
+    // a time, and every one of them starts counting from 0.
     katalog_ = std::filesystem::temp_directory_path() /
-               ("budzik-test-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                "-" + std::to_string(licznik_++));
+               ("budzik-test-" + std::to_string(::getpid()) + "-" + std::to_string(licznik_++));
     std::filesystem::remove_all(katalog_);
     std::filesystem::create_directories(katalog_);
     poprzedni_ = std::filesystem::current_path();
@@ -33,6 +36,7 @@ class NaKonsoli : public ::testing::Test {
     od_nowa();
   }
   void TearDown() override {
+    dokoncz_zapis(-1);
     std::filesystem::current_path(poprzedni_);
     std::filesystem::remove_all(katalog_);
   }
@@ -40,7 +44,9 @@ class NaKonsoli : public ::testing::Test {
   static void zapisz_zbior(const std::string& tresc) {
     std::ofstream(nazwa_zbioru, std::ios::binary) << tresc;
   }
+  // What the file holds once every write the program started has landed.
   static std::optional<std::string> zbior() {
+    dokoncz_zapis(-1);
     std::ifstream we(nazwa_zbioru, std::ios::binary);
     if (!we) return std::nullopt;
     std::ostringstream s;
@@ -50,6 +56,7 @@ class NaKonsoli : public ::testing::Test {
   // A fresh start within one test (each row of a table): a fresh alarm state, a blank
   // fake console with its clock at `zegar_ms`, and no alarm file.
   static void od_nowa(std::int64_t zegar_ms = poludnie_utc * 1000) {
+    dokoncz_zapis(-1);
     zeruj_stan();
     testowa::resetuj(zegar_ms);
     std::filesystem::remove_all(nazwa_zbioru);

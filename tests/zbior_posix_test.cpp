@@ -20,7 +20,7 @@
 // content reached the disk before it replaced the old cannot be seen by killing a
 // writer, only by watching it. A rename can also be made to fail.
 extern "C" int __real_fsync(int fd);
-extern "C" int __real_rename(const char* stara, const char* nowa);
+extern "C" int __real_renameat(int z, const char* stara, int do_, const char* nowa);
 namespace {
 std::vector<std::string> wywolania;
 bool zepsuj_rename = false;
@@ -35,14 +35,14 @@ extern "C" int __wrap_fsync(int fd) {
   wywolania.push_back("fsync " + nazwa_deskryptora(fd));
   return __real_fsync(fd);
 }
-extern "C" int __wrap_rename(const char* stara, const char* nowa) {
+extern "C" int __wrap_renameat(int z, const char* stara, int do_, const char* nowa) {
   wywolania.push_back(std::string("rename ") + std::filesystem::path(stara).filename().string() + " " +
                       std::filesystem::path(nowa).filename().string());
   if (zepsuj_rename) {
     errno = EIO;
     return -1;
   }
-  return __real_rename(stara, nowa);
+  return __real_renameat(z, stara, do_, nowa);
 }
 
 namespace {
@@ -70,9 +70,7 @@ TEST_F(ZbiorPosix, NieudanaZamianaNieZostawiaPlikuTymczasowego) {
   zepsuj_rename = false;
   EXPECT_EQ(blad_zapisu, 1);
   EXPECT_EQ(zbior(), "1797307000");
-  std::vector<std::string> nazwy;
-  for (const auto& w : std::filesystem::directory_iterator(".")) nazwy.push_back(w.path().filename().string());
-  EXPECT_EQ(nazwy, std::vector<std::string>{nazwa_zbioru}) << "the temporary file is removed";
+  EXPECT_EQ(nazwy_bez_blokady("."), std::set<std::string>{nazwa_zbioru}) << "the temporary file is removed";
 }
 
 TEST_F(ZbiorPosix, ZapisZachowujeUprawnieniaPliku) {
@@ -103,7 +101,7 @@ bool jako_zwykly_uzytkownik(const std::function<bool()>& co) {
 TEST_F(ZbiorPosix, KatalogTylkoDoOdczytuNieZmieniaNic) {
   zapisz_zbior("1797307499");
   ::chmod(".", 0555);
-  const bool zapisany = jako_zwykly_uzytkownik([] { return konsola::zapisz_plik(nazwa_zbioru, "0"); });
+  const bool zapisany = jako_zwykly_uzytkownik([] { return konsola::zapisz_plik(nazwa_zbioru, "0").stan == konsola::Zapis::udany; });
   ::chmod(".", 0755);
   EXPECT_FALSE(zapisany);
   EXPECT_EQ(zbior(), "1797307499");
@@ -114,7 +112,7 @@ TEST_F(ZbiorPosix, PlikTylkoDoOdczytuNieJestZastepowany) {
   zapisz_zbior("1797307499");
   ::chmod(nazwa_zbioru, 0444);
   ::chmod(".", 0777);  // the directory itself would allow a rename
-  const bool zapisany = jako_zwykly_uzytkownik([] { return konsola::zapisz_plik(nazwa_zbioru, "0"); });
+  const bool zapisany = jako_zwykly_uzytkownik([] { return konsola::zapisz_plik(nazwa_zbioru, "0").stan == konsola::Zapis::udany; });
   ::chmod(".", 0755);
   EXPECT_FALSE(zapisany);
   EXPECT_EQ(zbior(), "1797307499");
@@ -127,12 +125,9 @@ namespace {
 namespace fs = std::filesystem;
 
 
-// Every name in the working directory: a write leaves nothing of its own behind.
-std::set<std::string> nazwy() {
-  std::set<std::string> n;
-  for (const auto& w : fs::directory_iterator(".")) n.insert(w.path().filename().string());
-  return n;
-}
+// Every name in the working directory but the lock file: a write leaves nothing else
+// of its own behind.
+std::set<std::string> nazwy() { return nazwy_bez_blokady("."); }
 
 // A link planted where a writer might put its temporary file must never be written
 // through: its target keeps its content and its mode.
@@ -201,11 +196,11 @@ TEST_F(ZbiorPosix, ZbiorJakoLinkZostajeLinkiem) {
     if (p.cel_istnieje) {
       EXPECT_EQ(lstat_(p.cel.c_str()).st_mode & 07777, 0640u) << "mode kept";
     }
-    std::set<std::string> w_danych;
-    for (const auto& w : fs::directory_iterator("dane")) w_danych.insert(w.path().filename().string());
+    const std::set<std::string> w_danych = nazwy_bez_blokady("dane");
     std::set<std::string> oczekiwane = {"czas.txt"};
     if (p.linki.size() == 2) oczekiwane.insert("posredni");
     EXPECT_EQ(w_danych, oczekiwane) << "no temporary file left beside the target";
+    EXPECT_TRUE(fs::exists(fs::path("dane") / ".czas.txt.lock")) << "the lock is taken beside the target";
   }
 }
 

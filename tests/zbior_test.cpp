@@ -66,9 +66,7 @@ TEST_F(Zbior, ZapisDajeSameCyfryIZastepujePlik) {
     zapis_zbioru_czasu();
     EXPECT_EQ(zbior(), std::to_string(v));
   }
-  std::vector<std::string> nazwy;
-  for (const auto& w : std::filesystem::directory_iterator(".")) nazwy.push_back(w.path().filename().string());
-  EXPECT_EQ(nazwy, std::vector<std::string>{nazwa_zbioru}) << "no temporary file is left behind";
+  EXPECT_EQ(nazwy_bez_blokady("."), std::set<std::string>{nazwa_zbioru}) << "no temporary file is left behind";
 }
 
 TEST_F(Zbior, NieudanyZapisNiczegoNiePokazujeINieZmieniaStanu) {

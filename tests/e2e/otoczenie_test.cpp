@@ -12,6 +12,7 @@
 #include <set>
 #include <thread>
 
+#include "tests/blokada.h"
 #include "tests/e2e/sprawdzenia.h"
 #include "tests/e2e/terminal.h"
 #include "tests/pliki.h"
@@ -74,7 +75,9 @@ TEST(Otoczenie, NiezapisanyAlarmJestZgloszony) {
   const struct {
     const char* opis;
     bool katalog_tylko_do_odczytu;
-  } przypadki[] = {{"a directory named czas_alarmu.txt", false}, {"a read-only directory", true}};
+    const char* powod;
+  } przypadki[] = {{"a directory named czas_alarmu.txt", false, "to nie jest zwykly plik"},
+                   {"a read-only directory", true, "brak prawa zapisu"}};
   for (const auto& p : przypadki) {
     SCOPED_TRACE(p.opis);
     Katalog k;
@@ -96,14 +99,17 @@ TEST(Otoczenie, NiezapisanyAlarmJestZgloszony) {
     t.wyslij("p");
     const int status = t.czekaj_na_koniec();
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
-    EXPECT_EQ(t.komorki(1, 11, 70), "budzik: nie mozna zapisac czas_alarmu.txt - alarm nie zostal zachowany")
-        << t.ekran();
+    const std::string linia =
+        std::string("budzik: nie mozna zapisac czas_alarmu.txt (") + p.powod + ") - alarm nie zostal zachowany";
+    EXPECT_EQ(t.komorki(1, 11, static_cast<int>(linia.size()) + 1), linia + " ") << t.ekran();
     ::chmod(k.sciezka().c_str(), 0700);
   }
 }
 
 // Two programs in one directory, each writing its own number again and again: the file
-// always holds one of them whole.
+// always holds one of them whole. Only one of them may write while both run: the other
+// is refused as soon as the first holds the file (unless the first was done before the
+// second began).
 TEST(Otoczenie, DwaProcesyPiszaceNarazZostawiajaCalaLiczbe) {
   Katalog k;
   k.zapisz_zbior("0");
@@ -136,10 +142,14 @@ TEST(Otoczenie, DwaProcesyPiszaceNarazZostawiajaCalaLiczbe) {
     }
   }
   ASSERT_EQ(zakonczone, 2) << "both writers finished in time";
-  for (const int s : statusy) EXPECT_TRUE(WIFEXITED(s) && WEXITSTATUS(s) == 0) << "every write succeeded";
+  int udane = 0;
+  for (const int s : statusy) {
+    ASSERT_TRUE(WIFEXITED(s) && (WEXITSTATUS(s) == 0 || WEXITSTATUS(s) == 3)) << s;
+    udane += WEXITSTATUS(s) == 0 ? 1 : 0;
+  }
+  EXPECT_GE(udane, 1) << "the first writer is never refused";
   EXPECT_TRUE(k.zbior() == "1111111111" || k.zbior() == "2111111111") << k.zbior();
-  std::set<std::string> nazwy;
-  for (const auto& w : fs::directory_iterator(k.sciezka())) nazwy.insert(w.path().filename().string());
+  const std::set<std::string> nazwy = nazwy_bez_blokady(k.sciezka());
   EXPECT_EQ(nazwy.count("czas_alarmu.txt"), 1u);
   for (const auto& n : nazwy) EXPECT_EQ(n.find("czas_alarmu.txt."), std::string::npos) << "left behind: " << n;
 }

@@ -257,3 +257,131 @@ TEST_F(ZbiorPosix, NowyPlikDostajeTrybZUmask) {
 }
 
 }  // namespace
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Owners other than root need root to set up: lchown on a link, chown on a directory.
+#define NUR_ROOT()                                                      \
+  do {                                                                  \
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to give files away"; \
+  } while (false)
+
+constexpr uid_t inny = 4321;    // the user who planted the link
+constexpr uid_t wlasciciel = 4322;  // the owner of the shared directory
+
+// In a shared directory (sticky, writable by all, like /tmp) a link is followed only
+// when it is the user's own or the directory owner's, as the kernel's protected links
+// rule has it; anywhere else any link is. A link that may not be followed is neither
+// read nor written through, nothing is created at its target, and it stays.
+TEST_F(ZbiorPosix, ObceDowiazanieWKataloguWspolnym) {
+  NUR_ROOT();
+  const struct {
+    const char* opis;
+    mode_t katalog;
+    uid_t link;
+    bool cel_istnieje;
+    bool podazany;
+  } przypadki[] = {
+      {"shared, another user's link", 01777, inny, true, false},
+      {"shared, another user's dangling link", 01777, inny, false, false},
+      {"shared, the user's own link", 01777, 0, true, true},
+      {"shared, the directory owner's link", 01777, wlasciciel, true, true},
+      {"sticky but not writable by all", 01755, inny, true, true},
+      {"plain directory, another user's link", 0755, inny, true, true},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    for (const auto& w : fs::directory_iterator(".")) fs::remove_all(w.path());
+    fs::create_directory("wspolny");
+    fs::create_directory("cudzy");
+    const std::string cel = (fs::current_path() / "cudzy" / "wazne").string();
+    if (p.cel_istnieje) {
+      std::ofstream(cel, std::ios::binary) << "1797307000";
+      ::chmod(cel.c_str(), 0600);
+    }
+    const std::string link = "wspolny/czas_alarmu.txt";
+    ASSERT_EQ(::symlink(cel.c_str(), link.c_str()), 0);
+    ASSERT_EQ(::lchown(link.c_str(), p.link, p.link), 0);
+    ASSERT_EQ(::chown("wspolny", wlasciciel, wlasciciel), 0);
+    ASSERT_EQ(::chmod("wspolny", p.katalog), 0);
+    ASSERT_EQ(::chdir("wspolny"), 0);
+
+    czas_alarmu = 0;
+    odczyt_zbioru_czasu();
+    EXPECT_EQ(czas_alarmu, p.podazany && p.cel_istnieje ? 1797307000 : 0) << "read through the link or not";
+    const konsola::WynikZapisu wynik = konsola::zapisz_plik(nazwa_zbioru, "1797307499");
+    ASSERT_EQ(::chdir(".."), 0);
+
+    if (p.podazany) {
+      EXPECT_EQ(wynik.stan, konsola::Zapis::udany);
+      EXPECT_EQ(tresc(cel), "1797307499");
+    } else {
+      EXPECT_EQ(wynik.stan, konsola::Zapis::obce_dowiazanie);
+      EXPECT_EQ(fs::exists(cel), p.cel_istnieje) << "nothing created at the target";
+      if (p.cel_istnieje) {
+        EXPECT_EQ(tresc(cel), "1797307000");
+      }
+      EXPECT_EQ(nazwy_bez_blokady("wspolny"), std::set<std::string>{nazwa_zbioru}) << "nothing left beside";
+    }
+    EXPECT_TRUE(S_ISLNK(lstat_(link).st_mode)) << "the link stays a link";
+    ::chmod("wspolny", 0755);
+  }
+}
+
+// Replaced by root, a file keeps its owner, group and mode: a run with sudo in a user's
+// directory leaves the file the user's.
+TEST_F(ZbiorPosix, ZapisJakoRootZostawiaWlascicielaPliku) {
+  NUR_ROOT();
+  zapisz_zbior("1");
+  ASSERT_EQ(::chown(nazwa_zbioru, inny, wlasciciel), 0);
+  ASSERT_EQ(::chmod(nazwa_zbioru, 0640), 0);
+  czas_alarmu = 1797307499;
+  zapis_zbioru_czasu();
+  EXPECT_EQ(blad_zapisu, 0);
+  const struct stat st = lstat_(nazwa_zbioru);
+  EXPECT_EQ(st.st_uid, inny);
+  EXPECT_EQ(st.st_gid, wlasciciel);
+  EXPECT_EQ(st.st_mode & 07777, 0640u);
+  EXPECT_EQ(zbior(), "1797307499");
+}
+
+// One writer per file: while another process holds it, a write is refused as such,
+// naming that process, and the file keeps that process's number; once it has ended
+// (killed, so it never let go itself), the next write goes through.
+TEST_F(ZbiorPosix, JedenPiszacyNaRaz) {
+  int do_rodzica[2];
+  int do_dziecka[2];
+  ASSERT_EQ(::pipe(do_rodzica), 0);
+  ASSERT_EQ(::pipe(do_dziecka), 0);
+  const pid_t dziecko = ::fork();
+  if (dziecko == 0) {
+    const bool dobrze = konsola::zapisz_plik(nazwa_zbioru, "1111111111").stan == konsola::Zapis::udany;
+    [[maybe_unused]] const ssize_t w = ::write(do_rodzica[1], dobrze ? "1" : "0", 1);
+    char c = 0;
+    [[maybe_unused]] const ssize_t r = ::read(do_dziecka[0], &c, 1);  // held until killed
+    ::_exit(0);
+  }
+  char odpowiedz = 0;
+  ASSERT_EQ(::read(do_rodzica[0], &odpowiedz, 1), 1);
+  ASSERT_EQ(odpowiedz, '1') << "the first writer is never refused";
+
+  czas_alarmu = 1797307499;
+  zapis_zbioru_czasu();
+  EXPECT_EQ(blad_zapisu, 1);
+  EXPECT_EQ(wynik_zapisu.stan, konsola::Zapis::zajety);
+  EXPECT_EQ(wynik_zapisu.pid, static_cast<long>(dziecko));
+  EXPECT_EQ(powod(wynik_zapisu), "zapisuje go inny budzik (pid " + std::to_string(dziecko) + ")");
+  EXPECT_EQ(zbior(), "1111111111");
+
+  ::kill(dziecko, SIGKILL);
+  int status = 0;
+  ::waitpid(dziecko, &status, 0);
+  zapis_zbioru_czasu();
+  EXPECT_EQ(blad_zapisu, 0) << "decided at each write: the holder is gone";
+  EXPECT_EQ(zbior(), "1797307499");
+  for (const int fd : {do_rodzica[0], do_rodzica[1], do_dziecka[0], do_dziecka[1]}) ::close(fd);
+}
+
+}  // namespace

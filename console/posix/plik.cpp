@@ -144,7 +144,7 @@ long pid_z_pliku(int fd) {
 // takes it now. Where no lock file can be made (a directory nobody may write), the
 // write goes ahead and fails or not on its own.
 konsola::WynikZapisu wez_blokade(const Cel& cel) {
-  const std::string nazwa = "." + cel.nazwa + ".lock";
+  const std::string nazwa = nazwa_tymczasowa(cel.nazwa, "lock");
   bool nowy = true;
   int fd = openat(cel.katalog.fd(), nazwa.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
   if (fd < 0 && errno == EEXIST) {

@@ -2,6 +2,7 @@
 // step.
 #include <windows.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "console/konsola.h"
@@ -27,6 +28,49 @@ std::string ostateczny_cel(const char* nazwa) {
   return cel;
 }
 
+konsola::Zapis z_bledu(DWORD blad) {
+  switch (blad) {
+    case ERROR_ACCESS_DENIED: case ERROR_WRITE_PROTECT: case ERROR_SHARING_VIOLATION: return konsola::Zapis::brak_prawa;
+    case ERROR_DISK_FULL: case ERROR_HANDLE_DISK_FULL: return konsola::Zapis::brak_miejsca;
+    default: return konsola::Zapis::blad;
+  }
+}
+
+// One writer per alarm file: a lock on a hidden file beside it, which the system drops
+// with the process however it ends. The holder's process id is at its start, for the
+// others to name; the lock itself is on a byte far past it, so they can read it.
+struct Blokada {
+  HANDLE plik = INVALID_HANDLE_VALUE;
+  std::string nazwa;
+};
+Blokada blokada;
+
+konsola::WynikZapisu wez_blokade(const std::string& cel) {
+  const std::string nazwa = nazwa_tymczasowa(cel, "lock");
+  if (blokada.plik != INVALID_HANDLE_VALUE && blokada.nazwa == nazwa) return {};
+  const HANDLE plik = CreateFileA(nazwa.c_str(), GENERIC_READ | GENERIC_WRITE,
+                                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_ALWAYS,
+                                  FILE_ATTRIBUTE_HIDDEN | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+  if (plik == INVALID_HANDLE_VALUE) return {};  // nowhere to keep one: the write decides alone
+  OVERLAPPED daleko{};
+  daleko.OffsetHigh = 1;
+  if (!LockFileEx(plik, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &daleko)) {
+    char tekst[24] = {};
+    DWORD przeczytane = 0;
+    const bool jest = ReadFile(plik, tekst, sizeof tekst - 1, &przeczytane, nullptr) && przeczytane > 0;
+    CloseHandle(plik);
+    return {konsola::Zapis::zajety, jest ? std::strtol(tekst, nullptr, 10) : 0};
+  }
+  const std::string pid = std::to_string(GetCurrentProcessId());
+  DWORD zapisane = 0;
+  if (SetFilePointer(plik, 0, nullptr, FILE_BEGIN) == 0 && SetEndOfFile(plik)) {
+    WriteFile(plik, pid.data(), static_cast<DWORD>(pid.size()), &zapisane, nullptr);
+  }
+  if (blokada.plik != INVALID_HANDLE_VALUE) CloseHandle(blokada.plik);  // the file moved: the old lock is let go
+  blokada = {plik, nazwa};
+  return {};
+}
+
 }  // namespace
 
 namespace konsola {
@@ -37,14 +81,14 @@ std::FILE* otworz_do_odczytu(const char* nazwa) {
   return std::fopen(nazwa, "rb");
 }
 
-bool zapisz_plik(const char* nazwa, std::string_view tresc) {
+WynikZapisu zapisz_plik(const char* nazwa, std::string_view tresc) {
   const std::string cel = ostateczny_cel(nazwa);
   // A read-only file, or a directory at that name, stays as it is.
   const DWORD atrybuty = GetFileAttributesA(cel.c_str());
-  if (atrybuty != INVALID_FILE_ATTRIBUTES &&
-      (atrybuty & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY)) != 0) {
-    return false;
-  }
+  if (atrybuty != INVALID_FILE_ATTRIBUTES && (atrybuty & FILE_ATTRIBUTE_DIRECTORY) != 0) return {Zapis::nie_plik, 0};
+  if (atrybuty != INVALID_FILE_ATTRIBUTES && (atrybuty & FILE_ATTRIBUTE_READONLY) != 0) return {Zapis::brak_prawa, 0};
+  const WynikZapisu zamek = wez_blokade(cel);
+  if (zamek.stan != Zapis::udany) return zamek;
 
   // The new content goes to a file of our own beside the target, under a name no other
   // program uses, created only if nothing has that name (never an existing file, never
@@ -60,18 +104,26 @@ bool zapisz_plik(const char* nazwa, std::string_view tresc) {
                        FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
     if (plik == INVALID_HANDLE_VALUE && GetLastError() != ERROR_FILE_EXISTS &&
         GetLastError() != ERROR_ALREADY_EXISTS) {
-      return false;
+      return {z_bledu(GetLastError()), 0};
     }
   }
-  if (plik == INVALID_HANDLE_VALUE) return false;
+  if (plik == INVALID_HANDLE_VALUE) return {Zapis::blad, 0};
+  DWORD blad = 0;
+  const auto udane = [&blad](bool wynik) {
+    if (!wynik && blad == 0) blad = GetLastError();
+    return wynik;
+  };
   DWORD zapisane = 0;
-  bool dobrze = WriteFile(plik, tresc.data(), static_cast<DWORD>(tresc.size()), &zapisane, nullptr) &&
-                zapisane == tresc.size();
-  dobrze = FlushFileBuffers(plik) && dobrze;
-  dobrze = CloseHandle(plik) && dobrze;
-  dobrze = dobrze && MoveFileExA(tymczasowy.c_str(), cel.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
-  if (!dobrze) DeleteFileA(tymczasowy.c_str());
-  return dobrze;
+  bool dobrze = udane(WriteFile(plik, tresc.data(), static_cast<DWORD>(tresc.size()), &zapisane, nullptr) &&
+                      zapisane == tresc.size());
+  dobrze = udane(FlushFileBuffers(plik)) && dobrze;
+  dobrze = udane(CloseHandle(plik)) && dobrze;
+  dobrze = dobrze && udane(MoveFileExA(tymczasowy.c_str(), cel.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH));
+  if (!dobrze) {
+    DeleteFileA(tymczasowy.c_str());
+    return {z_bledu(blad), 0};
+  }
+  return {};
 }
 
 }  // namespace konsola

@@ -70,10 +70,37 @@ void przywroc_tryby() {
   SetConsoleMode(wejscie_konsoli, zastany_tryb_wejscia);
 }
 
-// Ctrl+C, Ctrl+Break, a closed window, log-off, shutdown: the console is put back and
-// the system's own handling ends the program. The stored alarm is not touched.
-BOOL WINAPI przy_zamknieciu(DWORD) {
+// The cursor to column 1 of the row under the lowest text in the console's window,
+// where the shell's prompt then goes.
+void pod_zawartosc() {
+  CONSOLE_SCREEN_BUFFER_INFO info{};
+  if (!GetConsoleScreenBufferInfo(wyjscie, &info) || info.dwSize.X <= 0) return;
+  std::string wiersz(static_cast<std::size_t>(info.dwSize.X), ' ');
+  SHORT pod = info.srWindow.Top;
+  for (SHORT w = info.srWindow.Bottom; w >= info.srWindow.Top; --w) {
+    DWORD przeczytane = 0;
+    if (!ReadConsoleOutputCharacterA(wyjscie, wiersz.data(), static_cast<DWORD>(wiersz.size()), COORD{0, w},
+                                     &przeczytane)) {
+      return;
+    }
+    if (wiersz.find_first_not_of(' ') < przeczytane) {
+      pod = w < info.srWindow.Bottom ? static_cast<SHORT>(w + 1) : w;
+      break;
+    }
+  }
+  SetConsoleCursorPosition(wyjscie, COORD{0, pod});
+}
+
+// Ctrl+C, Ctrl+Break, a closed window: the console is put back, the cursor under the
+// screen's content, and the program ends as Windows programs ended that way do, with
+// STATUS_CONTROL_C_EXIT. Log-off and shutdown: the console is put back and the system's
+// own handling ends the program. The stored alarm is not touched.
+BOOL WINAPI przy_zamknieciu(DWORD zdarzenie) {
+  const bool przerwanie =
+      zdarzenie == CTRL_C_EVENT || zdarzenie == CTRL_BREAK_EVENT || zdarzenie == CTRL_CLOSE_EVENT;
+  if (przerwanie && przejety != 0) pod_zawartosc();
   przywroc_tryby();
+  if (przerwanie) ExitProcess(STATUS_CONTROL_C_EXIT);
   return FALSE;
 }
 

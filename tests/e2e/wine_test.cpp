@@ -111,6 +111,26 @@ TEST(Wine, StrzalkaWDolKonczyJakNaKonsoli) {
   EXPECT_EQ(k.zbior(), std::to_string(moment));
 }
 
+// Ctrl+C in the countdown: the program ends as Windows programs ended by Ctrl+C do
+// (STATUS_CONTROL_C_EXIT, which wine hands on as its low byte), with the console given
+// back, the cursor on a fresh line under the countdown, and the alarm kept.
+TEST(Wine, CtrlCKonczyJakProgramWindows) {
+  if (brak_exe()) GTEST_SKIP() << BUDZIK_EXE_WINDOWS << " is missing: build the windows preset first";
+  Katalog k;
+  const std::int64_t moment = teraz_utc() + dolicz + 600;
+  k.zapisz_zbior(std::to_string(moment));
+  Terminal t(budzik_exe(), k.sciezka(), srodowisko_wine(k));
+  ASSERT_TRUE(t.czekaj_na([&] { return pokazane_sekundy(t) > 0; }, start_wine)) << t.ekran();
+  t.wyslij("\x03");
+  const int status = t.czekaj_na_koniec(20s);
+  ASSERT_TRUE(WIFEXITED(status)) << status;
+  EXPECT_EQ(WEXITSTATUS(status), 0xC000013A & 0xFF) << "STATUS_CONTROL_C_EXIT";
+  EXPECT_EQ(t.kursor().second, 5) << "a fresh line under the countdown\n" << t.ekran();
+  EXPECT_EQ(t.kursor().first, 1);
+  EXPECT_TRUE(t.tryb_kanoniczny_z_echem());
+  EXPECT_EQ(k.zbior(), std::to_string(moment));
+}
+
 // The arguments as typed in cmd or PowerShell: answered without taking the console,
 // clearing it or touching the file.
 TEST(Wine, ArgumentyBezPrzejmowaniaKonsoli) {

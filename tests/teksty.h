@@ -9,6 +9,8 @@ inline const std::string menu_trybu = "D - DO DANEJ GODZINY  O - O DANY CZAS";
 inline const std::string menu_przerwania = "P - PRZERWANIE PROGRAMU  K - KONTYNUOWANIE ALARMU  A - ALARM NOWY";
 inline const std::string menu_kasowania = "S - SKASOWAC I NOWY ALARM  K - KONTYNUOWANIE ALARMU";
 inline const std::string oferta_c = "C - o czas pozostaly widoczny na ekranie";
+inline const std::string nie_mozna_skasowac = "Nie mozna go skasowac: ";
+inline const std::string nadal_zawiera = "czas_alarmu.txt nadal zawiera alarm na ";
 inline const std::string nie_zapisano = "Nie mozna zapisac czas_alarmu.txt - alarm nie przetrwa wyjscia (P)";
 inline const std::string notka =
     "Klawisz zostal wcisniety za pozno. Czas alarmu zostal przesuniety. Mozna zatrzymac alarm.";

@@ -336,6 +336,13 @@ std::map<std::string, std::string> czas_z_pliku(const std::filesystem::path& pli
   return faketime("FAKETIME_TIMESTAMP_FILE", plik.string());
 }
 
+void przestaw_zegar(const std::filesystem::path& plik, std::int64_t sekundy) {
+  // Replaced whole, so the program never reads half a line.
+  const std::filesystem::path nowy = plik.string() + ".nowy";
+  std::ofstream(nowy) << (sekundy >= 0 ? "+" : "") << sekundy << "\n";
+  std::filesystem::rename(nowy, plik);
+}
+
 namespace {
 // Strength of one frequency in a block of samples (Goertzel).
 double moc(const std::int16_t* p, std::size_t n, double hz) {

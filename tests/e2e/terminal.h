@@ -127,6 +127,9 @@ std::map<std::string, std::string> zatrzymany_czas(std::int64_t sekundy_utc);
 // replacing the file steps it.
 std::map<std::string, std::string> czas_z_pliku(const std::filesystem::path& plik);
 
+// Steps a clock made by czas_z_pliku: from now on it runs `sekundy` off the system's.
+void przestaw_zegar(const std::filesystem::path& plik, std::int64_t sekundy);
+
 // Which of the two alarm tones each 10 ms of sound holds: 'W' (1396 Hz), 'N' (1174 Hz)
 // or '.' for silence or anything else.
 std::string tony_co_10_ms(const std::vector<std::int16_t>& probki);

@@ -1,0 +1,181 @@
+// The alarm file among other programs and a slow disk: several budziks in one
+// directory, a disk that takes seconds to flush, a directory turned read-only under the
+// running program. The alarm is never late, nothing is lost without a word.
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <ctime>
+#include <fstream>
+#include <memory>
+
+#include "tests/e2e/sprawdzenia.h"
+#include "tests/e2e/terminal.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+namespace fs = std::filesystem;
+
+double teraz_dokladnie() {
+  return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
+
+// "HH:MM:SS" of a corrected moment on the same day.
+std::string godzina(std::int64_t moment) {
+  char tekst[16];
+  std::snprintf(tekst, sizeof tekst, "%02d:%02d:%02d", static_cast<int>(moment % 86400 / 3600),
+                static_cast<int>(moment % 3600 / 60), static_cast<int>(moment % 60));
+  return tekst;
+}
+
+// The program with every flush of the disk held three seconds, as a slow or hung
+// network home directory holds it.
+std::vector<std::string> z_wolnym_dyskiem(std::vector<std::string> polecenie) {
+  polecenie.insert(polecenie.begin(), {"/usr/bin/strace", "-f", "-qq", "-o", "/dev/null", "-e", "trace=fsync,fdatasync",
+                                       "-e", "inject=fsync,fdatasync:delay_enter=3000000"});
+  return polecenie;
+}
+
+// The alarm's first bell comes at its moment, while the file's reset to 0 waits for the
+// disk beside it; the file holds 0 once the disk has answered.
+TEST(Dysk, AlarmNieCzekaNaDysk) {
+  Katalog k;
+  const fs::path zegar = k.sciezka() / "zegar";
+  przestaw_zegar(zegar, 0);
+  const std::int64_t moment = teraz_utc() + dolicz + 600;
+  k.zapisz_zbior(std::to_string(moment));
+  Terminal t(z_wolnym_dyskiem(sciezka_budzika()), k.sciezka(), polacz(k.srodowisko(), czas_z_pliku(zegar)));
+  ASSERT_TRUE(t.czekaj_na([&] { return pokazane_sekundy(t) > 0; }, 60s)) << t.ekran();
+
+  // However long the start took: the moment is now two seconds ahead of the faked clock.
+  const std::int64_t krok = moment - dolicz - teraz_utc() - 2;
+  przestaw_zegar(zegar, krok);
+  const double w_chwili = static_cast<double>(moment - dolicz - krok);
+  ASSERT_TRUE(t.czekaj_na([&] { return t.wszystko_wypisane().find('\a') != std::string::npos; }, 30s)) << t.ekran();
+  const double spoznienie = teraz_dokladnie() - w_chwili;
+  EXPECT_LT(spoznienie, 0.5) << "the first bell came " << spoznienie << " s after the moment";
+  EXPECT_NE(k.zbior(), "0") << "the disk has not answered yet";
+  EXPECT_TRUE(t.czekaj_na([&] { return k.zbior() == "0"; }, 30s)) << "the reset lands once the disk answers";
+  t.wyslij("p");  // silences it, and the start menu takes it: the program ends
+  const int status = t.czekaj_na_koniec(30s);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+}
+
+// Three budziks in one directory: only the first to write the file stores to it, the
+// others' countdowns say who holds it, and what the file holds after everyone quits is
+// the holder's alarm. Once the holder is killed, the next write of another goes through.
+TEST(Dysk, TrzyBudzikiWJednymKatalogu) {
+  Katalog k;
+  std::vector<std::unique_ptr<Terminal>> t;
+  for (int i = 0; i < 3; ++i) {
+    t.push_back(std::make_unique<Terminal>(sciezka_budzika(), k.sciezka(), k.srodowisko()));
+    ASSERT_TRUE(t[static_cast<std::size_t>(i)]->czekaj_na_tekst(10, 10, menu_startowe, 30s)) << t[0]->ekran();
+    if (i == 0) {
+      ASSERT_TRUE(fs::exists(k.sciezka() / ".czas_alarmu.txt.lock")) << "the first took the file at start-up";
+    }
+  }
+  const std::string zajety = "Plik zajety: inny budzik (pid " + std::to_string(t[0]->pid()) +
+                             ") - alarm nie przetrwa wyjscia (P)";
+  for (int i = 0; i < 3; ++i) {
+    Terminal& ti = *t[static_cast<std::size_t>(i)];
+    do_pytania_o_godziny(ti);
+    if (HasFatalFailure()) return;
+    ti.wyslij("0\n" + std::to_string(10 * (i + 1)) + "\n");
+    ASSERT_TRUE(ti.czekaj_na([&] { return pokazane_sekundy(ti) > 0; })) << ti.ekran();
+  }
+  const std::int64_t pierwszy = std::stoll(k.zbior());
+  EXPECT_NEAR(static_cast<double>(pierwszy), static_cast<double>(teraz_utc() + dolicz + 600), 5);
+  EXPECT_EQ(t[0]->komorki(10, 7, 71), std::string(71, ' ')) << "the holder stores its alarm";
+  for (std::size_t i = 1; i < 3; ++i) EXPECT_TRUE(t[i]->czekaj_na_tekst(10, 7, zajety)) << t[i]->ekran();
+
+  // The holder dies without a chance to let go: the second takes the file at its next
+  // write, a continuation.
+  t[0]->sygnal(SIGKILL);
+  t[0]->czekaj_na_koniec();
+  t[1]->wyslij("x");
+  ASSERT_TRUE(t[1]->czekaj_na_tekst(10, 10, menu_przerwania)) << t[1]->ekran();
+  t[1]->wyslij("kc");
+  EXPECT_TRUE(t[1]->czekaj_na_tekst(10, 7, std::string(71, ' '))) << "stored now\n" << t[1]->ekran();
+  const std::int64_t drugi = std::stoll(k.zbior());
+  EXPECT_NEAR(static_cast<double>(drugi), static_cast<double>(teraz_utc() + dolicz + 1200), 5);
+
+  // The third quits: it was never able to store, and says so, naming the holder it met
+  // at its last write; the file keeps the second's alarm, which the second then quits
+  // with.
+  t[2]->wyslij("xp");
+  EXPECT_EQ(t[2]->czekaj_na_koniec(), 0);
+  const std::string linia = "budzik: nie mozna zapisac czas_alarmu.txt (zapisuje go inny budzik (pid " +
+                            std::to_string(t[0]->pid()) + ")) - alarm nie zostal zachowany";
+  EXPECT_EQ(t[2]->komorki(1, 11, static_cast<int>(linia.size())), linia) << t[2]->ekran();
+  t[1]->wyslij("xp");
+  EXPECT_EQ(t[1]->czekaj_na_koniec(), 0);
+  EXPECT_EQ(std::stoll(k.zbior()), drugi);
+}
+
+// The directory turned read-only under a running program (run as nobody: permissions
+// do not bind root). A deletion and an alarm that rang cannot set the file back to 0:
+// the next screen says the file still holds the old alarm and why, and so does
+// standard error after a quit.
+TEST(Dysk, NieudaneZerowanieJestZgloszone) {
+  for (const bool po_dzwonieniu : {false, true}) {
+    SCOPED_TRACE(po_dzwonieniu ? "after the alarm rang" : "after A S");
+    Katalog k;
+    const fs::path zegar = k.sciezka() / "zegar";
+    przestaw_zegar(zegar, 0);
+    ASSERT_EQ(::chown(k.sciezka().c_str(), 65534, 65534), 0);
+    // The clock library is loaded into the program alone, after setpriv has made it
+    // nobody: loaded into setpriv, still root, it would make shared memory nobody could
+    // not open.
+    auto zegar_programu = czas_z_pliku(zegar);
+    std::vector<std::string> polecenie = sciezka_budzika();
+    polecenie.insert(polecenie.begin(), {"/usr/bin/setpriv", "--reuid=65534", "--regid=65534", "--clear-groups",
+                                         "/usr/bin/env", "LD_PRELOAD=" + zegar_programu["LD_PRELOAD"]});
+    zegar_programu.erase("LD_PRELOAD");
+    std::int64_t moment = teraz_utc() + dolicz + 600;
+    if (po_dzwonieniu) {
+      k.zapisz_zbior(std::to_string(moment));
+      ::chmod(k.sciezka().c_str(), 0555);
+    }
+    Terminal t(polecenie, k.sciezka(), polacz(k.srodowisko(), zegar_programu));
+    if (po_dzwonieniu) {
+      ASSERT_TRUE(t.czekaj_na([&] { return pokazane_sekundy(t) > 0; }, 30s)) << t.ekran();
+      przestaw_zegar(zegar, moment - dolicz - teraz_utc() - 1);
+      ASSERT_TRUE(t.czekaj_na([&] { return t.wszystko_wypisane().find('\a') != std::string::npos; }, 30s));
+      t.wyslij("x");
+      ASSERT_TRUE(t.czekaj_na_tekst(10, 10, menu_startowe)) << t.ekran();
+    } else {
+      do_pytania_o_godziny(t);
+      if (HasFatalFailure()) return;
+      t.wyslij("0\n10\n");
+      ASSERT_TRUE(t.czekaj_na([&] { return pokazane_sekundy(t) > 0; })) << t.ekran();
+      moment = std::stoll(k.zbior());
+      ::chmod(k.sciezka().c_str(), 0555);
+      t.wyslij("xas");
+      ASSERT_TRUE(t.czekaj_na_tekst(10, 10, menu_trybu)) << t.ekran();
+    }
+    EXPECT_TRUE(t.czekaj_na_tekst(10, 14, nadal_zawiera + godzina(moment))) << t.ekran();
+    EXPECT_TRUE(t.czekaj_na_tekst(10, 15, nie_mozna_skasowac + "brak prawa zapisu")) << t.ekran();
+    if (po_dzwonieniu) {
+      t.wyslij("p");
+    } else {
+      t.wyslij("o");  // the entry screen says it too; then an end of input quits
+      EXPECT_TRUE(t.czekaj_na_tekst(10, 14, nadal_zawiera + godzina(moment))) << t.ekran();
+      t.wyslij("\x04");
+      t.sygnal(SIGTERM);
+    }
+    const int status = t.czekaj_na_koniec();
+    if (po_dzwonieniu) {
+      EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+      const std::string linia =
+          "budzik: czas_alarmu.txt nadal zawiera alarm na " + godzina(moment) + " (brak prawa zapisu)";
+      EXPECT_NE(t.ekran().find(linia), std::string::npos) << t.ekran();
+    }
+    EXPECT_EQ(std::stoll(k.zbior()), moment) << "the file as it was";
+    ::chmod(k.sciezka().c_str(), 0700);
+  }
+}
+
+}  // namespace

@@ -75,5 +75,8 @@ struct WynikZapisu {
 // running program writes a given file: the first to write it, until it ends; the
 // others' writes are refused. On any failure the file stays as it was.
 WynikZapisu zapisz_plik(const char* nazwa, std::string_view tresc);
+// Lets other programs write the file from now on: the program is done with it. Ending
+// the program does the same. Harmless to call again.
+void zwolnij_plik();
 
 }  // namespace konsola

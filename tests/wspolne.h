@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "console/konsola.h"
 #include "console/testowa/testowa.h"
 #include "core/stan.h"
 #include "core/zbior.h"
@@ -37,6 +38,7 @@ class NaKonsoli : public ::testing::Test {
   }
   void TearDown() override {
     dokoncz_zapis(-1);
+    konsola::zwolnij_plik();  // Windows keeps an open file's folder from being removed
     std::filesystem::current_path(poprzedni_);
     std::filesystem::remove_all(katalog_);
   }

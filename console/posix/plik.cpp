@@ -287,4 +287,9 @@ WynikZapisu zapisz_plik(const char* nazwa, std::string_view tresc) {
   return {};
 }
 
+void zwolnij_plik() {
+  if (blokada.fd >= 0) close(blokada.fd);
+  blokada = {};
+}
+
 }  // namespace konsola

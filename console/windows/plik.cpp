@@ -126,4 +126,9 @@ WynikZapisu zapisz_plik(const char* nazwa, std::string_view tresc) {
   return {};
 }
 
+void zwolnij_plik() {
+  if (blokada.plik != INVALID_HANDLE_VALUE) CloseHandle(blokada.plik);
+  blokada = {};
+}
+
 }  // namespace konsola

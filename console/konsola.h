@@ -46,8 +46,12 @@ enum class Odczyt {
   za_duza,      // more than 32 bits hold; the rest of the line is dropped
   koniec,       // standard input can give nothing more
 };
-// Reads one integer from standard input, echoed and line-edited.
-Odczyt czytaj_liczbe(std::int32_t& wynik);
+// Reads one integer from standard input. At a terminal the line is typed into a field
+// the program draws itself at this 0-based column and row (to the screen's right edge,
+// never further), with Backspace and Ctrl+U; elsewhere (a pipe, a file) it is read as
+// it comes. With `z_minutami` (the hours of an entry) a ':' or '.' right after the
+// number is taken too, so the minutes after it are the next number read.
+Odczyt czytaj_liczbe(std::int32_t& wynik, int kolumna, int wiersz, bool z_minutami = false);
 
 // Opens a regular file for reading without ever waiting; null for anything else (no
 // file, a directory, a pipe, a device, a link that would not be followed on writing).

@@ -42,7 +42,7 @@ Skan skanuj_liczbe(ZrodloZnakow& zrodlo) {
   return {Skan::Rodzaj::liczba, ujemna ? -wartosc : wartosc};
 }
 
-konsola::Odczyt czytaj_liczbe(ZrodloZnakow& zrodlo, std::int32_t& wynik) {
+konsola::Odczyt czytaj_liczbe(ZrodloZnakow& zrodlo, std::int32_t& wynik, bool z_minutami) {
   const Skan skan = skanuj_liczbe(zrodlo);
   switch (skan.rodzaj) {
     case Skan::Rodzaj::koniec:
@@ -58,5 +58,33 @@ konsola::Odczyt czytaj_liczbe(ZrodloZnakow& zrodlo, std::int32_t& wynik) {
     return konsola::Odczyt::za_duza;
   }
   wynik = static_cast<std::int32_t>(skan.wartosc);
+  if (z_minutami && wynik < 0) {
+    porzuc_wiersz(zrodlo);  // refused hours: the minutes typed with them go too
+  } else if (z_minutami && (zrodlo.podejrzyj() == ':' || zrodlo.podejrzyj() == '.')) {
+    zrodlo.pomin();
+  }
   return konsola::Odczyt::liczba;
+}
+
+GodzinyMinuty czytaj_godziny_minuty(std::string_view tekst) {
+  GodzinyMinuty wynik;
+  if (!tekst.empty() && tekst.front() == '-') {
+    wynik.blad = GodzinyMinuty::Blad::ujemne;
+    return wynik;
+  }
+  const std::size_t separator = tekst.find_first_of(":.");
+  if (separator == 0 || separator == std::string_view::npos) return wynik;
+  const std::string_view godziny = tekst.substr(0, separator);
+  const std::string_view minuty = tekst.substr(separator + 1);
+  if (minuty.empty() || minuty.size() > 2) return wynik;
+  for (const char c : godziny) {
+    if (!cyfra(c)) return wynik;
+    if (wynik.godziny < 1'000'000'000'000) wynik.godziny = wynik.godziny * 10 + (c - '0');
+  }
+  for (const char c : minuty) {
+    if (!cyfra(c)) return wynik;
+    wynik.minuty = wynik.minuty * 10 + (c - '0');
+  }
+  wynik.blad = wynik.minuty > 59 ? GodzinyMinuty::Blad::minuty : GodzinyMinuty::Blad::brak;
+  return wynik;
 }

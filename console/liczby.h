@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "console/konsola.h"
@@ -42,5 +43,17 @@ struct Skan {
 Skan skanuj_liczbe(ZrodloZnakow& zrodlo);
 
 // When no number is found, or one too large for 32 bits, the rest of that line is
-// dropped: otherwise the same bad characters would answer every later prompt.
-konsola::Odczyt czytaj_liczbe(ZrodloZnakow& zrodlo, std::int32_t& wynik);
+// dropped: otherwise the same bad characters would answer every later prompt. With
+// `z_minutami` (the hours of an entry), a ':' or '.' right after the number is taken
+// too, so "0:30" and "7.30" give the minutes as the next number read; negative hours,
+// which the entry refuses, take the rest of their line along.
+konsola::Odczyt czytaj_liczbe(ZrodloZnakow& zrodlo, std::int32_t& wynik, bool z_minutami = false);
+
+// A time written as hours and minutes, "G:MM" or "G.MM": hours in digits, then one or
+// two digits of minutes. What is wrong with it when it cannot be taken.
+struct GodzinyMinuty {
+  enum class Blad { brak, format, ujemne, minuty } blad = Blad::format;
+  std::int64_t godziny = 0;  // held at 10^12: beyond any moment the alarm can hold
+  std::int32_t minuty = 0;
+};
+GodzinyMinuty czytaj_godziny_minuty(std::string_view tekst);

@@ -11,11 +11,15 @@ class ZrodloZnakow;
 
 namespace platforma {
 
-// Number entry: line editing and echo on, the cursor shown, the prompt sent.
-void zacznij_wpisywanie();
+// Whether standard input is the terminal the keys come from: then a number is typed
+// into a field the program draws, key by key.
+bool wejscie_z_terminala();
+// Number entry: the cursor shown, the prompt sent; unless typed into the program's own
+// field, line editing and echo on.
+void zacznij_wpisywanie(bool w_polu);
 // Keys as they are pressed again, the cursor hidden.
-void skoncz_wpisywanie();
-// Standard input, a character at a time.
+void skoncz_wpisywanie(bool w_polu);
+// Standard input that is not a terminal, a character at a time.
 ZrodloZnakow& wejscie();
 
 // Starts a tone on the platform's device, sending the screen first; may return before

@@ -3,15 +3,83 @@
 #include "console/konsola.h"
 #include "console/liczby.h"
 #include "console/platforma.h"
+#include "console/pole.h"
+#include "console/siatka.h"
+
+namespace {
+
+// Standard input at a terminal: each line is typed into the field of the prompt that
+// asks for it, drawn on the program's own screen, so Enters and pastes never scroll or
+// garble it and a repaint shows what was typed. A line holding more than one number
+// answers the next prompt too, as a line of standard input does.
+class Pole final : public ZrodloZnakow {
+ public:
+  void ustaw(int kolumna, int wiersz) {
+    kolumna_ = kolumna;
+    wiersz_ = wiersz;
+    narysowane_ = 0;
+  }
+  // What is left of the line shows in the field it now answers.
+  void pokaz_reszte() {
+    std::size_t od = poz_;
+    while (od < linia_.size() && (linia_[od] == ' ' || linia_[od] == '\t')) ++od;
+    if (od + 1 < linia_.size()) rysuj(linia_.substr(od, linia_.size() - od - 1));
+  }
+  int podejrzyj() override {
+    while (poz_ >= linia_.size()) wpisz_linie();
+    return static_cast<unsigned char>(linia_[poz_]);
+  }
+  void pomin() override { ++poz_; }
+
+ private:
+  int szerokosc() const { return Siatka::kolumny - kolumna_; }
+  void rysuj(const std::string& tekst) {
+    std::string widac = tekst.substr(0, static_cast<std::size_t>(szerokosc()));
+    const std::size_t dlugosc = widac.size();
+    if (narysowane_ > dlugosc) widac.append(narysowane_ - dlugosc, ' ');  // what Backspace took
+    narysowane_ = dlugosc;
+    konsola::ustaw_kursor(kolumna_, wiersz_);
+    konsola::pisz(widac);
+    konsola::ustaw_kursor(kolumna_ + static_cast<int>(dlugosc < static_cast<std::size_t>(szerokosc()) ? dlugosc : dlugosc - 1), wiersz_);
+  }
+  void wpisz_linie() {
+    PoleEdycji pole(szerokosc());
+    do {
+      rysuj(pole.tekst());
+    } while (!pole.klawisz(konsola::_getch()));
+    rysuj(pole.tekst());
+    linia_ = pole.tekst() + "\n";
+    poz_ = 0;
+  }
+  int kolumna_ = 0;
+  int wiersz_ = 0;
+  std::size_t narysowane_ = 0;
+  std::string linia_;
+  std::size_t poz_ = 0;
+};
+
+Pole pole;
+
+}  // namespace
 
 namespace konsola {
 
-Odczyt czytaj_liczbe(std::int32_t& wynik) {
-  // Line mode first, then the prompt: whatever is typed once the prompt shows is
-  // edited and echoed as a line.
-  platforma::zacznij_wpisywanie();
-  const Odczyt odczyt = ::czytaj_liczbe(platforma::wejscie(), wynik);
-  platforma::skoncz_wpisywanie();
+Odczyt czytaj_liczbe(std::int32_t& wynik, int kolumna, int wiersz, bool z_minutami) {
+  const bool w_polu = platforma::wejscie_z_terminala();
+  if (w_polu) {
+    pole.ustaw(kolumna, wiersz);
+    pole.pokaz_reszte();
+  }
+  // Line mode first (where the terminal edits the line), then the prompt: whatever is
+  // typed once the prompt shows belongs to it.
+  platforma::zacznij_wpisywanie(w_polu);
+  Odczyt odczyt = Odczyt::koniec;
+  if (w_polu) {
+    odczyt = ::czytaj_liczbe(pole, wynik, z_minutami);
+  } else {
+    odczyt = ::czytaj_liczbe(platforma::wejscie(), wynik, z_minutami);
+  }
+  platforma::skoncz_wpisywanie(w_polu);
   return odczyt;
 }
 

@@ -17,6 +17,7 @@ konsola::WynikZapisu wynik_zapisu;
 std::int32_t w_pliku;
 std::int32_t stary_alarm;
 std::int32_t przegapiony_alarm;
+std::int32_t zastapiony_alarm;
 
 void zeruj_stan() {
   czas_alarmu = czas_alarmu_0 = roznica = roznica_2 = 0;
@@ -34,9 +35,22 @@ void zeruj_stan() {
   w_pliku = 0;
   stary_alarm = 0;
   przegapiony_alarm = 0;
+  zastapiony_alarm = 0;
 }
 
 std::int64_t czas_teraz() { return konsola::time() + dolicz; }
+
+Wyliczony wylicz_moment(std::int32_t tryb, std::int64_t godziny, std::int64_t minuty) {
+  const std::int64_t zegar_32 = dolne_32(konsola::time());
+  const std::int64_t wpisane = godziny * 3600 + minuty * 60;
+  if (tryb == 2) return {wpisane + zegar_32 + dolicz, 0};
+  // The corrected second of the day, reduced again after the correction: in the last
+  // hour of a UTC day the corrected clock has passed midnight already, and "today" is
+  // the corrected day that has begun.
+  const std::int64_t sekunda_dnia = (zegar_32 % 86400 + dolicz) % 86400;
+  const std::int64_t do_godziny = wpisane - sekunda_dnia;
+  return {std::int64_t{dolne_32(konsola::time())} + do_godziny + dolicz, do_godziny};
+}
 
 void oblicz_czas() {
   // 32-bit modular difference: the clock enters with its low 32 bits only.

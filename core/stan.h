@@ -30,12 +30,24 @@ extern konsola::WynikZapisu wynik_zapisu;  // what became of the last write, and
 extern std::int32_t w_pliku;           // what the file holds, as far as the program knows
 extern std::int32_t stary_alarm;       // an alarm the file still holds though deleted or rung
 extern std::int32_t przegapiony_alarm; // a stored moment found past at start-up, to tell of
+extern std::int32_t zastapiony_alarm;  // a pending alarm an alarm from the command line replaced
 
 // Seconds added to the system clock wherever time is reckoned.
 constexpr std::int32_t dolicz = 3600;
 
 // The system clock plus dolicz.
 std::int64_t czas_teraz();
+
+// The moment an entry of hours and minutes names, with the clock read as the entry
+// reads it: once for the time of day, and in mode D (tryb 1) once more for the moment,
+// so a second ticking between the two puts the moment a second after the typed time.
+// In mode D hours 0-23 name the corrected day that is running, 24 and more the days
+// after it; do_godziny below 0 says the typed hour has already gone today.
+struct Wyliczony {
+  std::int64_t moment;
+  std::int64_t do_godziny;
+};
+Wyliczony wylicz_moment(std::int32_t tryb, std::int64_t godziny, std::int64_t minuty);
 
 void oblicz_czas();
 void koniec_czasu_alarmu();

@@ -1,18 +1,22 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
+#include <string>
 
 #include "console/konsola.h"
+#include "console/liczby.h"
 #include "program/petla.h"
 #include "core/stan.h"
 #include "core/zbior.h"
+#include "screens/ekrany.h"
 #include "screens/wspolne.h"
 
 namespace {
 
 // Fits a 24-row terminal.
 constexpr const char* pomoc =
-    "Uzycie: budzik [-h | --help | -V | --version]\n"
+    "Uzycie: budzik [-o G:MM | -d G:MM | -h | --help | -V | --version]\n"
     "Budzik i minutnik dla konsoli tekstowej: odlicza sekundy do alarmu, a o czasie\n"
     "gra na zmiane dwa tony (z dzwonkiem terminala), az do nacisniecia klawisza.\n"
     "\n"
@@ -30,6 +34,8 @@ constexpr const char* pomoc =
     "\n"
     "Plik czas_alarmu.txt w katalogu biezacym: chwila alarmu jako jedna liczba\n"
     "(0 - brak alarmu).\n"
+    "  -o G:MM         od razu alarm za G godzin i MM minut (np. budzik -o 0:25)\n"
+    "  -d G:MM         od razu alarm o godzinie G:MM (np. -d 7:30; -d 31:00 jutro)\n"
     "  -h, --help      ten opis\n"
     "  -V, --version   wersja programu\n"
     "Kod wyjscia: 0 po zakonczeniu programu, 1 bez terminala, 2 przy zlym argumencie.\n";
@@ -38,20 +44,32 @@ bool jest(const char* argument, const char* krotki, const char* dlugi) {
   return std::strcmp(argument, krotki) == 0 || std::strcmp(argument, dlugi) == 0;
 }
 
+int odmowa(const std::string& powod) {
+  std::fprintf(stderr, "budzik: %s\n", powod.c_str());
+  return 2;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   // Arguments are answered before anything else: no terminal taken, no file touched.
   bool pokaz_pomoc = false;
   bool pokaz_wersje = false;
+  std::int32_t tryb = 0;  // an alarm given here: 1 = to an hour (-d), 2 = after a time (-o)
+  const char* czas = nullptr;
   for (int i = 1; i < argc; ++i) {
     if (jest(argv[i], "-h", "--help")) {
       pokaz_pomoc = pokaz_pomoc || !pokaz_wersje;
     } else if (jest(argv[i], "-V", "--version")) {
       pokaz_wersje = pokaz_wersje || !pokaz_pomoc;
+    } else if ((std::strcmp(argv[i], "-o") == 0 || std::strcmp(argv[i], "-d") == 0) && tryb == 0) {
+      tryb = argv[i][1] == 'd' ? 1 : 2;
+      if (i + 1 == argc) return odmowa(std::string(argv[i]) + " wymaga czasu G:MM, np. " + argv[i] + " 0:25");
+      czas = argv[++i];
+    } else if (std::strcmp(argv[i], "-o") == 0 || std::strcmp(argv[i], "-d") == 0) {
+      return odmowa("jeden alarm naraz: -o albo -d, raz");
     } else {
-      std::fprintf(stderr, "budzik: nieznany argument '%s' - zobacz: budzik --help\n", argv[i]);
-      return 2;
+      return odmowa(std::string("nieznany argument '") + argv[i] + "' - zobacz: budzik --help");
     }
   }
   if (pokaz_pomoc || pokaz_wersje) {
@@ -59,11 +77,29 @@ int main(int argc, char** argv) {
     return std::fflush(stdout) == 0 ? 0 : 1;
   }
 
+  // An alarm given here is judged as the entry would judge it, and refused the same
+  // way, before the terminal or the file is touched.
+  std::optional<std::int32_t> z_wiersza_polecen;
+  if (tryb != 0) {
+    const GodzinyMinuty gm = czytaj_godziny_minuty(czas);
+    std::int64_t moment = 0;
+    Odmowa powod = Odmowa::brak;
+    switch (gm.blad) {
+      case GodzinyMinuty::Blad::format:
+        return odmowa(std::string("czas '") + czas + "' nie ma postaci G:MM (np. 0:25, 7.30, 31:00)");
+      case GodzinyMinuty::Blad::ujemne: powod = Odmowa::ujemne_godziny; break;
+      case GodzinyMinuty::Blad::minuty: powod = Odmowa::zle_minuty; break;
+      case GodzinyMinuty::Blad::brak: powod = ocen_wpis(tryb, gm.godziny, gm.minuty, moment); break;
+    }
+    if (powod != Odmowa::brak) return odmowa(powod_odmowy(powod, gm.godziny, gm.minuty));
+    z_wiersza_polecen = dolne_32(moment);
+  }
+
   if (!konsola::start()) {
     std::fputs("budzik: brak terminala - program potrzebuje konsoli tekstowej\n", stderr);
     return 1;
   }
-  const int wynik = budzik();
+  const int wynik = budzik(z_wiersza_polecen);
   // A write of the file still under way (the alarm's reset to 0) is not cut short by a
   // quit, but a hung disk does not hold the user for long either.
   const bool zapisane = dokoncz_zapis(5000);

@@ -18,6 +18,8 @@
 // The transitions live in core/cykl.*; the stages in screens/.
 #include "program/petla.h"
 
+#include <optional>
+
 #include "console/konsola.h"
 #include "core/cykl.h"
 #include "core/stan.h"
@@ -44,12 +46,13 @@ void odliczanie() {
   }
 }
 
-int budzik() {
+int budzik(std::optional<std::int32_t> z_wiersza_polecen) {
   prawda = true;
   sterownik2 = 0;
   sterownik3 = 0;
   odczyt_zbioru_czasu();
-  if (czas_alarmu != 0 && std::int64_t{czas_alarmu} > czas_teraz()) {
+  const bool oczekuje = czas_alarmu != 0 && std::int64_t{czas_alarmu} > czas_teraz();
+  if (oczekuje) {
     sterownik2 = 1;
     wlacz_alarm = 1;
   } else if (czas_alarmu > 0) {
@@ -57,7 +60,15 @@ int budzik() {
     // menu tells the user it went by.
     przegapiony_alarm = czas_alarmu;
   }
-  if (sterownik2 == 0) {
+  if (z_wiersza_polecen) {
+    // An alarm from the command line replaces a pending one, and goes straight to its
+    // countdown as a resumed alarm does; the countdown tells what it replaced.
+    if (oczekuje) zastapiony_alarm = czas_alarmu;
+    czas_alarmu = *z_wiersza_polecen;
+    sterownik2 = 1;
+    wlacz_alarm = 1;
+    zapis_zbioru_czasu();
+  } else if (sterownik2 == 0) {
     czas_alarmu = 0;
     zapis_zbioru_czasu();
   }

@@ -1,12 +1,23 @@
 // The stages of a run, each drawing its own screen over the alarm state.
 #pragma once
 
+#include <cstdint>
+#include <string>
+
 // Start menu: A (alarm) or P (quit).
 void co_zrobic_1();
 // Alarm mode: D (to an hour of the day) or O (after a length of time).
 void co_zrobic_6();
 // The whole alarm entry: the mode, then hours and minutes, until a moment is accepted.
 void ustaw_alarm();
+// Why an entry is refused: hours below 0, minutes outside 0-59, a moment past what the
+// alarm holds (19.01.2038), or in mode D an hour already gone today.
+enum class Odmowa { brak, ujemne_godziny, zle_minuty, za_daleko, minela };
+// Whether the entry takes these hours and minutes in this mode, and the moment they
+// name, read off the clock as the entry reads it.
+Odmowa ocen_wpis(std::int32_t tryb, std::int64_t godziny, std::int64_t minuty, std::int64_t& moment);
+// The refusal in one line (at most 71 columns), Polish as the screens are.
+std::string powod_odmowy(Odmowa odmowa, std::int64_t godziny, std::int64_t minuty);
 
 // Countdown screen: what changed since the last draw.
 void pokaz_czas();

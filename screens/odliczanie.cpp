@@ -6,6 +6,7 @@
 #include "console/konsola.h"
 #include "core/stan.h"
 #include "screens/ekrany.h"
+#include "screens/wspolne.h"
 
 namespace {
 
@@ -14,6 +15,7 @@ constexpr const char* spozniony_klawisz =
 
 // On a row no layout uses, while the pending moment is not in the file.
 constexpr int wiersz_ostrzezenia = 7;
+constexpr int wiersz_informacji = 8;
 int ostrzezenie_pokazane = 0;
 std::string ostrzezenie_tekst;
 
@@ -75,6 +77,14 @@ void pokaz_czas() {
     poczatek = 1;
     ostrzezenie_pokazane = 0;
     ostrzezenie_tekst.clear();
+    // Set from the command line, the countdown comes with no start menu: it says once
+    // what that menu would have, and which pending alarm it replaced.
+    if (przegapiony_alarm != 0) {
+      pisz_xy(10, wiersz_informacji, "Alarm na " + chwila_alarmu(przegapiony_alarm) + " minal, gdy program nie dzialal");
+    } else if (zastapiony_alarm != 0) {
+      pisz_xy(10, wiersz_informacji, "Zastapiono alarm na " + chwila_alarmu(zastapiony_alarm));
+    }
+    przegapiony_alarm = zastapiony_alarm = 0;
   }
   // A quit would lose an alarm the file does not hold: the user is told, and the line
   // goes once a write succeeds.

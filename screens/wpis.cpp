@@ -1,6 +1,7 @@
 // Start menu and alarm entry.
 #include <cstdint>
 #include <cstdio>
+#include <limits>
 #include <string>
 
 #include "console/ekran.h"
@@ -42,11 +43,18 @@ void co_zrobic_6() {
 
 namespace {
 
-// One field of the entry. A refused number (too large for the field) gives `zly`, which
-// the caller's loop asks again for; a read with no number gives 0.
-bool wczytaj_pole(std::int32_t& pole, std::int32_t zly) {
+// Refusals are told on a row no layout of the entry uses, until the entry is taken.
+constexpr int wiersz_odmowy = 7;
+void pokaz_odmowe(Odmowa odmowa) {
+  wyczysc_xy(10, wiersz_odmowy, 71);
+  if (odmowa != Odmowa::brak) pisz_xy(10, wiersz_odmowy, powod_odmowy(odmowa, godz_alarm, min_alarm));
+}
+
+// One field of the entry, typed at (kolumna, wiersz). A number too large for 32 bits
+// gives `zly`, which the caller's loop refuses; a read with no number gives 0.
+bool wczytaj_pole(std::int32_t& pole, std::int32_t zly, int kolumna, int wiersz, bool z_minutami) {
   std::int32_t liczba = 0;
-  switch (konsola::czytaj_liczbe(liczba)) {
+  switch (konsola::czytaj_liczbe(liczba, kolumna - 1, wiersz - 1, z_minutami)) {
     case konsola::Odczyt::liczba: pole = liczba; return true;
     case konsola::Odczyt::brak_liczby: pole = 0; return true;
     case konsola::Odczyt::za_duza: pole = zly; return true;
@@ -56,61 +64,77 @@ bool wczytaj_pole(std::int32_t& pole, std::int32_t zly) {
   return false;
 }
 
+// Hours below 0 are asked again, saying why; so are more than 32 bits hold, which
+// would pass 2038 whatever the minutes.
 bool wczytaj_godziny() {
-  godz_alarm = -1;
-  while (godz_alarm < 0) {
-    wyczysc_xy(10, 4, 52);
+  constexpr std::int32_t za_duzo = std::numeric_limits<std::int32_t>::min();
+  for (;;) {
+    wyczysc_xy(10, 4, 71);  // to the right edge, where a long field may have reached
     pisz_xy(10, 4, "godz ");
-    if (!wczytaj_pole(godz_alarm, -1)) return false;
+    if (!wczytaj_pole(godz_alarm, za_duzo, 15, 4, true)) return false;
+    if (godz_alarm >= 0) return true;
+    pokaz_odmowe(godz_alarm == za_duzo ? Odmowa::za_daleko : Odmowa::ujemne_godziny);
   }
-  return true;
 }
 
 bool wczytaj_minuty() {
-  min_alarm = 60;
-  while (min_alarm < 0 || min_alarm > 59) {
-    wyczysc_xy(10, 5, 52);
+  for (;;) {
+    wyczysc_xy(10, 5, 71);
     pisz_xy(10, 5, "min ");
-    if (!wczytaj_pole(min_alarm, 60)) return false;
+    if (!wczytaj_pole(min_alarm, 60, 14, 5, false)) return false;
+    if (min_alarm >= 0 && min_alarm <= 59) return true;
+    pokaz_odmowe(Odmowa::zle_minuty);
   }
-  return true;
 }
 
 }  // namespace
 
+Odmowa ocen_wpis(std::int32_t tryb, std::int64_t godziny, std::int64_t minuty, std::int64_t& moment) {
+  if (godziny < 0) return Odmowa::ujemne_godziny;
+  if (minuty < 0 || minuty > 59) return Odmowa::zle_minuty;
+  const Wyliczony w = wylicz_moment(tryb, godziny, minuty);
+  moment = w.moment;
+  if (!miesci_sie_w_32(w.moment)) return Odmowa::za_daleko;
+  if (w.do_godziny < 0) return Odmowa::minela;
+  return Odmowa::brak;
+}
+
+std::string powod_odmowy(Odmowa odmowa, std::int64_t godziny, std::int64_t minuty) {
+  switch (odmowa) {
+    case Odmowa::brak: break;
+    case Odmowa::ujemne_godziny: return "Godziny nie moga byc ujemne";
+    case Odmowa::zle_minuty: return "Minuty od 0 do 59";
+    case Odmowa::za_daleko: return "Za duzo godzin: alarm wypadlby po 19.01.2038, poza zakresem budzika";
+    case Odmowa::minela: {
+      char tekst[96];
+      std::snprintf(tekst, sizeof tekst, "Godzina %02lld:%02lld juz minela, jutrzejsza %02lld:%02lld to %lld:%02lld",
+                    static_cast<long long>(godziny), static_cast<long long>(minuty), static_cast<long long>(godziny),
+                    static_cast<long long>(minuty), static_cast<long long>(godziny + 24),
+                    static_cast<long long>(minuty));
+      return tekst;
+    }
+  }
+  return {};
+}
+
 void ustaw_alarm() {
   co_zrobic_6();
-  bool za_daleko = false;
+  Odmowa odmowa = Odmowa::brak;
   for (;;) {
     konsola::cls();
     pisz_xy(10, 10, sterownik_czas == 1 ? "DO DANEJ GODZINY" : "O DANY CZAS");
     pisz_xy(10, 3, "Podaj czas alarmu ");
-    if (za_daleko) pisz_xy(10, 7, "Za duzo godzin: alarm wypadlby po 19.01.2038, poza zakresem budzika");
+    pokaz_odmowe(odmowa);
     pokaz_stary_alarm();
     if (!wczytaj_godziny() || !wczytaj_minuty()) return;
-
-    // The clock is read once for the time of day, and in mode D once more for the
-    // moment: when a second ticks between the two, the moment falls a second after the
-    // typed time.
-    const std::int64_t zegar_32 = dolne_32(konsola::time());
-    const std::int64_t wpisane = std::int64_t{godz_alarm} * 3600 + std::int64_t{min_alarm} * 60;
+    // A moment past what the alarm holds, or an hour already gone today: the whole
+    // entry is asked again, saying why.
     std::int64_t moment = 0;
-    std::int64_t do_godziny = 0;  // seconds from now to the typed hour of today
-    if (sterownik_czas == 2) {
-      moment = wpisane + zegar_32 + dolicz;
-    } else {
-      // The corrected second of the day, not reduced again: in the last dolicz seconds
-      // of a UTC day it passes 86400, and today's hours are typed with 24 added.
-      const std::int64_t sekunda_dnia = zegar_32 % 86400 + dolicz;
-      do_godziny = wpisane - sekunda_dnia;
-      moment = std::int64_t{dolne_32(konsola::time())} + do_godziny + dolicz;
+    odmowa = ocen_wpis(sterownik_czas, godz_alarm, min_alarm, moment);
+    if (odmowa == Odmowa::brak) {
+      czas_alarmu = dolne_32(moment);
+      break;
     }
-    // Hours so large that the moment would not fit the alarm state are refused, with
-    // the reason, and the whole entry is asked again.
-    za_daleko = !miesci_sie_w_32(moment);
-    if (za_daleko) continue;
-    czas_alarmu = dolne_32(moment);
-    if (do_godziny >= 0) break;  // an hour already gone today is asked again
   }
   wlacz_alarm = 1;
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "console/liczby.h"
+#include "console/pole.h"
 
 namespace {
 
@@ -43,6 +44,82 @@ TEST(CzytajLiczbe, JakStandardowyOdczytLiczby) {
     }
     EXPECT_EQ(we.reszta(), p.reszta) << '"' << p.wejscie << '"';
   }
+}
+
+// The hours of an entry take the separator of a time written as G:MM or G.MM, so the
+// minutes after it are the next number; refused (negative) hours take their line along.
+TEST(CzytajLiczbe, GodzinyZMinutami) {
+  const struct {
+    const char* wejscie;
+    std::int32_t wartosc;
+    const char* reszta;
+  } przypadki[] = {
+      {"0:30\n", 0, "30\n"},     {"17.45\n", 17, "45\n"}, {"7 30\n", 7, " 30\n"},
+      {"1:75\n", 1, "75\n"},     {"12\n", 12, "\n"},      {"3::4\n", 3, ":4\n"},
+      {"-1:30\n5\n", -1, "5\n"}, {"1e3\n", 1, "e3\n"},
+  };
+  for (const auto& p : przypadki) {
+    ZrodloTekstu we(p.wejscie);
+    std::int32_t wynik = -99;
+    EXPECT_EQ(czytaj_liczbe(we, wynik, true), Odczyt::liczba) << p.wejscie;
+    EXPECT_EQ(wynik, p.wartosc) << p.wejscie;
+    EXPECT_EQ(we.reszta(), p.reszta) << p.wejscie;
+  }
+  ZrodloTekstu minuty("0:30\n");
+  std::int32_t wynik = 0;
+  czytaj_liczbe(minuty, wynik);
+  EXPECT_EQ(minuty.reszta(), ":30\n") << "only the hours take the separator";
+}
+
+TEST(GodzinyMinuty, JakNaWierszuPolecen) {
+  using B = GodzinyMinuty::Blad;
+  const struct {
+    const char* tekst;
+    B blad;
+    std::int64_t godziny;
+    std::int32_t minuty;
+  } przypadki[] = {
+      {"0:25", B::brak, 0, 25},     {"7.30", B::brak, 7, 30},     {"31:00", B::brak, 31, 0},
+      {"1:5", B::brak, 1, 5},       {"007:08", B::brak, 7, 8},    {"1:60", B::minuty, 1, 60},
+      {"1:99", B::minuty, 1, 99},   {"-1:00", B::ujemne, 0, 0},   {"1:", B::format, 0, 0},
+      {":30", B::format, 0, 0},     {"130", B::format, 0, 0},     {"1:300", B::format, 0, 0},
+      {"a:30", B::format, 0, 0},    {"1:3a", B::format, 0, 0},    {"", B::format, 0, 0},
+      {"1:30:00", B::format, 0, 0}, {" 1:30", B::format, 0, 0},   {"+1:30", B::format, 0, 0},
+  };
+  for (const auto& p : przypadki) {
+    const GodzinyMinuty gm = czytaj_godziny_minuty(p.tekst);
+    EXPECT_EQ(gm.blad, p.blad) << p.tekst;
+    if (p.blad == B::brak || p.blad == B::minuty) {
+      EXPECT_EQ(gm.godziny, p.godziny) << p.tekst;
+      EXPECT_EQ(gm.minuty, p.minuty) << p.tekst;
+    }
+  }
+  // Hours past any moment the alarm holds stay large rather than wrapping round.
+  EXPECT_GE(czytaj_godziny_minuty("99999999999999999999999:00").godziny, 1'000'000'000'000);
+}
+
+// The number field: keys in, the text out. Enter on an empty field is no line yet;
+// Backspace and Ctrl+U edit; two-code keys and other control keys do nothing; the text
+// never outgrows the field.
+TEST(PoleEdycji, Klawisze) {
+  const auto wpisz = [](PoleEdycji& pole, std::initializer_list<int> kody) {
+    bool koniec = false;
+    for (const int k : kody) koniec = pole.klawisz(k);
+    return koniec;
+  };
+  PoleEdycji pole(5);
+  EXPECT_FALSE(wpisz(pole, {'\r', '\r', '\n'})) << "empty Enters wait";
+  EXPECT_FALSE(wpisz(pole, {'1', '5', 8, '2'}));
+  EXPECT_EQ(pole.tekst(), "12");
+  EXPECT_FALSE(wpisz(pole, {'3', 127, 127, 127, '4'}));
+  EXPECT_EQ(pole.tekst(), "4") << "Backspace past the start does nothing";
+  EXPECT_FALSE(wpisz(pole, {'x', ' ', ':', 21}));
+  EXPECT_EQ(pole.tekst(), "") << "Ctrl+U clears";
+  EXPECT_FALSE(wpisz(pole, {224, 'K', 0, 59, 27, 9, 4, 1, '7'}));
+  EXPECT_EQ(pole.tekst(), "7") << "arrows (even with a letter's code), F1, Escape, Tab, Ctrl+D do nothing";
+  EXPECT_FALSE(wpisz(pole, {'1', '2', '3', '4', '5', '6'}));
+  EXPECT_EQ(pole.tekst(), "71234") << "no more than the field's width";
+  EXPECT_TRUE(wpisz(pole, {'\r'}));
 }
 
 }  // namespace

@@ -207,4 +207,35 @@ TEST_F(Petla, PrzegapionyAlarmJestZgloszonyWMenuStartowym) {
   }
 }
 
+// An alarm from the command line: straight to its countdown, stored as the entry would
+// store it; a pending alarm it replaces, or a missed one the skipped start menu would
+// have told of, is said once on row 8.
+TEST_F(Petla, AlarmZWierszaPolecen) {
+  const std::int64_t teraz = teraz_skorygowany();
+  const struct {
+    const char* nazwa;
+    std::optional<std::string> w_pliku;
+    std::string wiersz_8;
+  } przypadki[] = {
+      {"no file", std::nullopt, ""},
+      {"a pending alarm replaced", std::to_string(teraz + 7200), "Zastapiono alarm na 13:00:00"},
+      {"a missed alarm told", std::to_string(teraz - 3600), "Alarm na 10:00:00 minal, gdy program nie dzialal"},
+      {"a missed alarm of another day", std::to_string(teraz - 86400), "Alarm na 14.12.2026 11:00:00 minal, gdy program nie dzialal"},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.nazwa);
+    od_nowa();
+    if (p.w_pliku) zapisz_zbior(*p.w_pliku);
+    const std::int32_t moment = static_cast<std::int32_t>(teraz + 1500);
+    testowa::klawisze("xp");  // interrupts the countdown, then quits keeping the alarm
+    EXPECT_EQ(budzik(moment), 0);
+    EXPECT_FALSE(menu_startowe_pokazane());
+    EXPECT_EQ(zbior(), std::to_string(moment));
+    const std::string wiersz_8 = p.wiersz_8 + puste(71 - static_cast<int>(p.wiersz_8.size()));
+    EXPECT_EQ(komorki_przy_klawiszu(0, 3, 3, 20), "       Czas do konca") << "the countdown at once";
+    EXPECT_EQ(komorki_przy_klawiszu(0, 10, 8, 71), wiersz_8);
+    EXPECT_EQ(komorki_przy_klawiszu(0, 50, 4, 12), "11 : 25 : 00");
+  }
+}
+
 }  // namespace

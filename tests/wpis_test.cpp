@@ -82,10 +82,14 @@ TEST_F(Wpis, TrybDWokolSkorygowanejPolnocy) {
       {"minuta temu", ms(10, 0, 0), "10 59\n24 0\n", skorygowany(1, 0, 0), 2},
       {"24 to jutrzejsza polnoc", ms(10, 0, 0), "24 0\n", skorygowany(1, 0, 0), 1},
       {"25 i 30 to 01:30 jutro", ms(10, 0, 0), "25 30\n", skorygowany(1, 1, 30), 1},
-      // 23:30 UTC is already 00:30 of the next corrected day: hours 0-23 are behind.
-      {"po polnocy godzina 0", ms(23, 30, 0), "0 45\n24 45\n", skorygowany(1, 0, 45), 2},
-      {"po polnocy 23:59", ms(23, 30, 0), "23 59\n32 0\n", skorygowany(1, 8, 0), 2},
-      {"po polnocy 24 30", ms(23, 0, 0), "24 30\n", skorygowany(1, 0, 30), 1},
+      // 23:30 UTC is already 00:30 of the next corrected day, and its hours 0-23 are
+      // that day's: 1 0 is in half an hour, 25 0 tomorrow, 0 15 has gone.
+      {"po polnocy 1 0", ms(23, 30, 0), "1 0\n", skorygowany(1, 1, 0), 1},
+      {"po polnocy 0 45", ms(23, 30, 0), "0 45\n", skorygowany(1, 0, 45), 1},
+      {"po polnocy 25 0", ms(23, 30, 0), "25 0\n", skorygowany(2, 1, 0), 1},
+      {"po polnocy 0 15 minelo", ms(23, 30, 0), "0 15\n24 15\n", skorygowany(2, 0, 15), 2},
+      {"po polnocy 23:59", ms(23, 30, 0), "23 59\n", skorygowany(1, 23, 59), 1},
+      {"o polnocy 24 30", ms(23, 0, 0), "24 30\n", skorygowany(2, 0, 30), 1},
       {"tuz przed polnoca", ms(22, 59, 59), "23 59\n24 0\n", skorygowany(1, 0, 0), 2},
   };
   for (const auto& p : przypadki) {
@@ -98,12 +102,13 @@ TEST_F(Wpis, TrybDWokolSkorygowanejPolnocy) {
       EXPECT_EQ(wiersz_przy_wpisie(i, 10).substr(9, 17), "DO DANEJ GODZINY ") << "the same heading";
     }
   }
-  // Every hour of the day just begun is refused in the last dolicz seconds of a UTC day.
-  for (int godz = 0; godz < 24; ++godz) {
+  // In the last dolicz seconds of a UTC day every later hour of the corrected day just
+  // begun is taken for that day, as at any other time of day.
+  for (int godz = 1; godz < 24; ++godz) {
     od_nowa(ms(23, 59, 0));
-    wpisz('d', std::to_string(godz) + " 59\n25 0\n");  // it is 00:59 corrected
-    EXPECT_EQ(testowa::ile_odczytow_liczby(), 4) << godz;
-    EXPECT_EQ(czas_alarmu, skorygowany(1, 1, 0)) << godz;
+    wpisz('d', std::to_string(godz) + " 0\n");  // it is 00:59 corrected
+    EXPECT_EQ(testowa::ile_odczytow_liczby(), 2) << godz;
+    EXPECT_EQ(czas_alarmu, skorygowany(1, godz, 0)) << godz;
   }
 }
 
@@ -194,6 +199,103 @@ TEST_F(Wpis, CalyCyklJakWTypowymUzyciu) {
   // The start menu came back after the alarm and took the same key.
   EXPECT_EQ(komorki_przy_klawiszu(testowa::ekrany_przy_klawiszu().size() - 1, 10, 10, 34), menu_startowe);
   EXPECT_FALSE(prawda);
+}
+
+// Times as people write them at the hours prompt: G:MM and G.MM give both fields, the
+// minutes prompt drawn and filled; minutes past 59 in that form are refused as typed
+// ones are.
+TEST_F(Wpis, CzasJakPisany) {
+  const struct {
+    const char* wpisane;
+    std::int64_t sekund;
+    int odczytow;
+  } przypadki[] = {
+      {"0:30\n", 30 * 60, 2},
+      {"17.45\n", 17 * 3600 + 45 * 60, 2},
+      {"1:75\n15\n", 3600 + 15 * 60, 3},
+      {"1e3\n", 3600, 2},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.wpisane);
+    od_nowa();
+    wpisz('o', p.wpisane);
+    EXPECT_EQ(czas_alarmu, poludnie_utc + dolicz + p.sekund);
+    EXPECT_EQ(testowa::ile_odczytow_liczby(), p.odczytow);
+  }
+}
+
+// Every refusal says why on row 7, the prompt it refused asked again under it; the line
+// is gone once an entry is taken.
+TEST_F(Wpis, OdmowyMowiaDlaczego) {
+  const struct {
+    const char* nazwa;
+    char tryb;
+    const char* wpisane;
+    std::size_t przy_wpisie;  // the read that shows the refusal
+    int wiersz_pytania;       // the prompt asked again
+    const char* powod;
+  } przypadki[] = {
+      {"ujemne godziny", 'o', "-5\n1 0\n", 1, 4, "Godziny nie moga byc ujemne"},
+      {"godziny ponad 32 bity", 'o', "99999999999\n1 0\n", 1, 4,
+       "Za duzo godzin: alarm wypadlby po 19.01.2038, poza zakresem budzika"},
+      {"moment po 2038", 'o', "97265 0\n1 0\n", 2, 4,
+       "Za duzo godzin: alarm wypadlby po 19.01.2038, poza zakresem budzika"},
+      {"minuty 75", 'o', "1 75\n0\n", 2, 5, "Minuty od 0 do 59"},
+      {"minuty ujemne", 'o', "1\n-3\n0\n", 2, 5, "Minuty od 0 do 59"},
+      // 11:00 on the corrected clock: 9 0 has gone, tomorrow's 09:00 is 33 0.
+      {"godzina minela", 'd', "9 0\n33 0\n", 2, 4, "Godzina 09:00 juz minela, jutrzejsza 09:00 to 33:00"},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.nazwa);
+    od_nowa();
+    wpisz(p.tryb, p.wpisane);
+    EXPECT_NE(czas_alarmu, 0);
+    const std::string powod = p.powod;
+    EXPECT_EQ(wiersz_przy_wpisie(0, 7), std::string(testowa::szerokosc, ' ')) << "nothing before a refusal";
+    EXPECT_EQ(wiersz_przy_wpisie(p.przy_wpisie, 7), puste(9) + powod + puste(71 - static_cast<int>(powod.size())));
+    EXPECT_EQ(komorki_przy_wpisie(p.przy_wpisie, 10, p.wiersz_pytania, 5), p.wiersz_pytania == 4 ? "godz " : "min  ");
+  }
+}
+
+// At a terminal the number is typed into a field the program draws: what is typed
+// shows in the screen's own grid, Backspace and Ctrl+U edit it, Enters on an empty
+// field and a paste longer than the row neither scroll nor spill onto another row.
+TEST_F(Wpis, PoleNaEkranie) {
+  const auto wpisz_klawisze = [](const std::string& klawisze) {
+    testowa::wejscie_z_klawiszy();
+    testowa::klawisz('o');
+    testowa::klawisze(klawisze);
+    ustaw_alarm();
+  };
+  const std::string bs(1, '\x7f');
+  {
+    SCOPED_TRACE("Backspace");
+    wpisz_klawisze("15" + bs + "2\r" + "3" + std::string(1, 21) + "4\r");
+    EXPECT_EQ(std::make_pair(godz_alarm, min_alarm), std::make_pair(12, 4));
+    // The hours field as it stood when the minutes were asked for.
+    EXPECT_EQ(komorki_przy_wpisie(1, 10, 4, 8), "godz 12 ");
+  }
+  {
+    SCOPED_TRACE("40 Enters, then one line for both fields");
+    od_nowa();
+    wpisz_klawisze(std::string(40, '\r') + "5 30\r");
+    EXPECT_EQ(std::make_pair(godz_alarm, min_alarm), std::make_pair(5, 30));
+    EXPECT_EQ(komorki_przy_wpisie(1, 10, 5, 7), "min 30 ") << "the minutes prompt drawn and filled";
+    EXPECT_EQ(testowa::ile_cls(), 3) << "the mode menu's two clears and the entry's one, no more";
+    const auto& ekran = testowa::ekrany_przy_wpisie().at(1);
+    EXPECT_EQ(ekran.at(2).substr(9, 18), "Podaj czas alarmu ") << "nothing scrolled";
+  }
+  {
+    SCOPED_TRACE("a paste of 3000 digits");
+    od_nowa();
+    wpisz_klawisze(std::string(3000, '1') + "\r" + "2\r" + "0\r");
+    // The screen as the Enter after the paste was read.
+    const auto& ekran = testowa::ekrany_przy_klawiszu().at(3001);
+    EXPECT_EQ(ekran.at(3).substr(9), "godz " + std::string(66, '1')) << "up to the right edge";
+    EXPECT_EQ(ekran.at(4), std::string(testowa::szerokosc, ' ')) << "nothing spilled onto the next row";
+    EXPECT_EQ(std::make_pair(godz_alarm, min_alarm), std::make_pair(2, 0)) << "too large: refused, asked again";
+    EXPECT_EQ(komorki_przy_wpisie(1, 10, 4, 71), "godz " + puste(66)) << "the long field taken away";
+  }
 }
 
 }  // namespace

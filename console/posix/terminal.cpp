@@ -454,20 +454,24 @@ void czekaj_do(std::int64_t sekunda) {
 
 namespace platforma {
 
-void zacznij_wpisywanie() {
-  tryb_wpisywania();
+bool wejscie_z_terminala() { return isatty(STDIN_FILENO) == 1; }
+
+void zacznij_wpisywanie(bool w_polu) {
+  if (!w_polu) tryb_wpisywania();
   kursor_pokazany = true;
   bufor += pokaz_kursor;
   wyslij();
 }
 
-void skoncz_wpisywanie() {
-  tryb_klawiszy();
+void skoncz_wpisywanie(bool w_polu) {
+  if (!w_polu) {
+    tryb_klawiszy();
+    // The terminal echoed the typing and its Enter: its cursor is no longer where we
+    // left it.
+    rysownik.zapomnij_kursor();
+  }
   kursor_pokazany = false;
   bufor += ukryj_kursor;
-  // The terminal echoed the typing and its Enter: its cursor is no longer where we
-  // left it.
-  rysownik.zapomnij_kursor();
 }
 
 ZrodloZnakow& wejscie() { return ::wejscie; }

@@ -26,6 +26,7 @@ struct Stan {
   std::string wejscie;
   std::size_t poz_wejscia = 0;
   bool wejscie_zamkniete = false;
+  bool wejscie_z_klawiszy = false;
   std::vector<Ton> tony;
   std::vector<std::int64_t> dzwonki;
   std::vector<Zapis> zapisy;
@@ -90,6 +91,7 @@ void klawisze(std::string_view tekst, std::int64_t o_ms) {
 
 void wejscie(std::string_view tekst) { stan().wejscie += tekst; }
 void zamknij_wejscie() { stan().wejscie_zamkniete = true; }
+void wejscie_z_klawiszy() { stan().wejscie_z_klawiszy = true; }
 
 std::string wiersz(int nr) {
   if (nr < 1 || nr > wysokosc) throw std::out_of_range("wiersz");
@@ -172,11 +174,12 @@ namespace platforma {
 
 using testowa::stan;
 
-void zacznij_wpisywanie() {
+bool wejscie_z_terminala() { return stan().wejscie_z_klawiszy; }
+void zacznij_wpisywanie(bool) {
   ++stan().odczyty;
   stan().przy_wpisie.push_back(testowa::obraz());
 }
-void skoncz_wpisywanie() {}
+void skoncz_wpisywanie(bool) {}
 
 ZrodloZnakow& wejscie() {
   static testowa::Wejscie w;

@@ -51,6 +51,8 @@ void klawisze(std::string_view tekst, std::int64_t o_ms = -1);
 void wejscie(std::string_view tekst);
 // After the scripted text, standard input is at its end for good.
 void zamknij_wejscie();
+// Standard input is the terminal: numbers are typed as keys into the program's field.
+void wejscie_z_klawiszy();
 
 // Row (1-based) of the screen, all `szerokosc` columns.
 std::string wiersz(int nr);

@@ -279,14 +279,19 @@ void czekaj_do(std::int64_t sekunda) {
 
 namespace platforma {
 
-void zacznij_wpisywanie() {
-  tryb_wpisywania();
+bool wejscie_z_terminala() {
+  DWORD tryb = 0;
+  return GetConsoleMode(GetStdHandle(STD_INPUT_HANDLE), &tryb) != 0;
+}
+
+void zacznij_wpisywanie(bool w_polu) {
+  if (!w_polu) tryb_wpisywania();
   wyslij();
   pokaz_kursor(true);
 }
 
-void skoncz_wpisywanie() {
-  tryb_klawiszy();
+void skoncz_wpisywanie(bool w_polu) {
+  if (!w_polu) tryb_klawiszy();
   pokaz_kursor(false);
 }
 

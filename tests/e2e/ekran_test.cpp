@@ -88,17 +88,18 @@ TEST(Ekran, ZmianaRozmiaruPrzyPytaniuNieGubiWpisu) {
   Terminal t(sciezka_budzika(), k.sciezka(), polacz(k.srodowisko(), zamrozony_zegar()), nullptr, {100, 30});
   do_pytania_o_godziny(t);
   if (HasFatalFailure()) return;
-  t.wyslij("1");
-  ASSERT_TRUE(t.czekaj_na_tekst(10, 4, "godz 1")) << t.ekran();
+  t.wyslij("12");
+  ASSERT_TRUE(t.czekaj_na_tekst(10, 4, "godz 12")) << t.ekran();
   t.zmien_rozmiar(60, 30);
-  // Drawn anew: the prompt stands, the digit typed so far is in the terminal's line.
-  ASSERT_TRUE(t.czekaj_na_tekst(10, 4, "godz  ")) << t.ekran();
-  EXPECT_EQ(t.kursor(), std::make_pair(15, 4)) << "the cursor back at the prompt";
+  t.obcy_tekst("\x1b[2J");  // the emulator's picture wiped: only the program's repaint restores it
+  // Drawn anew with what was typed so far: the field is the program's own.
+  ASSERT_TRUE(t.czekaj_na_tekst(10, 4, "godz 12 ")) << t.ekran();
+  EXPECT_EQ(t.kursor(), std::make_pair(17, 4)) << "the cursor after the digits typed";
   EXPECT_TRUE(t.kursor_widoczny());
-  t.wyslij("2\r");
+  t.wyslij("3\r");
   ASSERT_TRUE(t.czekaj_na_tekst(10, 5, "min ")) << t.ekran();
   t.wyslij("5\r");
-  EXPECT_TRUE(t.czekaj_na_tekst(10, 4, "12 : 05 : 00")) << t.ekran();
+  EXPECT_TRUE(t.czekaj_na_tekst(10, 4, "123 : 05 : 00")) << t.ekran();
 }
 
 // Stopped from outside the way a shell's job is (kill -TSTP, or SIGSTOP), the shell

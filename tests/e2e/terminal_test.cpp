@@ -238,12 +238,20 @@ TEST(Argumenty, OdpowiedzBezPrzejmowaniaTerminala) {
     int kod;
     std::string wiersz_1;  // what the terminal shows first
   } przypadki[] = {
-      {{"--help"}, 0, "Uzycie: budzik [-h | --help | -V | --version]"},
-      {{"-h"}, 0, "Uzycie: budzik [-h | --help | -V | --version]"},
+      {{"--help"}, 0, "Uzycie: budzik [-o G:MM | -d G:MM | -h | --help | -V | --version]"},
+      {{"-h"}, 0, "Uzycie: budzik [-o G:MM | -d G:MM | -h | --help | -V | --version]"},
       {{"--version"}, 0, "budzik " BUDZIK_WERSJA},
       {{"-V"}, 0, "budzik " BUDZIK_WERSJA},
       {{"--budz"}, 2, "budzik: nieznany argument '--budz' - zobacz: budzik --help"},
       {{"--version", "x"}, 2, "budzik: nieznany argument 'x' - zobacz: budzik --help"},
+      // An alarm the entry would refuse is refused before anything is touched.
+      {{"-o"}, 2, "budzik: -o wymaga czasu G:MM, np. -o 0:25"},
+      {{"-o", "25"}, 2, "budzik: czas '25' nie ma postaci G:MM (np. 0:25, 7.30, 31:00)"},
+      {{"-o", "1:60"}, 2, "budzik: Minuty od 0 do 59"},
+      {{"-d", "-1:00"}, 2, "budzik: Godziny nie moga byc ujemne"},
+      {{"-o", "600000:00"}, 2, "budzik: Za duzo godzin: alarm wypadlby po 19.01.2038, poza zakresem budzika"},
+      {{"-o", "97265:00"}, 2, "budzik: Za duzo godzin: alarm wypadlby po 19.01.2038, poza zakresem budzika"},
+      {{"-o", "0:25", "-d", "7:00"}, 2, "budzik: jeden alarm naraz: -o albo -d, raz"},
   };
   for (const auto& p : przypadki) {
     SCOPED_TRACE(p.argumenty.front());

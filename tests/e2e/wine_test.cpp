@@ -131,6 +131,34 @@ TEST(Wine, CtrlCKonczyJakProgramWindows) {
   EXPECT_EQ(k.zbior(), std::to_string(moment));
 }
 
+// An alarm from the command line: straight to its countdown, or refused before the
+// console is taken, as on POSIX.
+TEST(Wine, AlarmZWierszaPolecen) {
+  if (brak_exe()) GTEST_SKIP() << BUDZIK_EXE_WINDOWS << " is missing: build the windows preset first";
+  for (const char* czas : {"0:25", "1:75"}) {
+    SCOPED_TRACE(czas);
+    Katalog k;
+    k.zapisz_zbior("0");
+    auto polecenie = budzik_exe();
+    polecenie.insert(polecenie.end(), {"-o", czas});
+    Terminal t(polecenie, k.sciezka(), srodowisko_wine(k));
+    if (std::string(czas) == "1:75") {
+      const int status = t.czekaj_na_koniec(start_wine);
+      ASSERT_TRUE(WIFEXITED(status)) << status;
+      EXPECT_EQ(WEXITSTATUS(status), 2);
+      EXPECT_NE(t.ekran().find("budzik: Minuty od 0 do 59"), std::string::npos) << t.ekran();
+      EXPECT_EQ(k.zbior(), "0");
+      continue;
+    }
+    const std::int64_t start = teraz_utc();
+    ASSERT_TRUE(t.czekaj_na([&] { return pokazuje_okolo(t, 1500, 2); }, start_wine)) << t.ekran();
+    EXPECT_EQ(t.komorki(10, 3, 20), "Czas do konca alarmu");
+    EXPECT_NEAR(static_cast<double>(std::stoll(k.zbior())), static_cast<double>(start + dolicz + 1500), 3);
+    t.wyslij("xp");
+    t.czekaj_na_koniec(20s);
+  }
+}
+
 // The arguments as typed in cmd or PowerShell: answered without taking the console,
 // clearing it or touching the file.
 TEST(Wine, ArgumentyBezPrzejmowaniaKonsoli) {
@@ -141,8 +169,9 @@ TEST(Wine, ArgumentyBezPrzejmowaniaKonsoli) {
     std::string tekst;
   } przypadki[] = {
       {"--version", 0, "budzik " BUDZIK_WERSJA},
-      {"-h", 0, "Uzycie: budzik [-h | --help | -V | --version]"},
+      {"-h", 0, "Uzycie: budzik [-o G:MM | -d G:MM | -h | --help | -V | --version]"},
       {"/?", 2, "budzik: nieznany argument '/?' - zobacz: budzik --help"},
+      {"-o", 2, "budzik: -o wymaga czasu G:MM, np. -o 0:25"},
   };
   for (const auto& p : przypadki) {
     SCOPED_TRACE(p.argument);

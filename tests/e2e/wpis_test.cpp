@@ -25,8 +25,11 @@ TEST(TerminalWpis, CalyCyklOZeroJeden) {
   EXPECT_EQ(t.komorki(10, 10, 12), "O DANY CZAS ");
   EXPECT_EQ(t.komorki(10, 3, 18), "Podaj czas alarmu ");
   EXPECT_TRUE(t.kursor_widoczny()) << "the cursor shows where the number goes";
-  EXPECT_TRUE(t.echo()) << "the number is echoed as it is typed";
-  t.wyslij("0 1\r");
+  EXPECT_FALSE(t.echo()) << "the program draws the field itself, never the terminal's echo";
+  t.wyslij("0 1");
+  EXPECT_TRUE(t.czekaj_na_tekst(10, 4, "godz 0 1 ")) << "shown as it is typed\n" << t.ekran();
+  EXPECT_EQ(t.kursor(), std::make_pair(18, 4)) << "the cursor after what was typed";
+  t.wyslij("\r");
   const std::int64_t wpisano = static_cast<std::int64_t>(std::time(nullptr));
 
   ASSERT_TRUE(t.czekaj_na_tekst(10, 3, "Czas do konca alarmu")) << t.ekran();
@@ -40,7 +43,8 @@ TEST(TerminalWpis, CalyCyklOZeroJeden) {
   ASSERT_TRUE(t.czekaj_na([&] { return alarm_slychac(t, k); }, 35s))
       << t.ekran();
   EXPECT_EQ(t.komorki(10, 4, 12), "00 : 00 : 00");
-  EXPECT_EQ(k.zbior(), "0");
+  // Set back to 0 beside the ringing, as soon as the disk has it.
+  EXPECT_TRUE(t.czekaj_na([&] { return k.zbior() == "0"; }, 5s)) << k.zbior();
   t.wyslij("x");
   ASSERT_TRUE(t.czekaj_na_tekst(10, 10, menu_startowe, 5s)) << t.ekran();
   t.wyslij("P");

@@ -28,10 +28,12 @@ class Tekst final : public ZrodloZnakow {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t rozmiar) {
   Tekst we(std::string(reinterpret_cast<const char*>(dane), rozmiar));
+  // Read as the hours of an entry (taking a G:MM separator) or as anything else.
+  const bool z_minutami = rozmiar > 0 && (dane[0] & 1) != 0;
   for (;;) {
     const std::size_t przed = we.poz();
     std::int32_t wynik = 0;
-    const konsola::Odczyt odczyt = czytaj_liczbe(we, wynik);
+    const konsola::Odczyt odczyt = czytaj_liczbe(we, wynik, z_minutami);
     if (odczyt == konsola::Odczyt::koniec) {
       if (we.poz() != rozmiar) std::abort();
       return 0;

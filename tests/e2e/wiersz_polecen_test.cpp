@@ -1,0 +1,108 @@
+// Setting an alarm as people do: from the command line, and by typing into the prompt's
+// own field, which stays in place whatever is typed or pasted into it.
+#include <sys/wait.h>
+
+#include <fstream>
+
+#include "tests/e2e/sprawdzenia.h"
+#include "tests/e2e/terminal.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// 2026-12-15 10:00:00 UTC: 11:00:00 on the program's clock.
+constexpr std::int64_t dziesiata_utc = 1797328800;
+
+TEST(WierszPolecen, AlarmOdRazu) {
+  const struct {
+    const char* opis;
+    std::vector<std::string> argumenty;
+    std::string w_pliku;  // before the start
+    const char* pozostalo;
+    const char* koniec;
+    std::int64_t moment;
+    std::string wiersz_8;
+  } przypadki[] = {
+      {"after a time", {"-o", "0:25"}, "", "00 : 25 : 00", "11 : 25 : 00", dziesiata_utc + dolicz + 1500, ""},
+      {"to an hour of tomorrow", {"-d", "25:00"}, "0", "14 : 00 : 00", "01 : 00 : 00",
+       dziesiata_utc + dolicz + 14 * 3600, ""},
+      {"to an hour, written with a dot", {"-d", "11.30"}, "", "00 : 30 : 00", "11 : 30 : 00",
+       dziesiata_utc + dolicz + 1800, ""},
+      {"a pending alarm replaced", {"-o", "0:10"}, std::to_string(dziesiata_utc + dolicz + 7200), "00 : 10 : 00",
+       "11 : 10 : 00", dziesiata_utc + dolicz + 600, "Zastapiono alarm na 13:00:00"},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    Katalog k;
+    if (!p.w_pliku.empty()) k.zapisz_zbior(p.w_pliku);
+    std::vector<std::string> polecenie = sciezka_budzika();
+    polecenie.insert(polecenie.end(), p.argumenty.begin(), p.argumenty.end());
+    Terminal t(polecenie, k.sciezka(), polacz(k.srodowisko(), zatrzymany_czas(dziesiata_utc)));
+    ASSERT_TRUE(t.czekaj_na_tekst(10, 4, p.pozostalo)) << t.ekran();
+    EXPECT_EQ(t.komorki(10, 3, 20), "Czas do konca alarmu");
+    EXPECT_EQ(t.komorki(50, 4, 12), p.koniec);
+    EXPECT_EQ(t.komorki(10, 8, 71), p.wiersz_8 + std::string(71 - p.wiersz_8.size(), ' '));
+    EXPECT_EQ(t.wszystko_wypisane().find(menu_startowe), std::string::npos) << "no start menu";
+    EXPECT_EQ(k.zbior(), std::to_string(p.moment)) << "stored as the entry stores it";
+    t.wyslij("xp");
+    EXPECT_EQ(t.czekaj_na_koniec(), 0);
+    EXPECT_EQ(k.zbior(), std::to_string(p.moment)) << "kept for the next start";
+  }
+}
+
+// At 11:00 on the program's clock, 9:00 has gone: refused before the terminal or the
+// file is touched, saying which hour means tomorrow.
+TEST(WierszPolecen, MinionaGodzinaOdrzucona) {
+  Katalog k;
+  k.zapisz_zbior("1797307499");
+  std::vector<std::string> polecenie = sciezka_budzika();
+  polecenie.insert(polecenie.end(), {"-d", "9:00"});
+  Terminal t(polecenie, k.sciezka(), polacz(k.srodowisko(), zatrzymany_czas(dziesiata_utc)));
+  const int status = t.czekaj_na_koniec();
+  ASSERT_TRUE(WIFEXITED(status)) << status;
+  EXPECT_EQ(WEXITSTATUS(status), 2);
+  const std::string linia = "budzik: Godzina 09:00 juz minela, jutrzejsza 09:00 to 33:00";
+  EXPECT_EQ(t.komorki(1, 1, static_cast<int>(linia.size()) + 1), linia + " ") << t.ekran();
+  EXPECT_EQ(t.wszystko_wypisane().find('\x1b'), std::string::npos) << "no screen control at all";
+  EXPECT_TRUE(t.tryb_kanoniczny_z_echem());
+  EXPECT_EQ(k.zbior(), "1797307499");
+}
+
+// The prompt's field: Backspace edits it, Enters on it and a paste longer than the row
+// leave the screen where it was, and nothing reaches past the right edge.
+TEST(WierszPolecen, PolePytaniaNaEkranie) {
+  Katalog k;
+  Terminal t(sciezka_budzika(), k.sciezka(), polacz(k.srodowisko(), zatrzymany_czas(dziesiata_utc)));
+  do_pytania_o_godziny(t);
+  if (HasFatalFailure()) return;
+  t.wyslij(std::string(40, '\r'));
+  t.wyslij("15\x7f");
+  ASSERT_TRUE(t.czekaj_na_tekst(10, 4, "godz 1 ")) << t.ekran();
+  EXPECT_EQ(t.komorki(10, 3, 18), "Podaj czas alarmu ") << "40 Enters scrolled nothing";
+  t.wyslij(std::string(3000, '7'));
+  ASSERT_TRUE(t.czekaj_na_tekst(10, 4, "godz 1" + std::string(65, '7'))) << t.ekran();
+  EXPECT_EQ(t.komorki(81, 4, 20), std::string(20, ' ')) << "nothing past column 80";
+  EXPECT_EQ(t.wiersz(5), std::string(static_cast<std::size_t>(t.kolumny()), ' ')) << "nor on the next row";
+  t.wyslij(std::string(1, '\x15') + "2\r0\r");  // Ctrl+U, then 2 hours, 0 minutes
+  EXPECT_TRUE(t.czekaj_na_tekst(10, 4, "02 : 00 : 00")) << t.ekran();
+  EXPECT_EQ(t.komorki(10, 3, 20), "Czas do konca alarmu");
+  t.wyslij("xp");
+  EXPECT_EQ(t.czekaj_na_koniec(), 0);
+}
+
+// Standard input that is not the terminal (a file here) is still read as a stream of
+// numbers, with G:MM taken there too.
+TEST(WierszPolecen, WejscieZPlikuJakDotad) {
+  Katalog k;
+  const auto wejscie = k.sciezka() / "wejscie";
+  std::ofstream(wejscie) << "0:30\n";
+  Terminal t(sciezka_budzika(), k.sciezka(), polacz(k.srodowisko(), zatrzymany_czas(dziesiata_utc)),
+             wejscie.c_str());
+  ASSERT_TRUE(t.czekaj_na_tekst(10, 10, menu_startowe)) << t.ekran();
+  t.wyslij("ao");
+  EXPECT_TRUE(t.czekaj_na_tekst(10, 4, "00 : 30 : 00")) << t.ekran();
+  EXPECT_EQ(k.zbior(), std::to_string(dziesiata_utc + dolicz + 1800));
+}
+
+}  // namespace

@@ -28,11 +28,24 @@ int _kbhit();
 // give two codes in turn: 0 or 224, then the key's own code.
 int _getch();
 
-// Plays a tone and returns when it has finished, or after the same time with no sound.
-void Beep(unsigned czestotliwosc_hz, unsigned czas_ms);
+// Plays a tone and returns true when it has finished, or after the same time with no
+// sound. A key pressed meanwhile ends it at once with false: the tone is cut where the
+// platform can cut it, and the key stays unread.
+bool Beep(unsigned czestotliwosc_hz, unsigned czas_ms);
 // Rings the terminal's bell (BEL), which reaches the user's own terminal wherever the
 // program runs: over SSH, in a container, in tmux. Never blocks.
 void dzwonek();
+
+// The window's title (a terminal's tab, a console window's caption): the one found at
+// start is given back on every way out. Nothing is sent where the terminal has no
+// title, nor when the text is already the one shown.
+void tytul(std::string_view tekst);
+
+// What the alarm shows besides its sound: the screen in reverse video (jasno) and back
+// (zwykle) with its tones, or where a console cannot reverse its screen, its window
+// flashing until koniec. Normal video on every way out.
+enum class Blysk { jasno, zwykle, koniec };
+void blysk(Blysk b);
 
 // Whole seconds since 1970-01-01 00:00:00 UTC, read from the precise wall clock.
 std::int64_t time();

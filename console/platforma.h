@@ -23,11 +23,15 @@ void skoncz_wpisywanie(bool w_polu);
 ZrodloZnakow& wejscie();
 
 // Starts a tone on the platform's device, sending the screen first; may return before
-// the tone has played, or at once where there is no device.
-void zagraj(unsigned czestotliwosc_hz, unsigned czas_ms);
-// A clock that only goes forward, in milliseconds, and a sleep on it.
+// the tone has played, or at once where there is no device. False when a key came
+// while it played: then the tone is cut.
+bool zagraj(unsigned czestotliwosc_hz, unsigned czas_ms);
+// Silences what is left of a tone (a key came after zagraj returned).
+void ucisz();
+// A clock that only goes forward, in milliseconds, and a wait on it that a key ends:
+// true as soon as a key is waiting.
 std::int64_t monotoniczny_ms();
-void spij_ms(std::int64_t ms);
+bool czekaj_na_klawisz_ms(std::int64_t ms);
 
 }  // namespace platforma
 

@@ -1,5 +1,7 @@
 // The half of the seam every platform shares: its rules, written once over what each
 // platform gives (console/platforma.h).
+#include <algorithm>
+
 #include "console/konsola.h"
 #include "console/liczby.h"
 #include "console/platforma.h"
@@ -34,13 +36,16 @@ class Pole final : public ZrodloZnakow {
  private:
   int szerokosc() const { return Siatka::kolumny - kolumna_; }
   void rysuj(const std::string& tekst) {
-    std::string widac = tekst.substr(0, static_cast<std::size_t>(szerokosc()));
+    const std::size_t szerokosc_pola = static_cast<std::size_t>(szerokosc());
+    std::string widac = tekst.substr(0, szerokosc_pola);
     const std::size_t dlugosc = widac.size();
     if (narysowane_ > dlugosc) widac.append(narysowane_ - dlugosc, ' ');  // what Backspace took
     narysowane_ = dlugosc;
     konsola::ustaw_kursor(kolumna_, wiersz_);
     konsola::pisz(widac);
-    konsola::ustaw_kursor(kolumna_ + static_cast<int>(dlugosc < static_cast<std::size_t>(szerokosc()) ? dlugosc : dlugosc - 1), wiersz_);
+    // The cursor after the text, or on its last character when the field is full: the
+    // screen has no column past its edge.
+    konsola::ustaw_kursor(kolumna_ + static_cast<int>(std::min(dlugosc, szerokosc_pola - 1)), wiersz_);
   }
   void wpisz_linie() {
     PoleEdycji pole(szerokosc());
@@ -83,15 +88,19 @@ Odczyt czytaj_liczbe(std::int32_t& wynik, int kolumna, int wiersz, bool z_minuta
   return odczyt;
 }
 
-void Beep(unsigned czestotliwosc_hz, unsigned czas_ms) {
+bool Beep(unsigned czestotliwosc_hz, unsigned czas_ms) {
   // A tone takes its length whatever the device does: one that takes the samples at
   // once, a Beep that returns early, or no device at all would otherwise hurry the
-  // alarm's rhythm.
+  // alarm's rhythm. A key ends it at once: silence is what the key asks for.
   const std::int64_t koniec = platforma::monotoniczny_ms() + czas_ms;
-  platforma::zagraj(czestotliwosc_hz, czas_ms);
+  if (!platforma::zagraj(czestotliwosc_hz, czas_ms)) return false;
   for (std::int64_t teraz = platforma::monotoniczny_ms(); teraz < koniec; teraz = platforma::monotoniczny_ms()) {
-    platforma::spij_ms(koniec - teraz);
+    if (platforma::czekaj_na_klawisz_ms(koniec - teraz)) {
+      if (platforma::monotoniczny_ms() < koniec) platforma::ucisz();  // not when it just ended
+      return false;
+    }
   }
+  return true;
 }
 
 }  // namespace konsola

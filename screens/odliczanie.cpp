@@ -1,5 +1,6 @@
 // Countdown screen: the time left beside the alarm's time of day.
 #include <algorithm>
+#include <cstdio>
 #include <string>
 
 #include "console/ekran.h"
@@ -67,7 +68,19 @@ void pisz_caly_wiersz() {
 
 }  // namespace
 
-void pokaz_czas() {
+namespace {
+
+// The time left in the window's title too, seen from a tab behind others; sent only
+// when its text changes.
+void pokaz_w_tytule() {
+  char tytul[48];
+  std::snprintf(tytul, sizeof tytul, "%02d:%02d:%02d budzik", static_cast<int>(godz_0), static_cast<int>(min_0),
+                static_cast<int>(sek_0));
+  konsola::tytul(tytul);
+}
+
+// The frame, the notices and the fields that changed since they were last drawn.
+void pokaz_pola() {
   if (poczatek == 0) {
     konsola::cls();
     pisz_xy(10, 3, "Czas do konca alarmu");
@@ -120,6 +133,13 @@ void pokaz_czas() {
     gotoxy(u.sekundy, wiersz_czasu);
     pisz_pole(sek_0);
   }
+}
+
+}  // namespace
+
+void pokaz_czas() {
+  pokaz_pola();
+  pokaz_w_tytule();  // after the screen: the first one is not held up by the title
 }
 
 void poczatek_pokazu_czasu() {

@@ -119,6 +119,7 @@ std::string powod_odmowy(Odmowa odmowa, std::int64_t godziny, std::int64_t minut
 
 void ustaw_alarm() {
   co_zrobic_6();
+  konsola::tytul("budzik");
   Odmowa odmowa = Odmowa::brak;
   for (;;) {
     konsola::cls();

@@ -34,6 +34,7 @@ bool przyjety(std::uint16_t kod, std::string_view przyjmowane) {
 }  // namespace
 
 void czekaj_na_klawisz(std::string_view przyjmowane) {
+  konsola::tytul("budzik");  // every menu
   znak = 'x';
   while (!przyjety(znak, przyjmowane)) {
     znak = static_cast<std::uint16_t>(konsola::_getch());

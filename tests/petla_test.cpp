@@ -83,11 +83,9 @@ TEST_F(Petla, WznowioneOdliczanieCoSekundeDoAlarmuIZnowuMenu) {
   EXPECT_LE(testowa::ile_czekan(), 66) << "one wait a second: the loop does not spin";
   EXPECT_GE(testowa::ile_czekan(), 65);
 
-  ASSERT_EQ(testowa::tony().size(), 4u) << "the pair playing, then one more";
-  for (std::size_t i = 0; i < 4; ++i) {
-    EXPECT_EQ(testowa::tony()[i].hz, i % 2 == 0 ? 1396u : 1174u);
-    EXPECT_EQ(testowa::tony()[i].ms, i % 2 == 0 ? 200u : 1000u);
-  }
+  ASSERT_EQ(testowa::tony().size(), 1u) << "the key during the first tone silences at once";
+  EXPECT_EQ(testowa::tony()[0].hz, 1396u);
+  EXPECT_EQ(testowa::tony()[0].uciszony_ms, alarm_ms + 100) << "cut where the key came";
   EXPECT_EQ(testowa::tony()[0].od_ms, alarm_ms) << "rings at the very second";
   EXPECT_EQ(testowa::tony()[0].ekran[3].substr(9, 12), "00 : 00 : 00");
   EXPECT_EQ(zbior(), "0");
@@ -116,30 +114,62 @@ TEST_F(Petla, PrzegapionaSekundaDzwoniPozniejIPokazujeZera) {
   EXPECT_EQ(zbior(), "0");
 }
 
+// A key silences the alarm at once: the tone playing is cut where the key came, and no
+// further tone, bell or flash starts. The screen is reversed for the first tone of each
+// pair and back for the second, and normal once the key is seen.
 TEST_F(Petla, TonyAlarmuWzgledemKlawisza) {
   const struct {
     std::int64_t klawisz_ms;  // from the call; below 0: waiting before it
     std::size_t tonow;
-  } przypadki[] = {{-1, 2}, {0, 2}, {100, 4}, {1199, 4}, {1200, 4}, {1201, 6}, {2399, 6}, {2500, 8}};
+    bool ostatni_uciety;
+  } przypadki[] = {{-1, 0, false},  {0, 0, false},    {100, 1, true},   {1199, 2, true},
+                   {1200, 2, false}, {1201, 3, true}, {2399, 4, true}, {2500, 5, true}};
   for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.klawisz_ms);
     testowa::resetuj(poludnie_utc * 1000);
     const std::int64_t start = testowa::teraz_ms();
     testowa::klawisz('a', start + p.klawisz_ms);
     alarm_alarm();
     const auto& tony = testowa::tony();
-    ASSERT_EQ(tony.size(), p.tonow) << p.klawisz_ms;
+    ASSERT_EQ(tony.size(), p.tonow);
     std::int64_t od = start;
+    std::vector<std::int64_t> poczatki_par;
+    std::vector<konsola::Blysk> blyski;
     for (std::size_t i = 0; i < tony.size(); ++i) {
       EXPECT_EQ(tony[i].hz, i % 2 == 0 ? 1396u : 1174u);
       EXPECT_EQ(tony[i].od_ms, od) << "the tones follow one another without a gap";
+      const bool ostatni = i + 1 == tony.size();
+      EXPECT_EQ(tony[i].uciszony_ms, ostatni && p.ostatni_uciety ? start + p.klawisz_ms : -1);
       od += tony[i].ms;
+      if (i % 2 == 0) poczatki_par.push_back(tony[i].od_ms);
+      blyski.push_back(i % 2 == 0 ? konsola::Blysk::jasno : konsola::Blysk::zwykle);
     }
     // One terminal bell with each pair, as its first tone starts.
-    std::vector<std::int64_t> poczatki_par;
-    for (std::size_t i = 0; i < tony.size(); i += 2) poczatki_par.push_back(tony[i].od_ms);
     EXPECT_EQ(testowa::dzwonki(), poczatki_par);
+    blyski.push_back(konsola::Blysk::koniec);
+    std::vector<konsola::Blysk> widziane;
+    for (const auto& b : testowa::blyski()) widziane.push_back(b.jak);
+    EXPECT_EQ(widziane, blyski);
+    EXPECT_EQ(testowa::blyski().back().o_ms, std::max(start, start + p.klawisz_ms)) << "normal at the key";
+    EXPECT_EQ(testowa::tytuly(), std::vector<std::string>{"ALARM budzik"});
     EXPECT_EQ(konsola::_getch(), 'a') << "the key stays for the start menu";
   }
+}
+
+// The window's title follows the stages: the time left while counting down, ALARM while
+// it rings, the program's name on the menus and the entry.
+TEST_F(Petla, TytulOkna) {
+  const std::int64_t moment = teraz_skorygowany() + 3;
+  zapisz_zbior(std::to_string(moment));
+  testowa::klawisz('a', (moment - dolicz) * 1000 + 500);  // silences; the start menu takes A
+  testowa::klawisz('o');
+  testowa::wejscie("0 1\n");
+  testowa::klawisze("xp");  // the next countdown: interrupted, then quit
+  EXPECT_EQ(budzik(), 0);
+  const std::vector<std::string> oczekiwane = {
+      "00:00:00 budzik", "00:00:03 budzik", "00:00:02 budzik", "00:00:01 budzik", "00:00:00 budzik",
+      "ALARM budzik",    "budzik",          "00:00:00 budzik", "00:01:00 budzik", "budzik"};
+  EXPECT_EQ(testowa::tytuly(), oczekiwane);
 }
 
 // While the moment in force is not in the file, the countdown says so on row 7; the

@@ -140,6 +140,13 @@ TEST_F(Wpis, ZleLiczbySaPytaneJeszczeRaz) {
       {"godziny bez gornej granicy", "1000 0\n", 1000 * 3600, 2},
       {"moment poza zakresem", "600000 0\n2 0\n", 2 * 3600, 4},
       {"puste wiersze czekaja", "\n\n  \n4\n\n5\n", 4 * 3600 + 5 * 60, 2},
+      // Times as people write them at the hours prompt: both fields at once, the
+      // minutes prompt drawn and filled; minutes past 59 refused as typed ones are.
+      {"0:30 to pol godziny", "0:30\n", 30 * 60, 2},
+      {"17.45", "17.45\n", 17 * 3600 + 45 * 60, 2},
+      {"1:75 odrzucone minuty", "1:75\n15\n", 3600 + 15 * 60, 3},
+      {"1e3 to godzina", "1e3\n", 3600, 2},
+      {"ujemne godziny biora swoje minuty", "-1:30\n2 0\n", 2 * 3600, 3},
   };
   for (const auto& p : przypadki) {
     SCOPED_TRACE(p.nazwa);
@@ -199,29 +206,6 @@ TEST_F(Wpis, CalyCyklJakWTypowymUzyciu) {
   // The start menu came back after the alarm and took the same key.
   EXPECT_EQ(komorki_przy_klawiszu(testowa::ekrany_przy_klawiszu().size() - 1, 10, 10, 34), menu_startowe);
   EXPECT_FALSE(prawda);
-}
-
-// Times as people write them at the hours prompt: G:MM and G.MM give both fields, the
-// minutes prompt drawn and filled; minutes past 59 in that form are refused as typed
-// ones are.
-TEST_F(Wpis, CzasJakPisany) {
-  const struct {
-    const char* wpisane;
-    std::int64_t sekund;
-    int odczytow;
-  } przypadki[] = {
-      {"0:30\n", 30 * 60, 2},
-      {"17.45\n", 17 * 3600 + 45 * 60, 2},
-      {"1:75\n15\n", 3600 + 15 * 60, 3},
-      {"1e3\n", 3600, 2},
-  };
-  for (const auto& p : przypadki) {
-    SCOPED_TRACE(p.wpisane);
-    od_nowa();
-    wpisz('o', p.wpisane);
-    EXPECT_EQ(czas_alarmu, poludnie_utc + dolicz + p.sekund);
-    EXPECT_EQ(testowa::ile_odczytow_liczby(), p.odczytow);
-  }
 }
 
 // Every refusal says why on row 7, the prompt it refused asked again under it; the line

@@ -1,6 +1,7 @@
 // Tones through the default ALSA device (Linux).
 #include <alsa/asoundlib.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -63,31 +64,52 @@ std::vector<std::int16_t> ton(unsigned hz, unsigned ms) {
   return probki;
 }
 
-bool zagraj(const std::vector<std::int16_t>& probki) {
+enum class Wynik { zagrany, przerwany, blad };
+
+// The samples go out in pieces of 10 ms, never more than 60 ms ahead of the tone's own
+// time, whatever the device takes: a key then cuts the tone within that, and what is
+// queued is dropped rather than played out.
+Wynik zagraj(const std::vector<std::int16_t>& probki) {
+  constexpr std::size_t kawalek = czestosc_probek / 100;
+  constexpr std::int64_t wyprzedzenie_ms = 60;
+  const std::int64_t poczatek = platforma::monotoniczny_ms();
   std::size_t zagrane = 0;
   while (zagrane < probki.size()) {
-    const snd_pcm_sframes_t n = snd_pcm_writei(urzadzenie, probki.data() + zagrane,
-                                               probki.size() - zagrane);
+    const std::int64_t zapisane_ms = static_cast<std::int64_t>(zagrane * 1000 / czestosc_probek);
+    const std::int64_t zapas = zapisane_ms - (platforma::monotoniczny_ms() - poczatek) - wyprzedzenie_ms;
+    if (konsola_posix::klawisz_w_ciagu_ms(zapas > 0 ? zapas : 0)) {
+      platforma::ucisz();
+      return Wynik::przerwany;
+    }
+    const std::size_t ile = std::min(kawalek, probki.size() - zagrane);
+    const snd_pcm_sframes_t n = snd_pcm_writei(urzadzenie, probki.data() + zagrane, ile);
     if (n < 0) {
-      if (snd_pcm_recover(urzadzenie, static_cast<int>(n), 1) < 0) return false;
+      if (snd_pcm_recover(urzadzenie, static_cast<int>(n), 1) < 0) return Wynik::blad;
       continue;
     }
     zagrane += static_cast<std::size_t>(n);
   }
-  snd_pcm_drain(urzadzenie);
-  snd_pcm_prepare(urzadzenie);
-  return true;
+  return Wynik::zagrany;
 }
 
 }  // namespace
 
 namespace platforma {
 
-void zagraj(unsigned czestotliwosc_hz, unsigned czas_ms) {
+bool zagraj(unsigned czestotliwosc_hz, unsigned czas_ms) {
   konsola_posix::wyslij_ekran();
   // No sound device: silence for the tone's length; the bell rung with every pair is
   // then what the user hears.
-  if (!otworz_urzadzenie() || !::zagraj(ton(czestotliwosc_hz, czas_ms))) zamknij_urzadzenie();
+  if (!otworz_urzadzenie()) return true;
+  const Wynik wynik = ::zagraj(ton(czestotliwosc_hz, czas_ms));
+  if (wynik == Wynik::blad) zamknij_urzadzenie();
+  return wynik != Wynik::przerwany;
+}
+
+void ucisz() {
+  if (urzadzenie == nullptr) return;
+  snd_pcm_drop(urzadzenie);
+  snd_pcm_prepare(urzadzenie);
 }
 
 }  // namespace platforma

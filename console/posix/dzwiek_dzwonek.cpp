@@ -5,6 +5,10 @@
 
 namespace platforma {
 
-void zagraj(unsigned, unsigned) { konsola_posix::wyslij_ekran(); }
+bool zagraj(unsigned, unsigned) {
+  konsola_posix::wyslij_ekran();
+  return true;
+}
+void ucisz() {}
 
 }  // namespace platforma

@@ -56,6 +56,17 @@ void obudz() {
 
 constexpr char pokaz_kursor[] = "\x1b[?25h";
 constexpr char ukryj_kursor[] = "\x1b[?25l";
+// xterm's title stack: the terminal's own title saved when we take the terminal and
+// given back on every way out.
+constexpr char zachowaj_tytul[] = "\x1b[22;0t";
+constexpr char oddaj_tytul[] = "\x1b[23;0t";
+constexpr char odwroc_ekran[] = "\x1b[?5h";
+constexpr char zwykly_ekran[] = "\x1b[?5l";
+
+bool ma_tytul = false;                         // terminfo says the terminal has one
+std::string biezacy_tytul;                     // what we last set
+volatile std::sig_atomic_t tytul_zachowany = 0;  // 1 while ours stands over the terminal's
+volatile std::sig_atomic_t odwrocony = 0;      // 1 while the screen is in reverse video
 
 std::int64_t monotoniczny_ms() {
   timespec ts{};
@@ -100,6 +111,14 @@ void przywroc_tryby() {
   if (przejety == 0) return;
   przejety = 0;
   const int zachowany = errno;
+  if (odwrocony != 0) {
+    odwrocony = 0;
+    [[maybe_unused]] const ssize_t w = write(tty, zwykly_ekran, sizeof zwykly_ekran - 1);
+  }
+  if (tytul_zachowany != 0) {
+    tytul_zachowany = 0;
+    [[maybe_unused]] const ssize_t w = write(tty, oddaj_tytul, sizeof oddaj_tytul - 1);
+  }
   pod_zawartosc();
   [[maybe_unused]] const ssize_t w = write(tty, pokaz_kursor, sizeof pokaz_kursor - 1);
   tcsetattr(tty, TCSANOW, &zastany);
@@ -237,6 +256,12 @@ void przerysuj() {
   rysownik.calosc(ekran, bufor);
   bufor += kursor_pokazany ? pokaz_kursor : ukryj_kursor;
   zapamietaj_najnizszy();
+  // Continued after a stop, which gave the terminal its own title back: ours again.
+  if (ma_tytul && tytul_zachowany == 0 && przejety != 0) {
+    bufor += zachowaj_tytul;
+    tytul_zachowany = 1;
+    if (!biezacy_tytul.empty()) bufor += "\x1b]2;" + biezacy_tytul + "\x1b\\";
+  }
 }
 
 void wyslij() {
@@ -400,6 +425,39 @@ void pisz(std::string_view tekst) {
   }
 }
 
+void tytul(std::string_view tekst) {
+  // Whether the terminal has a title is looked up at the first one, once the screen
+  // drawn so far is out: loading terminfo takes milliseconds the first screen need not
+  // wait for.
+  static bool sprawdzony = false;
+  if (!sprawdzony) {
+    sprawdzony = true;
+    wyslij();
+    ma_tytul = konsola_posix::terminal_ma_tytul(tty);
+    if (ma_tytul) {
+      bufor += zachowaj_tytul;
+      tytul_zachowany = 1;
+    }
+  }
+  if (!ma_tytul || tekst == biezacy_tytul) return;
+  biezacy_tytul = tekst;
+  // Ended with ST, not BEL: no bell is ever rung by a title.
+  bufor += "\x1b]2;";
+  bufor += tekst;
+  bufor += "\x1b\\";
+}
+
+void blysk(Blysk b) {
+  if (b == Blysk::jasno) {
+    odwrocony = 1;
+    bufor += odwroc_ekran;
+  } else if (odwrocony != 0) {
+    odwrocony = 0;
+    bufor += zwykly_ekran;
+  }
+  wyslij();
+}
+
 void dzwonek() {
   wyslij();
   [[maybe_unused]] const ssize_t w = write(tty, "\a", 1);
@@ -478,15 +536,26 @@ ZrodloZnakow& wejscie() { return ::wejscie; }
 
 std::int64_t monotoniczny_ms() { return ::monotoniczny_ms(); }
 
-void spij_ms(std::int64_t ms) {
-  const timespec chwila{static_cast<time_t>(ms / 1000), static_cast<long>(ms % 1000) * 1'000'000};
-  nanosleep(&chwila, nullptr);  // a signal may end it early; the caller sleeps on
-}
+bool czekaj_na_klawisz_ms(std::int64_t ms) { return konsola_posix::klawisz_w_ciagu_ms(ms); }
 
 }  // namespace platforma
 
 namespace konsola_posix {
 
 void wyslij_ekran() { wyslij(); }
+
+bool klawisz_w_ciagu_ms(std::int64_t ms) {
+  const std::int64_t koniec = monotoniczny_ms() + ms;
+  for (;;) {
+    wyslij();  // a resize or a continue is repainted here, while a tone plays
+    pobierz_dostepne();
+    if (dekoder.jest()) return true;
+    const std::int64_t zostalo = koniec - monotoniczny_ms();
+    if (zostalo <= 0) return false;
+    pollfd p[2] = {{tty, POLLIN, 0}, {budzik_fd[0], POLLIN, 0}};
+    const int r = konsola_posix::czekaj(p, 2, zostalo * 1'000'000, do_terminu_escape());
+    if (r < 0 && errno != EINTR) terminal_zniknal();
+  }
+}
 
 }  // namespace konsola_posix

@@ -29,6 +29,8 @@ struct Stan {
   bool wejscie_z_klawiszy = false;
   std::vector<Ton> tony;
   std::vector<std::int64_t> dzwonki;
+  std::vector<std::string> tytuly;
+  std::vector<Blysk> blyski;
   std::vector<Zapis> zapisy;
   std::vector<std::vector<std::string>> przy_klawiszu;
   std::vector<std::vector<std::string>> przy_wpisie;
@@ -106,6 +108,8 @@ int kursor_kolumna() { return stan().ekran.kursor_kolumna() + 1; }
 int kursor_wiersz() { return stan().ekran.kursor_wiersz() + 1; }
 const std::vector<Ton>& tony() { return stan().tony; }
 const std::vector<std::int64_t>& dzwonki() { return stan().dzwonki; }
+const std::vector<std::string>& tytuly() { return stan().tytuly; }
+const std::vector<Blysk>& blyski() { return stan().blyski; }
 const std::vector<Zapis>& zapisy() { return stan().zapisy; }
 void wyczysc_zapisy() { stan().zapisy.clear(); }
 const std::vector<std::vector<std::string>>& ekrany_przy_klawiszu() { return stan().przy_klawiszu; }
@@ -139,6 +143,13 @@ void pisz(std::string_view tekst) {
 int _kbhit() { return testowa::klawisz_gotowy() ? 1 : 0; }
 
 void dzwonek() { stan().dzwonki.push_back(stan().teraz); }
+
+void tytul(std::string_view tekst) {
+  auto& s = stan();
+  if (s.tytuly.empty() || s.tytuly.back() != tekst) s.tytuly.emplace_back(tekst);
+}
+
+void blysk(Blysk b) { stan().blyski.push_back({b, stan().teraz}); }
 
 int _getch() {
   auto& s = stan();
@@ -186,11 +197,22 @@ ZrodloZnakow& wejscie() {
   return w;
 }
 
-// The tone is recorded; its length passes while the shared half waits for its end.
-void zagraj(unsigned czestotliwosc_hz, unsigned czas_ms) {
-  stan().tony.push_back({czestotliwosc_hz, czas_ms, stan().teraz, testowa::obraz()});
+// The tone is recorded; its length passes while the shared half waits for its end, and
+// a key cuts it there: the record then says when.
+bool zagraj(unsigned czestotliwosc_hz, unsigned czas_ms) {
+  stan().tony.push_back({czestotliwosc_hz, czas_ms, stan().teraz, testowa::obraz(), -1});
+  return true;
+}
+void ucisz() {
+  if (!stan().tony.empty()) stan().tony.back().uciszony_ms = stan().teraz;
 }
 std::int64_t monotoniczny_ms() { return stan().teraz; }
-void spij_ms(std::int64_t ms) { stan().teraz += ms; }
+bool czekaj_na_klawisz_ms(std::int64_t ms) {
+  auto& s = stan();
+  std::int64_t cel = s.teraz + ms;
+  if (!s.klawisze.empty()) cel = std::min(cel, std::max(s.teraz, s.klawisze.front().o_ms));
+  s.teraz = cel;
+  return testowa::klawisz_gotowy();
+}
 
 }  // namespace platforma

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "console/konsola.h"
 #include "console/siatka.h"
 
 namespace testowa {
@@ -26,6 +27,13 @@ struct Ton {
   unsigned ms;
   std::int64_t od_ms;  // clock when it started
   std::vector<std::string> ekran;  // the screen while it played
+  std::int64_t uciszony_ms;  // clock when a key cut it, -1 when it played whole
+};
+
+// The screen reversed or back, or the flashing ended, and when.
+struct Blysk {
+  konsola::Blysk jak;
+  std::int64_t o_ms;
 };
 
 // One piece of text written, at the 1-based column and row where it began.
@@ -65,6 +73,9 @@ int kursor_wiersz();
 const std::vector<Ton>& tony();
 // When the terminal bell rang, by the clock.
 const std::vector<std::int64_t>& dzwonki();
+// Every title set, in order, each differing from the one before.
+const std::vector<std::string>& tytuly();
+const std::vector<Blysk>& blyski();
 const std::vector<Zapis>& zapisy();
 void wyczysc_zapisy();
 // The screen each time the program asked for a key or a number, oldest first.

@@ -20,6 +20,10 @@ DWORD zastany_tryb_wejscia = 0;
 CONSOLE_CURSOR_INFO zastany_kursor{};
 volatile LONG przejety = 0;
 std::string bufor;  // text waiting to reach the screen before the next cursor move
+wchar_t zastany_tytul[1024] = L"";  // the console's title as we found it
+bool tytul_zastany = false;
+std::string biezacy_tytul;
+volatile LONG miga = 0;  // 1 while the window flashes for the alarm
 
 // What the countdown sleeps on between seconds. A wait's millisecond timeout is rounded
 // to the system timer's tick (15.6 ms unless some program raised the resolution, which
@@ -64,11 +68,22 @@ void tryb_wpisywania() {
                  zastany_tryb_wejscia | ENABLE_PROCESSED_INPUT | ENABLE_LINE_INPUT | ENABLE_ECHO_INPUT);
 }
 
+void migaj(bool wlacz) {
+  FLASHWINFO f{};
+  f.cbSize = sizeof f;
+  f.hwnd = GetConsoleWindow();
+  f.dwFlags = wlacz ? FLASHW_ALL | FLASHW_TIMER : FLASHW_STOP;
+  if (f.hwnd != nullptr) FlashWindowEx(&f);
+}
+
 void przywroc_tryby() {
   if (InterlockedExchange(&przejety, 0) == 0) return;
+  if (InterlockedExchange(&miga, 0) != 0) migaj(false);
+  if (tytul_zastany) SetConsoleTitleW(zastany_tytul);
   SetConsoleCursorInfo(wyjscie, &zastany_kursor);
   SetConsoleMode(wejscie_konsoli, zastany_tryb_wejscia);
 }
+
 
 // The cursor to column 1 of the row under the lowest text in the console's window,
 // where the shell's prompt then goes.
@@ -129,6 +144,19 @@ bool klawisz_czeka() {
   return false;
 }
 
+// Drops console input that is no key press (mouse, focus, resizing, keys let go), which
+// would keep a wait awake; a key that arrives meanwhile lands behind it and stays. True
+// when a key is waiting.
+bool odrzuc_nie_klawisze() {
+  INPUT_RECORD zdarzenia[64];
+  DWORD widziane = 0;
+  if (!PeekConsoleInputA(wejscie_konsoli, zdarzenia, 64, &widziane) || widziane == 0) return false;
+  if (klawisz_czeka()) return true;
+  DWORD przeczytane = 0;
+  ReadConsoleInputA(wejscie_konsoli, zdarzenia, widziane, &przeczytane);
+  return false;
+}
+
 std::int64_t teraz_100ns() {
   FILETIME ft{};
   GetSystemTimePreciseAsFileTime(&ft);
@@ -177,6 +205,9 @@ bool start() {
     return false;
   }
   GetConsoleCursorInfo(wyjscie, &zastany_kursor);
+  // An empty title (none found) is put back as empty.
+  GetConsoleTitleW(zastany_tytul, 1024);
+  tytul_zastany = true;
   przejety = 1;
   SetConsoleCtrlHandler(przy_zamknieciu, TRUE);
   std::atexit(przywroc);
@@ -230,6 +261,19 @@ void dzwonek() {
   wyslij();
 }
 
+void tytul(std::string_view tekst) {
+  if (tekst == biezacy_tytul) return;
+  biezacy_tytul = tekst;
+  SetConsoleTitleA(biezacy_tytul.c_str());
+}
+
+// A console cannot reverse its screen: its window flashes, caption and taskbar button,
+// from the first tone until the key.
+void blysk(Blysk b) {
+  if (b == Blysk::jasno && InterlockedExchange(&miga, 1) == 0) migaj(true);
+  if (b == Blysk::koniec && InterlockedExchange(&miga, 0) != 0) migaj(false);
+}
+
 std::int64_t time() { return teraz_100ns() / 10'000'000; }
 
 void czekaj_do(std::int64_t sekunda) {
@@ -263,15 +307,7 @@ void czekaj_do(std::int64_t sekunda) {
       return;
     }
 
-    // Input is waiting. If none of it is a key press (mouse, focus, resizing, keys
-    // let go), drop exactly what was seen, or it would keep the wait awake; a key that
-    // arrives meanwhile lands behind those events and stays.
-    INPUT_RECORD zdarzenia[64];
-    DWORD widziane = 0;
-    if (!PeekConsoleInputA(wejscie_konsoli, zdarzenia, 64, &widziane) || widziane == 0) continue;
-    if (klawisz_czeka()) return;
-    DWORD przeczytane = 0;
-    ReadConsoleInputA(wejscie_konsoli, zdarzenia, widziane, &przeczytane);
+    if (odrzuc_nie_klawisze()) return;
   }
 }
 
@@ -301,12 +337,27 @@ ZrodloZnakow& wejscie() {
 }
 
 // Beep returns early where there is no speaker, or on a console that only rings a bell.
-void zagraj(unsigned czestotliwosc_hz, unsigned czas_ms) {
+// It cannot be cut short: after a key, no further tone starts.
+bool zagraj(unsigned czestotliwosc_hz, unsigned czas_ms) {
   wyslij();
   ::Beep(czestotliwosc_hz, czas_ms);
+  return !klawisz_czeka();
 }
+void ucisz() {}
 
 std::int64_t monotoniczny_ms() { return static_cast<std::int64_t>(GetTickCount64()); }
-void spij_ms(std::int64_t ms) { Sleep(static_cast<DWORD>(ms)); }
+bool czekaj_na_klawisz_ms(std::int64_t ms) {
+  const std::int64_t koniec = monotoniczny_ms() + ms;
+  for (;;) {
+    if (klawisz_czeka()) return true;
+    const std::int64_t zostalo = koniec - monotoniczny_ms();
+    if (zostalo <= 0) return false;
+    if (WaitForSingleObject(wejscie_konsoli, static_cast<DWORD>(zostalo)) != WAIT_OBJECT_0) {
+      if (monotoniczny_ms() < koniec) Sleep(static_cast<DWORD>(koniec - monotoniczny_ms()));
+      return klawisz_czeka();
+    }
+    if (odrzuc_nie_klawisze()) return true;
+  }
+}
 
 }  // namespace platforma

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <ctime>
 #include <fstream>
+#include <map>
 #include <memory>
 
 #include "tests/e2e/sprawdzenia.h"
@@ -18,6 +19,14 @@ namespace {
 
 using namespace std::chrono_literals;
 namespace fs = std::filesystem;
+
+// A sanitized build's leak check at exit stops the process's threads with ptrace, which
+// cannot work under strace, nor in a process that setpriv has made another user's.
+// The leak check is left out there; the rest of the sanitizers stay.
+std::map<std::string, std::string> bez_sprawdzania_wyciekow(std::map<std::string, std::string> s) {
+  s["ASAN_OPTIONS"] = (s.count("ASAN_OPTIONS") != 0 ? s["ASAN_OPTIONS"] + ":" : "") + "detect_leaks=0";
+  return s;
+}
 
 double teraz_dokladnie() {
   return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
@@ -47,7 +56,8 @@ TEST(Dysk, AlarmNieCzekaNaDysk) {
   przestaw_zegar(zegar, 0);
   const std::int64_t moment = teraz_utc() + dolicz + 600;
   k.zapisz_zbior(std::to_string(moment));
-  Terminal t(z_wolnym_dyskiem(sciezka_budzika()), k.sciezka(), polacz(k.srodowisko(), czas_z_pliku(zegar)));
+  Terminal t(z_wolnym_dyskiem(sciezka_budzika()), k.sciezka(),
+             bez_sprawdzania_wyciekow(polacz(k.srodowisko(), czas_z_pliku(zegar))));
   ASSERT_TRUE(t.czekaj_na([&] { return pokazane_sekundy(t) > 0; }, 60s)) << t.ekran();
 
   // However long the start took: the moment is now two seconds ahead of the faked clock.
@@ -139,7 +149,7 @@ TEST(Dysk, NieudaneZerowanieJestZgloszone) {
       k.zapisz_zbior(std::to_string(moment));
       ::chmod(k.sciezka().c_str(), 0555);
     }
-    Terminal t(polecenie, k.sciezka(), polacz(k.srodowisko(), zegar_programu));
+    Terminal t(polecenie, k.sciezka(), bez_sprawdzania_wyciekow(polacz(k.srodowisko(), zegar_programu)));
     if (po_dzwonieniu) {
       ASSERT_TRUE(t.czekaj_na([&] { return pokazane_sekundy(t) > 0; }, 30s)) << t.ekran();
       przestaw_zegar(zegar, moment - dolicz - teraz_utc() - 1);

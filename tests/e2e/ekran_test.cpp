@@ -118,16 +118,25 @@ TEST(Ekran, ZatrzymanieIWznowienieOdnawiajaEkran) {
     t.sygnal(nr);
     ASSERT_TRUE(t.czekaj_na([&] { return t.stan_programu() == 'T'; })) << "stopped";
     if (nr == SIGTSTP) {
-      // The terminal given back as a shell expects of a stopped job.
+      // The terminal given back as a shell expects of a stopped job, its own title too.
       EXPECT_TRUE(t.czekaj_na([&] { return t.tryb_kanoniczny_z_echem() && t.kursor_widoczny(); }, 2s));
       EXPECT_EQ(t.kursor(), std::make_pair(1, 5)) << "under the countdown";
+      const std::string& w = t.wszystko_wypisane();
+      EXPECT_GT(w.rfind("\x1b[23;0t"), w.rfind("\x1b]2;")) << "the terminal's title back while stopped";
     } else {
       t.ustaw_tryb_kanoniczny();  // what the shell does to a stopped job's terminal
     }
     t.obcy_tekst("\r\n[1]+  Stopped   budzik\r\n$ ls\r\nczas_alarmu.txt\r\n$ fg\r\n");
 
+    const std::size_t przed_wznowieniem = t.wszystko_wypisane().size();
     t.sygnal(SIGCONT);
     EXPECT_TRUE(t.czekaj_na([&] { return wiersze(t) == przed; }, 3s)) << "drawn anew\n" << t.ekran();
+    if (nr == SIGTSTP) {
+      // Ours again: the terminal's saved anew, then the time left.
+      const std::string po = t.wszystko_wypisane().substr(przed_wznowieniem);
+      EXPECT_NE(po.find("\x1b[22;0t"), std::string::npos);
+      EXPECT_GT(po.find("\x1b]2;00:05:00 budzik"), po.find("\x1b[22;0t"));
+    }
     EXPECT_TRUE(t.czekaj_na([&] { return !t.tryb_kanoniczny_z_echem() && !t.kursor_widoczny(); }, 2s));
     t.wyslij("x");
     EXPECT_TRUE(t.czekaj_na_tekst(10, 10, menu_przerwania)) << "keys work again\n" << t.ekran();

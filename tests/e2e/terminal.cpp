@@ -50,8 +50,11 @@ Terminal::Terminal(const std::vector<std::string>& polecenie, const std::filesys
   vterm_screen_set_callbacks(ekran_, &wywolania, &kursor_widoczny_);
   vterm_screen_reset(ekran_, 1);
 
-  std::vector<std::string> zmienne = {"PATH=/usr/bin:/bin", "TERM=xterm-256color", "LANG=C.UTF-8"};
-  for (const auto& [k, v] : srodowisko) zmienne.push_back(k + "=" + v);
+  // A minimal environment, where the test's own variables win (TERM among them).
+  std::map<std::string, std::string> wszystkie = {{"PATH", "/usr/bin:/bin"}, {"TERM", "xterm-256color"}, {"LANG", "C.UTF-8"}};
+  for (const auto& [k, v] : srodowisko) wszystkie[k] = v;
+  std::vector<std::string> zmienne;
+  for (const auto& [k, v] : wszystkie) zmienne.push_back(k + "=" + v);
   std::vector<char*> envp;
   for (auto& z : zmienne) envp.push_back(z.data());
   envp.push_back(nullptr);

@@ -56,12 +56,22 @@ TEST(Terminal, ZapisanyMomentOdliczaDoAlarmuIDzwoniDoKlawisza) {
   EXPECT_EQ(t.komorki(10, 4, 12), "00 : 00 : 00");
   // Let it ring through more than one pair, then press a key that no menu takes.
   ASSERT_TRUE(t.czekaj_na([&] { return tony_co_10_ms(k.dzwiek()).find("NW") != std::string::npos; }, 5s));
+  // The samples reach the device as they are due, so the second tone took its length.
+  EXPECT_GE(std::chrono::steady_clock::now() - poczatek_dzwieku, 900ms) << "the 1000 ms tone hurried";
+  const std::size_t dzwiek_przy_klawiszu = k.dzwiek().size();
+  const auto& wypisane = t.wszystko_wypisane();
+  const auto dzwonki = [&] { return static_cast<std::size_t>(std::count(wypisane.begin(), wypisane.end(), '\a')); };
+  const std::size_t dzwonki_przy_klawiszu = dzwonki();
   t.wyslij("x");
+  const auto klawisz = std::chrono::steady_clock::now();
   ASSERT_TRUE(t.czekaj_na_tekst(10, 10, menu_startowe, 5s)) << t.ekran();
+  EXPECT_LT(std::chrono::steady_clock::now() - klawisz, 300ms) << "the start menu at once";
   const std::size_t dzwiek_przy_menu = k.dzwiek().size();
-  const auto czas_dzwieku = std::chrono::steady_clock::now() - poczatek_dzwieku;
+  EXPECT_LE(dzwiek_przy_menu - dzwiek_przy_klawiszu, 4800u) << "no more than 0.1 s of sound after the key";
+  EXPECT_EQ(dzwonki(), dzwonki_przy_klawiszu) << "no bell after the key";
 
-  // What played: 1396 Hz for 200 ms and 1174 Hz for 1000 ms, in turn.
+  // What played: 1396 Hz for 200 ms and 1174 Hz for 1000 ms, in turn; the last one cut
+  // by the key.
   const std::string tony = tony_co_10_ms(k.dzwiek());
   // Runs of one tone, measured in 10 ms blocks.
   std::vector<std::pair<char, int>> odcinki;
@@ -70,19 +80,19 @@ TEST(Terminal, ZapisanyMomentOdliczaDoAlarmuIDzwoniDoKlawisza) {
     if (odcinki.empty() || odcinki.back().first != c) odcinki.push_back({c, 0});
     ++odcinki.back().second;
   }
-  ASSERT_GE(odcinki.size(), 4u) << tony;
+  ASSERT_GE(odcinki.size(), 3u) << tony;
   for (std::size_t i = 0; i < odcinki.size(); ++i) {
     EXPECT_EQ(odcinki[i].first, i % 2 == 0 ? 'W' : 'N') << tony;
     const int oczekiwane = i % 2 == 0 ? 20 : 100;
-    EXPECT_NEAR(odcinki[i].second, oczekiwane, 2) << "tone " << i << " in " << tony;
+    if (i + 1 < odcinki.size()) {
+      EXPECT_NEAR(odcinki[i].second, oczekiwane, 2) << "tone " << i << " in " << tony;
+    } else {
+      EXPECT_LT(odcinki[i].second, oczekiwane) << "the last tone cut short: " << tony;
+    }
   }
-  EXPECT_EQ(odcinki.size() % 2, 0u) << "the alarm stops after a whole pair";
-  // The recording device takes samples at once; the tones still last their length.
-  EXPECT_GE(czas_dzwieku, (odcinki.size() / 2 - 1) * 1200ms);
-  // Beside the tones, one terminal bell with each pair, for a user whose speaker is
-  // somewhere else.
-  const auto& wypisane = t.wszystko_wypisane();
-  EXPECT_EQ(static_cast<std::size_t>(std::count(wypisane.begin(), wypisane.end(), '\a')), odcinki.size() / 2);
+  // Beside the tones, one terminal bell with each pair begun, for a user whose speaker
+  // is somewhere else.
+  EXPECT_EQ(dzwonki(), (odcinki.size() + 1) / 2);
 
   t.wyslij("p");
   const int status = t.czekaj_na_koniec();

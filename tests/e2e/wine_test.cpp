@@ -159,6 +159,29 @@ TEST(Wine, AlarmZWierszaPolecen) {
   }
 }
 
+// The console's title under wine, which shows it to the terminal as an OSC sequence:
+// the time left while counting down, and the title found at start back after a quit.
+TEST(Wine, TytulKonsoli) {
+  if (brak_exe()) GTEST_SKIP() << BUDZIK_EXE_WINDOWS << " is missing: build the windows preset first";
+  Katalog k;
+  k.zapisz_zbior(std::to_string(teraz_utc() + dolicz + 600));
+  Terminal t(budzik_exe(), k.sciezka(), srodowisko_wine(k));
+  ASSERT_TRUE(t.czekaj_na([&] { return pokazane_sekundy(t) > 0; }, start_wine)) << t.ekran();
+  const std::string& w = t.wszystko_wypisane();
+  EXPECT_TRUE(t.czekaj_na([&] {
+    const std::size_t od = w.find(";00:09:");
+    return od != std::string::npos && od >= 3 && w.compare(od - 3, 2, "\x1b]") == 0 &&
+           w.compare(od + 9, 7, " budzik") == 0;
+  })) << "a title with the time left";
+  const std::size_t przed = w.size();
+  t.wyslij("xp");
+  t.czekaj_na_koniec(20s);
+  const std::size_t ostatni = w.rfind("\x1b]");
+  ASSERT_NE(ostatni, std::string::npos);
+  EXPECT_GT(ostatni, przed) << "a title set again on the way out";
+  EXPECT_EQ(w.find("budzik", ostatni), std::string::npos) << "the title found at start, not ours: " << w.substr(ostatni);
+}
+
 // The arguments as typed in cmd or PowerShell: answered without taking the console,
 // clearing it or touching the file.
 TEST(Wine, ArgumentyBezPrzejmowaniaKonsoli) {

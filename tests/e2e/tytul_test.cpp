@@ -1,0 +1,131 @@
+// Seen as well as heard: the time left in the terminal's title, the screen flashing in
+// reverse video with the tones, and silence the moment a key is pressed.
+#include <signal.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+
+#include "tests/e2e/sprawdzenia.h"
+#include "tests/e2e/terminal.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr char zachowaj[] = "\x1b[22;0t";
+constexpr char oddaj[] = "\x1b[23;0t";
+constexpr char jasno[] = "\x1b[?5h";
+constexpr char zwykle[] = "\x1b[?5l";
+
+// Every title set (OSC 2 ... ST), in order.
+std::vector<std::string> tytuly(const std::string& wypisane) {
+  std::vector<std::string> t;
+  for (std::size_t od = wypisane.find("\x1b]2;"); od != std::string::npos; od = wypisane.find("\x1b]2;", od + 1)) {
+    const std::size_t koniec = wypisane.find("\x1b\\", od);
+    if (koniec == std::string::npos) break;
+    t.push_back(wypisane.substr(od + 4, koniec - od - 4));
+  }
+  return t;
+}
+
+std::size_t ile(const std::string& w, const std::string& co) {
+  std::size_t n = 0;
+  for (std::size_t od = w.find(co); od != std::string::npos; od = w.find(co, od + 1)) ++n;
+  return n;
+}
+
+// A terminal whose terminfo entry has a title gets the time left in it, its own title
+// saved first and given back on the way out, by P or by a signal; one without (the
+// Linux console) never gets a title sequence at all.
+TEST(Tytul, CzasPozostalyWTytule) {
+  for (const char* term : {"xterm-256color", "linux"}) {
+    for (const bool sygnalem : {false, true}) {
+      SCOPED_TRACE(std::string(term) + (sygnalem ? ", SIGTERM" : ", P"));
+      const bool ma_tytul = std::string(term) != "linux";
+      Katalog k;
+      k.zapisz_zbior(std::to_string(teraz_utc() + dolicz + 600));
+      Terminal t(sciezka_budzika(), k.sciezka(), polacz({{"TERM", term}}, k.srodowisko()));
+      ASSERT_TRUE(t.czekaj_na([&] { return pokazane_sekundy(t) > 0 && pokazane_sekundy(t) < 600; })) << t.ekran();
+      if (ma_tytul) {
+        // The title follows the screen's time left.
+        EXPECT_TRUE(t.czekaj_na([&] {
+          const auto w = tytuly(t.wszystko_wypisane());
+          const std::string na_ekranie = t.komorki(10, 4, 12);
+          std::string oczekiwany = na_ekranie.substr(0, 2) + ":" + na_ekranie.substr(5, 2) + ":" + na_ekranie.substr(10, 2);
+          return !w.empty() && w.back() == oczekiwany + " budzik";
+        })) << ::testing::PrintToString(tytuly(t.wszystko_wypisane()));
+      }
+      if (sygnalem) {
+        t.sygnal(SIGTERM);
+        sprawdz_koniec_od_sygnalu(t, SIGTERM);
+      } else {
+        t.wyslij("xp");
+        EXPECT_EQ(t.czekaj_na_koniec(), 0);
+      }
+      const std::string& w = t.wszystko_wypisane();
+      if (!ma_tytul) {
+        EXPECT_EQ(w.find("\x1b]"), std::string::npos) << "no title sequence for a terminal without one";
+        EXPECT_EQ(w.find(zachowaj), std::string::npos);
+        EXPECT_EQ(w.find(oddaj), std::string::npos);
+        continue;
+      }
+      const auto t_tytuly = tytuly(w);
+      ASSERT_GE(t_tytuly.size(), 1u);
+      EXPECT_EQ(ile(w, zachowaj), 1u);
+      EXPECT_EQ(ile(w, oddaj), 1u);
+      EXPECT_LT(w.find(zachowaj), w.find("\x1b]2;")) << "the terminal's title saved before ours";
+      EXPECT_GT(w.find(oddaj), w.rfind("\x1b]2;")) << "and given back after our last";
+      if (!sygnalem) {
+        EXPECT_EQ(t_tytuly.back(), "budzik") << "the menu's title";
+      }
+      for (std::size_t i = 1; i < t_tytuly.size(); ++i) EXPECT_NE(t_tytuly[i], t_tytuly[i - 1]) << "sent only on a change";
+    }
+  }
+}
+
+// While it rings: ALARM in the title, the screen reversed for the first tone of each
+// pair and back for the second; a key silences it at once (no further bell, the start
+// menu within 0.3 s, normal video); so does a signal, which leaves normal video too.
+TEST(Tytul, BlyskAlarmuIKoniecNaKlawisz) {
+  for (const bool sygnalem : {false, true}) {
+    SCOPED_TRACE(sygnalem ? "SIGTERM while ringing" : "a key");
+    Katalog k;
+    const auto zegar = k.sciezka() / "zegar";
+    przestaw_zegar(zegar, 0);
+    const std::int64_t moment = teraz_utc() + dolicz + 600;
+    k.zapisz_zbior(std::to_string(moment));
+    Terminal t(sciezka_budzika(), k.sciezka(), polacz(k.srodowisko(), czas_z_pliku(zegar)));
+    ASSERT_TRUE(t.czekaj_na([&] { return pokazane_sekundy(t) > 0; })) << t.ekran();
+    przestaw_zegar(zegar, moment - dolicz - teraz_utc() - 1);
+    const std::string& w = t.wszystko_wypisane();
+    ASSERT_TRUE(t.czekaj_na([&] { return w.find('\a') != std::string::npos; }, 10s)) << t.ekran();
+    // About 3.8 s of ringing: three pairs and more.
+    ASSERT_TRUE(t.czekaj_na([&] { return std::count(w.begin(), w.end(), '\a') >= 4; }, 10s));
+    EXPECT_GE(ile(w, jasno), 3u);
+    EXPECT_GE(ile(w, zwykle), 3u);
+    EXPECT_LT(w.find(jasno), w.find(zwykle)) << "reversed first, then back";
+    const auto t_tytuly = tytuly(w);
+    EXPECT_NE(std::find(t_tytuly.begin(), t_tytuly.end(), "ALARM budzik"), t_tytuly.end());
+    const std::size_t dzwonki = static_cast<std::size_t>(std::count(w.begin(), w.end(), '\a'));
+    const std::size_t przed = w.size();
+    if (sygnalem) {
+      t.sygnal(SIGTERM);
+      sprawdz_koniec_od_sygnalu(t, SIGTERM);
+    } else {
+      t.wyslij("x");
+      const auto klawisz = std::chrono::steady_clock::now();
+      ASSERT_TRUE(t.czekaj_na_tekst(10, 10, menu_startowe, 5s)) << t.ekran();
+      EXPECT_LT(std::chrono::steady_clock::now() - klawisz, 300ms) << "the start menu at once";
+      t.czekaj_na([] { return false; }, 1500ms);  // a whole pair's time: nothing more rings
+    }
+    EXPECT_EQ(static_cast<std::size_t>(std::count(w.begin(), w.end(), '\a')), dzwonki) << "no bell after";
+    EXPECT_GT(w.rfind(zwykle), w.rfind(jasno)) << "normal video at the end";
+    EXPECT_GT(w.rfind(zwykle), przed - 1) << "sent after the key or the signal";
+    if (!sygnalem) {
+      t.wyslij("p");
+      EXPECT_EQ(t.czekaj_na_koniec(), 0);
+    }
+  }
+}
+
+}  // namespace

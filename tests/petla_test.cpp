@@ -200,17 +200,44 @@ TEST_F(Petla, NiezapisanyMomentJestPokazanyAzDoUdanegoZapisu) {
       << "the moment, moved by the 20 s the menu waited";
 }
 
+// A continuation draws a fresh countdown frame: while the write still fails, the new
+// frame carries the line again.
+TEST_F(Petla, NiezapisanyMomentPoKontynuacjiNadalPokazany) {
+  std::filesystem::create_directory(nazwa_zbioru);
+  const std::int64_t start = testowa::teraz_ms();
+  testowa::klawisze("ao");
+  testowa::wejscie("0 5\n");
+  testowa::klawisz('x', start + 10'000);
+  testowa::klawisze("kc", start + 15'000);
+  testowa::klawisz('x', start + 20'000);
+  try {
+    budzik();
+  } catch (const testowa::KoniecSkryptu&) {
+  }
+  ASSERT_EQ(testowa::ekrany_przy_klawiszu().size(), 7u);  // a, o, x, k, c, x, and the menu waiting after it
+  EXPECT_EQ(komorki_przy_klawiszu(5, 10, 7, static_cast<int>(nie_zapisano.size())), nie_zapisano)
+      << "the countdown after the continuation";
+  EXPECT_EQ(komorki_przy_klawiszu(5, 10, 3, 20), "Czas do konca alarmu");
+}
+
 // A stored moment that fell due while the program was not running is still dropped,
 // and the start menu says it went by: its time of day, and its date when not today.
 TEST_F(Petla, PrzegapionyAlarmJestZgloszonyWMenuStartowym) {
   // 11:00:00 on 15.12.2026 by the corrected clock.
   const std::int64_t teraz = teraz_skorygowany();
+  // 23:30 UTC on 15.12.2026: 00:30 on the 16th by the corrected clock.
+  const std::int64_t po_polnocy_ms = (poludnie_utc + 13 * 3600 + 30 * 60) * 1000;
+  const std::int64_t polnoc_16 = poludnie_utc - 10 * 3600 + 86400;  // corrected 16.12 00:00
   const struct {
     const char* nazwa;
     std::string tresc;
     std::string wiersz_7;  // from column 10
+    std::int64_t zegar_ms = poludnie_utc * 1000;
   } przypadki[] = {
       {"minute ago", std::to_string(teraz - 60), "Alarm na 10:59:00 minal, gdy program nie dzialal"},
+      // Today is the corrected clock's day, not the UTC date's: no date before it.
+      {"after the corrected midnight", std::to_string(polnoc_16 + 600),
+       "Alarm na 00:10:00 minal, gdy program nie dzialal", po_polnocy_ms},
       {"a day ago", std::to_string(teraz - 86400 + 30 * 60),
        "Alarm na 14.12.2026 11:30:00 minal, gdy program nie dzialal"},
       {"a year ago", std::to_string(teraz - 365 * 86400), "Alarm na 15.12.2025 11:00:00 minal, gdy program nie dzialal"},
@@ -219,7 +246,7 @@ TEST_F(Petla, PrzegapionyAlarmJestZgloszonyWMenuStartowym) {
   };
   for (const auto& p : przypadki) {
     SCOPED_TRACE(p.nazwa);
-    od_nowa();
+    od_nowa(p.zegar_ms);
     zapisz_zbior(p.tresc);
     testowa::klawisze("ap");  // A, then P in the mode menu does nothing, so it waits
     try {

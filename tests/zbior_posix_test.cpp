@@ -105,7 +105,7 @@ TEST_F(ZbiorPosix, KatalogTylkoDoOdczytuNieZmieniaNic) {
   ::chmod(".", 0755);
   EXPECT_FALSE(zapisany);
   EXPECT_EQ(zbior(), "1797307499");
-  EXPECT_FALSE(std::filesystem::exists(std::string(nazwa_zbioru) + ".tmp"));
+  EXPECT_EQ(nazwy_bez_blokady("."), std::set<std::string>{nazwa_zbioru}) << "no temporary file of the writer's left";
 }
 
 TEST_F(ZbiorPosix, PlikTylkoDoOdczytuNieJestZastepowany) {

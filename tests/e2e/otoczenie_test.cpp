@@ -160,7 +160,7 @@ TEST(Otoczenie, DwaProcesyPiszaceNarazZostawiajaCalaLiczbe) {
 TEST(Otoczenie, KazdySygnalKonczacyOddajeTerminal) {
   for (const int nr : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE, SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM,
                        SIGPROF, SIGXCPU, SIGXFSZ, SIGPOLL, SIGSYS, SIGTRAP, SIGSEGV, SIGBUS, SIGFPE,
-                       SIGILL, SIGABRT}) {
+                       SIGILL, SIGABRT, SIGRTMIN, SIGRTMIN + 1, SIGRTMAX}) {
     SCOPED_TRACE(strsignal(nr));
     Katalog k;
     const std::string moment = std::to_string(teraz_utc() + dolicz + 600);
@@ -175,8 +175,9 @@ TEST(Otoczenie, KazdySygnalKonczacyOddajeTerminal) {
   }
 }
 
-// The wall clock set back or forward during a countdown: the time left on the screen
-// follows within a second or two, never frozen for the length of the step.
+// The wall clock set back or forward during a countdown, a resize coming with each step:
+// the time left on the screen follows within a second or two, never frozen for the
+// length of the step.
 TEST(Otoczenie, SkokZegaraWObieStrony) {
   Katalog k;
   const fs::path przesuniecie = k.sciezka() / "przesuniecie";
@@ -193,6 +194,9 @@ TEST(Otoczenie, SkokZegaraWObieStrony) {
       wy << (krok >= 0 ? "+" : "") << krok << "\n";
     }
     fs::rename(przesuniecie.string() + ".nowy", przesuniecie);
+    // A wake that is no key comes with the step: the wait still ends at the next
+    // second of the stepped clock.
+    t.zmien_rozmiar(t.kolumny() == 120 ? 100 : 120, 30);
     // Time left = the moment minus the faked clock.
     EXPECT_TRUE(t.czekaj_na(
         [&] {

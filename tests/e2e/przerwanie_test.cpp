@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <ctime>
 #include <fstream>
 
@@ -99,6 +100,31 @@ TEST(TerminalPrzerwanie, StrzalkaWDolKonczyProgram) {
   const int status = t.czekaj_na_koniec();
   ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status << t.ekran();
   EXPECT_EQ(k.zbior(), std::to_string(moment));
+}
+
+// A lone Escape is a key of its own once nothing follows it for 40 ms: the countdown's
+// wait ends at that limit and opens the interruption menu, rather than at the next
+// second or later.
+TEST(TerminalPrzerwanie, SamEscapeOtwieraMenuOdRazu) {
+  Katalog k;
+  k.zapisz_zbior(std::to_string(teraz_utc() + dolicz + 600));
+  Terminal t(sciezka_budzika(), k.sciezka(), k.srodowisko());
+  ASSERT_TRUE(t.czekaj_na([&] { return pokazane_sekundy(t) > 0; })) << t.ekran();
+  std::vector<double> czasy;
+  for (int i = 0; i < 5; ++i) {
+    const auto start = std::chrono::steady_clock::now();
+    t.wyslij("\x1b");
+    ASSERT_TRUE(t.czekaj_na_tekst(10, 10, menu_przerwania, 5s)) << t.ekran();
+    czasy.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    t.wyslij("kc");  // continue by the time left
+    ASSERT_TRUE(t.czekaj_na([&] { return t.komorki(10, 10, 5) == "     " && pokazane_sekundy(t) > 0; }, 5s));
+  }
+  // The median of five, so one slow moment of a loaded machine does not decide it; a
+  // lost Escape limit waits for the next second instead, half a second on the median.
+  std::sort(czasy.begin(), czasy.end());
+  EXPECT_LT(czasy[2], 150.0) << ::testing::PrintToString(czasy);
+  t.wyslij("xp");
+  EXPECT_EQ(t.czekaj_na_koniec(), 0);
 }
 
 }  // namespace

@@ -12,9 +12,13 @@ namespace {
 
 using namespace std::chrono_literals;
 
+// A whole cycle on a clock the test steps (running with the system's, off by what its
+// file says): the minute of the countdown passes in two steps, not in a real minute.
 TEST(TerminalWpis, CalyCyklOZeroJeden) {
   Katalog k;
-  Terminal t(sciezka_budzika(), k.sciezka(), k.srodowisko());
+  const auto zegar = k.sciezka() / "zegar";
+  przestaw_zegar(zegar, 0);
+  Terminal t(sciezka_budzika(), k.sciezka(), polacz(k.srodowisko(), czas_z_pliku(zegar)));
   ASSERT_TRUE(t.czekaj_na_tekst(10, 10, menu_startowe)) << t.ekran();
   EXPECT_FALSE(t.echo()) << "menu keys are never echoed";
   t.wyslij("a");
@@ -39,8 +43,13 @@ TEST(TerminalWpis, CalyCyklOZeroJeden) {
   EXPECT_NEAR(static_cast<double>(moment), static_cast<double>(wpisano + dolicz + 60), 1.0)
       << "the file holds the moment while the alarm is pending";
 
-  ASSERT_TRUE(t.czekaj_na_tekst(10, 4, "00 : 00 : 30", 35s)) << t.ekran();
-  ASSERT_TRUE(t.czekaj_na([&] { return alarm_slychac(t, k); }, 35s))
+  // Thirty seconds on: the screen follows within a second; then two seconds before the
+  // moment, and it rings.
+  const std::int64_t teraz_przy_wpisie = teraz_utc();
+  przestaw_zegar(zegar, moment - dolicz - teraz_przy_wpisie - 30);
+  ASSERT_TRUE(t.czekaj_na([&] { return pokazuje_okolo(t, 30, 2); }, 5s)) << t.ekran();
+  przestaw_zegar(zegar, moment - dolicz - teraz_utc() - 2);
+  ASSERT_TRUE(t.czekaj_na([&] { return alarm_slychac(t, k); }, 10s))
       << t.ekran();
   EXPECT_EQ(t.komorki(10, 4, 12), "00 : 00 : 00");
   // Set back to 0 beside the ringing, as soon as the disk has it.

@@ -1,11 +1,16 @@
 // budzik.exe, the Windows console build, under wine in a real terminal emulator: the
 // same screens, keys and file as the POSIX build.
+#include <dirent.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <ctime>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <string>
 
 #include "tests/e2e/terminal.h"
 
@@ -157,6 +162,69 @@ TEST(Wine, AlarmZWierszaPolecen) {
     t.wyslij("xp");
     t.czekaj_na_koniec(20s);
   }
+}
+
+// CPU time of budzik.exe's process (every thread), in milliseconds: the process of this
+// test's wine prefix that wine has given budzik.exe's name.
+double cpu_budzika_exe_ms() {
+  const char* prefiks = std::getenv("WINEPREFIX");
+  const std::string nasz = std::string("WINEPREFIX=") + (prefiks != nullptr ? prefiks : "") + '\0';
+  double ns = 0;
+  if (DIR* d = opendir("/proc")) {
+    while (dirent* w = readdir(d)) {
+      const std::string pid = w->d_name;
+      if (pid.find_first_not_of("0123456789") != std::string::npos) continue;
+      std::ifstream linia("/proc/" + pid + "/cmdline", std::ios::binary);
+      const std::string polecenie((std::istreambuf_iterator<char>(linia)), std::istreambuf_iterator<char>());
+      if (polecenie.find("budzik.exe") == std::string::npos) continue;
+      std::ifstream zmienne("/proc/" + pid + "/environ", std::ios::binary);
+      const std::string srodowisko((std::istreambuf_iterator<char>(zmienne)), std::istreambuf_iterator<char>());
+      if (srodowisko.find(nasz) == std::string::npos) continue;
+      if (DIR* watki = opendir(("/proc/" + pid + "/task").c_str())) {
+        while (dirent* t = readdir(watki)) {
+          if (t->d_name[0] == '.') continue;
+          std::ifstream we("/proc/" + pid + "/task/" + t->d_name + "/schedstat");
+          double n = 0;
+          if (we >> n) ns += n;
+        }
+        closedir(watki);
+      }
+    }
+    closedir(d);
+  }
+  return ns / 1e6;
+}
+
+// Between seconds the countdown sleeps: over three seconds of it budzik.exe takes a
+// sliver of a core (a timer due at the wrong time would keep it spinning).
+TEST(Wine, OdliczanieSpiMiedzySekundami) {
+  if (brak_exe()) GTEST_SKIP() << BUDZIK_EXE_WINDOWS << " is missing: build the windows preset first";
+  Katalog k;
+  k.zapisz_zbior(std::to_string(teraz_utc() + dolicz + 600));
+  Terminal t(budzik_exe(), k.sciezka(), srodowisko_wine(k));
+  ASSERT_TRUE(t.czekaj_na([&] { return pokazane_sekundy(t) > 0; }, start_wine)) << t.ekran();
+  // Three changes of the seconds on the screen (the first frame passes through
+  // 00 : 09 : 00 while it is drawn, so only values near the start count).
+  std::set<int> widziane;
+  const auto sekundy_mijaja = [&](std::size_t ile) {
+    return t.czekaj_na(
+        [&] {
+          const int s = pokazane_sekundy(t);
+          if (s > 560) widziane.insert(s);
+          return widziane.size() >= ile;
+        },
+        10s);
+  };
+  ASSERT_TRUE(sekundy_mijaja(1)) << t.ekran();
+  const double cpu_od = cpu_budzika_exe_ms();
+  const auto start = std::chrono::steady_clock::now();
+  ASSERT_TRUE(sekundy_mijaja(4)) << t.ekran();
+  const double sekund = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  const double cpu = cpu_budzika_exe_ms() - cpu_od;
+  EXPECT_GT(cpu_od, 0.0) << "the process was found";
+  EXPECT_LT(cpu, 0.2 * 1000 * sekund) << cpu << " ms of CPU in " << sekund << " s";
+  t.wyslij("xp");
+  t.czekaj_na_koniec(20s);
 }
 
 // The console's title under wine, which shows it to the terminal as an OSC sequence:

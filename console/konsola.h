@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <string_view>
 
+#include "console/liczby.h"
+
 namespace konsola {
 
 // Takes over the terminal. False when there is no terminal to run in; then nothing has
@@ -53,12 +55,6 @@ std::int64_t time();
 // Sleeps until a key is waiting or time() reaches `sekunda`, whichever comes first.
 void czekaj_do(std::int64_t sekunda);
 
-enum class Odczyt {
-  liczba,       // a number within the signed 32-bit range
-  brak_liczby,  // no number where one was due; the rest of the line is dropped
-  za_duza,      // more than 32 bits hold; the rest of the line is dropped
-  koniec,       // standard input can give nothing more
-};
 // Reads one integer from standard input. At a terminal the line is typed into a field
 // the program draws itself at this 0-based column and row (to the screen's right edge,
 // never further), with Backspace and Ctrl+U; elsewhere (a pipe, a file) it is read as

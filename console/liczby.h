@@ -7,7 +7,15 @@
 #include <string_view>
 #include <utility>
 
-#include "console/konsola.h"
+namespace konsola {
+// What one read of a number found.
+enum class Odczyt {
+  liczba,       // a number within the signed 32-bit range
+  brak_liczby,  // no number where one was due; the rest of the line is dropped
+  za_duza,      // more than 32 bits hold; the rest of the line is dropped
+  koniec,       // standard input can give nothing more
+};
+}  // namespace konsola
 
 // Characters of standard input, one at a time.
 class ZrodloZnakow {

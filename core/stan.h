@@ -53,8 +53,6 @@ void oblicz_czas();
 void koniec_czasu_alarmu();
 void przesun_alarm();
 
-void odczyt_zbioru_czasu();
-void zapis_zbioru_czasu();
 
 // Back to the state a fresh start has (tests run many starts in one process).
 void zeruj_stan();

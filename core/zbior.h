@@ -15,6 +15,13 @@ inline constexpr const char* nazwa_zbioru = "czas_alarmu.txt";
 // does not start with a number, otherwise the number held to the signed 32-bit range.
 std::optional<std::int32_t> odczytaj_liczbe(ZrodloZnakow& we);
 
+// Loads czas_alarmu from the file (a missing, empty or unreadable file leaves it as it
+// was; content that is no number gives 0).
+void odczyt_zbioru_czasu();
+// Stores czas_alarmu in the file, replacing it in one step; the result, and what the
+// file now holds, go into the alarm state.
+void zapis_zbioru_czasu();
+
 // Stores czas_alarmu, as zapis_zbioru_czasu does, beside the program's own flow: the
 // alarm it comes before never waits for a slow or hung disk.
 void zapis_zbioru_czasu_w_tle();

@@ -23,6 +23,7 @@
 #include "console/konsola.h"
 #include "core/cykl.h"
 #include "core/stan.h"
+#include "core/zbior.h"
 #include "screens/ekrany.h"
 #include "screens/wspolne.h"
 

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "core/stan.h"
+#include "core/zbior.h"
 
 int main(int argc, char** argv) {
   if (argc == 3) {

@@ -21,10 +21,7 @@ void co_zrobic_1() {
     pisz_xy(10, 7, "Alarm na " + chwila_alarmu(przegapiony_alarm) + " minal, gdy program nie dzialal");
     przegapiony_alarm = 0;
   }
-  // The alarm that just rang is being set back to 0 in the file: if that fails, the
-  // menu says so as soon as it is known, unless a key comes first.
-  while (zapis_w_toku() && konsola::_kbhit() == 0) konsola::czekaj_do(konsola::time() + 1);
-  zapis_w_toku();
+  zapis_w_toku();  // a reset that has ended meanwhile is taken in, and told if it failed
   pokaz_stary_alarm();
   czekaj_na_klawisz("AaPp");
   if (znak == 'P' || znak == 'p') zakoncz_program();

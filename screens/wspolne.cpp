@@ -36,7 +36,15 @@ bool przyjety(std::uint16_t kod, std::string_view przyjmowane) {
 void czekaj_na_klawisz(std::string_view przyjmowane) {
   konsola::tytul("budzik");  // every menu
   znak = 'x';
+  // The reset of the alarm that just rang may still be under way: keys are taken as
+  // ever, and as soon as it has ended the screen says whether it failed.
+  bool w_toku = zapis_w_toku();
   while (!przyjety(znak, przyjmowane)) {
+    while (w_toku && konsola::_kbhit() == 0) {
+      w_toku = zapis_w_toku();
+      if (!w_toku) pokaz_stary_alarm();
+      if (w_toku) konsola::czekaj_do(konsola::time() + 1);
+    }
     znak = static_cast<std::uint16_t>(konsola::_getch());
     if (znak == 0 || znak == 224) {
       konsola::_getch();

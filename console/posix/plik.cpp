@@ -55,7 +55,7 @@ struct Cel {
 // could point the program at a file of the user's that it would then overwrite.
 bool wolno_podazac(int katalog, const struct stat& link) {
   struct stat k{};
-  if (fstat(katalog, &k) != 0) return false;
+  if (fstatat(katalog, ".", &k, 0) != 0) return false;
   const bool wspolny = (k.st_mode & S_ISVTX) != 0 && (k.st_mode & S_IWOTH) != 0;
   return !wspolny || link.st_uid == geteuid() || link.st_uid == k.st_uid;
 }
@@ -95,10 +95,7 @@ konsola::Zapis znajdz_cel(const char* nazwa, Cel& cel) {
     cel.istnieje = true;
     if (!S_ISLNK(cel.st.st_mode)) return konsola::Zapis::udany;
 
-    // The directory itself, for the rule: AT_FDCWD names no descriptor to fstat.
-    Katalog tutaj;
-    if (cel.katalog.fd() == AT_FDCWD) tutaj = Katalog(open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (!wolno_podazac(cel.katalog.fd() == AT_FDCWD ? tutaj.fd() : cel.katalog.fd(), cel.st)) {
+    if (!wolno_podazac(cel.katalog.fd(), cel.st)) {
       return konsola::Zapis::obce_dowiazanie;
     }
     char dalej[PATH_MAX];
@@ -172,9 +169,7 @@ konsola::WynikZapisu wez_blokade(const Cel& cel) {
   if (nowy && geteuid() == 0) {
     // Made by root in somebody's directory: it stays theirs, like the alarm file.
     struct stat k{};
-    Katalog tutaj;
-    if (cel.katalog.fd() == AT_FDCWD) tutaj = Katalog(open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (fstat(cel.katalog.fd() == AT_FDCWD ? tutaj.fd() : cel.katalog.fd(), &k) == 0) {
+    if (fstatat(cel.katalog.fd(), ".", &k, 0) == 0) {
       [[maybe_unused]] const int r = fchown(fd, k.st_uid, k.st_gid);
     }
   }

@@ -42,7 +42,7 @@ Skan skanuj_liczbe(ZrodloZnakow& zrodlo) {
   return {Skan::Rodzaj::liczba, ujemna ? -wartosc : wartosc};
 }
 
-konsola::Odczyt czytaj_liczbe(ZrodloZnakow& zrodlo, std::int32_t& wynik, bool z_minutami) {
+konsola::Odczyt liczba_z_wejscia(ZrodloZnakow& zrodlo, std::int32_t& wynik, bool z_minutami) {
   const Skan skan = skanuj_liczbe(zrodlo);
   switch (skan.rodzaj) {
     case Skan::Rodzaj::koniec:

@@ -55,7 +55,7 @@ Skan skanuj_liczbe(ZrodloZnakow& zrodlo);
 // `z_minutami` (the hours of an entry), a ':' or '.' right after the number is taken
 // too, so "0:30" and "7.30" give the minutes as the next number read; negative hours,
 // which the entry refuses, take the rest of their line along.
-konsola::Odczyt czytaj_liczbe(ZrodloZnakow& zrodlo, std::int32_t& wynik, bool z_minutami = false);
+konsola::Odczyt liczba_z_wejscia(ZrodloZnakow& zrodlo, std::int32_t& wynik, bool z_minutami = false);
 
 // A time written as hours and minutes, "G:MM" or "G.MM": hours in digits, then one or
 // two digits of minutes. What is wrong with it when it cannot be taken.

@@ -1,5 +1,5 @@
 // What each platform's half of the seam gives the half every platform shares
-// (console/wspolne.cpp): the rules live there once, the platform only does.
+// (console/konsola.cpp): the rules live there once, the platform only does.
 // Nothing outside console/ includes this.
 #pragma once
 

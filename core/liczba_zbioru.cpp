@@ -1,10 +1,9 @@
-// What the alarm-time file's content reads as: apart from the file itself, so the rule
-// can be fuzzed on its own.
+#include "core/liczba_zbioru.h"
+
 #include "console/liczby.h"
 #include "console/zakres32.h"
-#include "core/zbior.h"
 
-std::optional<std::int32_t> odczytaj_liczbe(ZrodloZnakow& we) {
+std::optional<std::int32_t> liczba_zbioru(ZrodloZnakow& we) {
   const Skan skan = skanuj_liczbe(we);
   switch (skan.rodzaj) {
     case Skan::Rodzaj::koniec: return std::nullopt;

@@ -82,7 +82,7 @@ void odczyt_zbioru_czasu() {
   std::FILE* plik = konsola::otworz_do_odczytu(nazwa_zbioru);
   if (plik == nullptr) return;
   ZrodloPliku zrodlo(plik);
-  const auto liczba = odczytaj_liczbe(zrodlo);
+  const auto liczba = liczba_zbioru(zrodlo);
   std::fclose(plik);
   if (liczba) czas_alarmu = *liczba;
   w_pliku = liczba.value_or(0);

@@ -6,14 +6,9 @@
 #include <string>
 
 #include "console/konsola.h"
-
-class ZrodloZnakow;
+#include "core/liczba_zbioru.h"
 
 inline constexpr const char* nazwa_zbioru = "czas_alarmu.txt";
-
-// Reads what the file holds: nothing (empty or only white space), 0 for content that
-// does not start with a number, otherwise the number held to the signed 32-bit range.
-std::optional<std::int32_t> odczytaj_liczbe(ZrodloZnakow& we);
 
 // Loads czas_alarmu from the file (a missing, empty or unreadable file leaves it as it
 // was; content that is no number gives 0).

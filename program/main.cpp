@@ -10,7 +10,7 @@
 #include "core/stan.h"
 #include "core/zbior.h"
 #include "screens/ekrany.h"
-#include "screens/wspolne.h"
+#include "screens/elementy.h"
 
 namespace {
 

@@ -25,7 +25,7 @@
 #include "core/stan.h"
 #include "core/zbior.h"
 #include "screens/ekrany.h"
-#include "screens/wspolne.h"
+#include "screens/elementy.h"
 
 void odliczanie() {
   // Ends at zero or below: a second missed while the process was held (or the machine

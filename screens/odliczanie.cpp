@@ -7,7 +7,7 @@
 #include "console/konsola.h"
 #include "core/stan.h"
 #include "screens/ekrany.h"
-#include "screens/wspolne.h"
+#include "screens/elementy.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "core/cykl.h"
 #include "core/stan.h"
 #include "screens/ekrany.h"
-#include "screens/wspolne.h"
+#include "screens/elementy.h"
 
 void co_zrobic_2() {
   pisz_xy(10, 10, "P - PRZERWANIE PROGRAMU  K - KONTYNUOWANIE ALARMU  A - ALARM NOWY");

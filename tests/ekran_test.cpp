@@ -2,8 +2,8 @@
 #include <cstring>
 
 #include "console/ekran.h"
-#include "screens/wspolne.h"
-#include "tests/wspolne.h"
+#include "screens/elementy.h"
+#include "tests/na_konsoli.h"
 
 namespace {
 

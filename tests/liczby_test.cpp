@@ -38,7 +38,7 @@ TEST(CzytajLiczbe, JakStandardowyOdczytLiczby) {
   for (const auto& p : przypadki) {
     ZrodloTekstu we(p.wejscie);
     std::int32_t wynik = -99;
-    EXPECT_EQ(czytaj_liczbe(we, wynik), p.odczyt) << '"' << p.wejscie << '"';
+    EXPECT_EQ(liczba_z_wejscia(we, wynik), p.odczyt) << '"' << p.wejscie << '"';
     if (p.odczyt == Odczyt::liczba) {
       EXPECT_EQ(wynik, p.wartosc) << '"' << p.wejscie << '"';
     }
@@ -61,13 +61,13 @@ TEST(CzytajLiczbe, GodzinyZMinutami) {
   for (const auto& p : przypadki) {
     ZrodloTekstu we(p.wejscie);
     std::int32_t wynik = -99;
-    EXPECT_EQ(czytaj_liczbe(we, wynik, true), Odczyt::liczba) << p.wejscie;
+    EXPECT_EQ(liczba_z_wejscia(we, wynik, true), Odczyt::liczba) << p.wejscie;
     EXPECT_EQ(wynik, p.wartosc) << p.wejscie;
     EXPECT_EQ(we.reszta(), p.reszta) << p.wejscie;
   }
   ZrodloTekstu minuty("0:30\n");
   std::int32_t wynik = 0;
-  czytaj_liczbe(minuty, wynik);
+  liczba_z_wejscia(minuty, wynik);
   EXPECT_EQ(minuty.reszta(), ":30\n") << "only the hours take the separator";
 }
 

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "screens/ekrany.h"
-#include "tests/wspolne.h"
+#include "tests/na_konsoli.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "console/konsola.h"
 #include "program/petla.h"
 #include "screens/ekrany.h"
-#include "tests/wspolne.h"
+#include "tests/na_konsoli.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The interruption menu and every road out of it.
 #include "program/petla.h"
-#include "tests/wspolne.h"
+#include "tests/na_konsoli.h"
 
 namespace {
 

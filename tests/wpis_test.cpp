@@ -1,7 +1,7 @@
 // Start menu and alarm entry: both modes, the corrected midnight, and bad input.
 #include "program/petla.h"
 #include "screens/ekrany.h"
-#include "tests/wspolne.h"
+#include "tests/na_konsoli.h"
 
 namespace {
 

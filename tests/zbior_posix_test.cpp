@@ -14,7 +14,7 @@
 
 #include "console/konsola.h"
 #include "tests/pliki.h"
-#include "tests/wspolne.h"
+#include "tests/na_konsoli.h"
 
 // The writer's system calls, seen through the linker (--wrap): whether the new
 // content reached the disk before it replaced the old cannot be seen by killing a

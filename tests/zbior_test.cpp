@@ -3,7 +3,7 @@
 
 #include "console/konsola.h"
 #include "console/liczby.h"
-#include "tests/wspolne.h"
+#include "tests/na_konsoli.h"
 
 namespace {
 
@@ -35,7 +35,7 @@ TEST(OdczytajLiczbe, TakJakPlikSieCzyta) {
   };
   for (const auto& p : przypadki) {
     ZrodloTekstu we(p.tresc);
-    EXPECT_EQ(odczytaj_liczbe(we), p.wynik) << '"' << p.tresc << '"';
+    EXPECT_EQ(liczba_zbioru(we), p.wynik) << '"' << p.tresc << '"';
   }
 }
 

@@ -1,7 +1,7 @@
 // Clock arithmetic: splitting the time left and the moment, and moving the moment.
 #include <limits>
 
-#include "tests/wspolne.h"
+#include "tests/na_konsoli.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 
 #include <cerrno>
 
-#include "console/posix/wspolne.h"
+#include "console/posix/terminal.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include <cerrno>
 
-#include "console/posix/wspolne.h"
+#include "console/posix/terminal.h"
 
 namespace konsola_posix {
 

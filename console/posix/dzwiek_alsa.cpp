@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "console/platforma.h"
-#include "console/posix/wspolne.h"
+#include "console/posix/terminal.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Tones where there is no ALSA: nothing plays; the terminal bell rung with every pair of
 // tones is the sound, and each tone still takes its length.
 #include "console/platforma.h"
-#include "console/posix/wspolne.h"
+#include "console/posix/terminal.h"
 
 namespace platforma {
 

@@ -18,7 +18,7 @@
 #include "console/konsola.h"
 #include "console/liczby.h"
 #include "console/platforma.h"
-#include "console/posix/wspolne.h"
+#include "console/posix/terminal.h"
 #include "console/rysownik.h"
 #include "console/siatka.h"
 

@@ -2,7 +2,7 @@
 // Debian has): kept apart, since term.h defines a macro for every capability's name.
 #include <term.h>
 
-#include "console/posix/wspolne.h"
+#include "console/posix/terminal.h"
 
 namespace konsola_posix {
 

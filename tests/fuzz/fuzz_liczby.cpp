@@ -33,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t rozm
   for (;;) {
     const std::size_t przed = we.poz();
     std::int32_t wynik = 0;
-    const konsola::Odczyt odczyt = czytaj_liczbe(we, wynik, z_minutami);
+    const konsola::Odczyt odczyt = liczba_z_wejscia(we, wynik, z_minutami);
     if (odczyt == konsola::Odczyt::koniec) {
       if (we.poz() != rozmiar) std::abort();
       return 0;

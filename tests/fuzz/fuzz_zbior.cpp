@@ -5,12 +5,12 @@
 #include <string>
 
 #include "console/liczby.h"
-#include "core/zbior.h"
+#include "core/liczba_zbioru.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t rozmiar) {
   const std::string tresc(reinterpret_cast<const char*>(dane), rozmiar);
   ZrodloTekstu we(tresc);
-  const auto wynik = odczytaj_liczbe(we);
+  const auto wynik = liczba_zbioru(we);
 
   const std::size_t start = tresc.find_first_not_of(" \t\n\v\f\r");
   if (start == std::string::npos) {

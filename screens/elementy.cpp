@@ -1,4 +1,4 @@
-#include "screens/wspolne.h"
+#include "screens/elementy.h"
 
 #include <chrono>
 #include <cstdint>

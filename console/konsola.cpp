@@ -80,9 +80,9 @@ Odczyt czytaj_liczbe(std::int32_t& wynik, int kolumna, int wiersz, bool z_minuta
   platforma::zacznij_wpisywanie(w_polu);
   Odczyt odczyt = Odczyt::koniec;
   if (w_polu) {
-    odczyt = ::czytaj_liczbe(pole, wynik, z_minutami);
+    odczyt = ::liczba_z_wejscia(pole, wynik, z_minutami);
   } else {
-    odczyt = ::czytaj_liczbe(platforma::wejscie(), wynik, z_minutami);
+    odczyt = ::liczba_z_wejscia(platforma::wejscie(), wynik, z_minutami);
   }
   platforma::skoncz_wpisywanie(w_polu);
   return odczyt;

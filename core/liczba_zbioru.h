@@ -1,0 +1,12 @@
+// What the alarm-time file's content reads as, apart from the file itself: no seam, so
+// the rule is fuzzed on its own.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+class ZrodloZnakow;
+
+// Nothing (empty or only white space), 0 for content that does not start with a number,
+// otherwise the number held to the signed 32-bit range.
+std::optional<std::int32_t> liczba_zbioru(ZrodloZnakow& we);

@@ -1,0 +1,2 @@
+// core/ never reaches the screens: this must not compile.
+#include "screens/ekrany.h"

@@ -1,0 +1,2 @@
+// The shared layers never reach a platform's hooks: this must not compile.
+#include "console/platforma.h"

@@ -1,0 +1,2 @@
+// The screens never reach the main loop: this must not compile.
+#include "program/petla.h"

@@ -95,7 +95,7 @@ bool Beep(unsigned czestotliwosc_hz, unsigned czas_ms) {
   const std::int64_t koniec = platforma::monotoniczny_ms() + czas_ms;
   if (!platforma::zagraj(czestotliwosc_hz, czas_ms)) return false;
   for (std::int64_t teraz = platforma::monotoniczny_ms(); teraz < koniec; teraz = platforma::monotoniczny_ms()) {
-    if (platforma::czekaj_na_klawisz_ms(koniec - teraz)) {
+    if (platforma::klawisz_w_ciagu_ms(koniec - teraz)) {
       if (platforma::monotoniczny_ms() < koniec) platforma::ucisz();  // not when it just ended
       return false;
     }
@@ -103,7 +103,35 @@ bool Beep(unsigned czestotliwosc_hz, unsigned czas_ms) {
   return true;
 }
 
+// The rule every wait between seconds keeps: never past the next whole second of a
+// fresh reading of the wall clock. After the clock is set back, the caller looks at it
+// again within a second instead of sleeping through the step; the sleep itself runs on
+// a clock no step moves, so a step forward cannot strand it either.
+void czekaj_do(std::int64_t sekunda) {
+  constexpr std::int64_t sekunda_ns = 1'000'000'000;
+  for (;;) {
+    const std::int64_t teraz = platforma::zegar_ns();
+    const std::int64_t cala = teraz >= 0 ? teraz / sekunda_ns : -((-teraz + sekunda_ns - 1) / sekunda_ns);
+    if (cala >= sekunda) return;
+    if (platforma::czekaj_ns((cala + 1) * sekunda_ns - teraz)) return;  // the second came, or a key
+  }
+}
+
 }  // namespace konsola
+
+namespace platforma {
+
+bool klawisz_w_ciagu_ms(std::int64_t ms) {
+  const std::int64_t koniec = monotoniczny_ms() + ms;
+  for (;;) {
+    if (konsola::_kbhit() != 0) return true;
+    const std::int64_t zostalo = koniec - monotoniczny_ms();
+    if (zostalo <= 0) return false;
+    czekaj_ns(zostalo * 1'000'000);
+  }
+}
+
+}  // namespace platforma
 
 std::string nazwa_tymczasowa(const std::string& cel, std::string_view koncowka) {
   const std::size_t ukosnik = cel.find_last_of("/\\");

@@ -28,10 +28,19 @@ ZrodloZnakow& wejscie();
 bool zagraj(unsigned czestotliwosc_hz, unsigned czas_ms);
 // Silences what is left of a tone (a key came after zagraj returned).
 void ucisz();
-// A clock that only goes forward, in milliseconds, and a wait on it that a key ends:
-// true as soon as a key is waiting.
+// A clock that only goes forward, in milliseconds.
 std::int64_t monotoniczny_ms();
-bool czekaj_na_klawisz_ms(std::int64_t ms);
+// The precise wall clock: nanoseconds since 1970-01-01 00:00:00 UTC.
+std::int64_t zegar_ns();
+// Sends the screen, then sleeps `ns` nanoseconds of a clock no step of the wall clock
+// moves. True when the time ran out or a key is waiting (at once when one already is);
+// false when woken early by anything else, which the platform has seen to (a resize
+// repainted): the caller then decides again.
+bool czekaj_ns(std::int64_t ns);
+
+// Given by the shared half, for the platform's own use as well: waits up to `ms`
+// milliseconds for a key, true as soon as one is waiting.
+bool klawisz_w_ciagu_ms(std::int64_t ms);
 
 }  // namespace platforma
 

@@ -80,10 +80,9 @@ TEST_F(Petla, WznowioneOdliczanieCoSekundeDoAlarmuIZnowuMenu) {
   for (int s = 59; s >= 0; --s) oczekiwane.push_back(s <= 9 ? "0" + std::to_string(s) : std::to_string(s));
   EXPECT_EQ(narysowane_sekundy(), oczekiwane);
 
-  EXPECT_LE(testowa::ile_czekan(), 66) << "one wait a second: the loop does not spin";
-  EXPECT_GE(testowa::ile_czekan(), 65);
-
   ASSERT_EQ(testowa::tony().size(), 1u) << "the key during the first tone silences at once";
+  EXPECT_LE(testowa::tony()[0].czekan_przed, 66) << "one wait a second: the loop does not spin";
+  EXPECT_GE(testowa::tony()[0].czekan_przed, 65);
   EXPECT_EQ(testowa::tony()[0].hz, 1396u);
   EXPECT_EQ(testowa::tony()[0].uciszony_ms, alarm_ms + 100) << "cut where the key came";
   EXPECT_EQ(testowa::tony()[0].od_ms, alarm_ms) << "rings at the very second";

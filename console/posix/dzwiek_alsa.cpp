@@ -69,7 +69,7 @@ enum class Wynik { zagrany, przerwany, blad };
 // The samples go out in pieces of 10 ms, never more than 60 ms ahead of the tone's own
 // time, whatever the device takes: a key then cuts the tone within that, and what is
 // queued is dropped rather than played out.
-Wynik zagraj(const std::vector<std::int16_t>& probki) {
+Wynik zagraj_probki(const std::vector<std::int16_t>& probki) {
   constexpr std::size_t kawalek = czestosc_probek / 100;
   constexpr std::int64_t wyprzedzenie_ms = 60;
   const std::int64_t poczatek = platforma::monotoniczny_ms();
@@ -77,7 +77,7 @@ Wynik zagraj(const std::vector<std::int16_t>& probki) {
   while (zagrane < probki.size()) {
     const std::int64_t zapisane_ms = static_cast<std::int64_t>(zagrane * 1000 / czestosc_probek);
     const std::int64_t zapas = zapisane_ms - (platforma::monotoniczny_ms() - poczatek) - wyprzedzenie_ms;
-    if (konsola_posix::klawisz_w_ciagu_ms(zapas > 0 ? zapas : 0)) {
+    if (platforma::klawisz_w_ciagu_ms(zapas > 0 ? zapas : 0)) {
       platforma::ucisz();
       return Wynik::przerwany;
     }
@@ -101,7 +101,7 @@ bool zagraj(unsigned czestotliwosc_hz, unsigned czas_ms) {
   // No sound device: silence for the tone's length; the bell rung with every pair is
   // then what the user hears.
   if (!otworz_urzadzenie()) return true;
-  const Wynik wynik = ::zagraj(ton(czestotliwosc_hz, czas_ms));
+  const Wynik wynik = zagraj_probki(ton(czestotliwosc_hz, czas_ms));
   if (wynik == Wynik::blad) zamknij_urzadzenie();
   return wynik != Wynik::przerwany;
 }

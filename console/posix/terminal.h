@@ -18,8 +18,4 @@ int czekaj(pollfd* deskryptory, int ile, std::int64_t ns, int limit_ms);
 // Whether the terminal on `fd` has a title the program may set (terminfo's tsl, or the
 // XT flag of terminals that speak xterm's sequences).
 bool terminal_ma_tytul(int fd);
-
-// Waits up to `ms` milliseconds for a key; true as soon as one is waiting. A resize or
-// a continue meanwhile repaints the screen.
-bool klawisz_w_ciagu_ms(std::int64_t ms);
 }  // namespace konsola_posix

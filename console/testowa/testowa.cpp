@@ -115,7 +115,6 @@ void wyczysc_zapisy() { stan().zapisy.clear(); }
 const std::vector<std::vector<std::string>>& ekrany_przy_klawiszu() { return stan().przy_klawiszu; }
 const std::vector<std::vector<std::string>>& ekrany_przy_wpisie() { return stan().przy_wpisie; }
 int ile_cls() { return stan().cls; }
-int ile_czekan() { return stan().czekania; }
 int ile_odczytow_liczby() { return stan().odczyty; }
 
 }  // namespace testowa
@@ -169,16 +168,6 @@ std::int64_t time() {
   return sekundy;
 }
 
-void czekaj_do(std::int64_t sekunda) {
-  auto& s = stan();
-  ++s.czekania;
-  // As on a real console: never past the next whole second of the clock as it stands.
-  const std::int64_t nastepna = (s.teraz >= 0 ? s.teraz / 1000 : -((-s.teraz + 999) / 1000)) + 1;
-  std::int64_t cel = std::min(sekunda, nastepna) * 1000;
-  if (!s.klawisze.empty()) cel = std::min(cel, s.klawisze.front().o_ms);
-  s.teraz = std::max(s.teraz, cel);
-}
-
 }  // namespace konsola
 
 namespace platforma {
@@ -200,19 +189,23 @@ ZrodloZnakow& wejscie() {
 // The tone is recorded; its length passes while the shared half waits for its end, and
 // a key cuts it there: the record then says when.
 bool zagraj(unsigned czestotliwosc_hz, unsigned czas_ms) {
-  stan().tony.push_back({czestotliwosc_hz, czas_ms, stan().teraz, testowa::obraz(), -1});
+  stan().tony.push_back({czestotliwosc_hz, czas_ms, stan().teraz, testowa::obraz(), -1, stan().czekania});
   return true;
 }
 void ucisz() {
   if (!stan().tony.empty()) stan().tony.back().uciszony_ms = stan().teraz;
 }
 std::int64_t monotoniczny_ms() { return stan().teraz; }
-bool czekaj_na_klawisz_ms(std::int64_t ms) {
+std::int64_t zegar_ns() { return stan().teraz * 1'000'000; }
+// Time passes at once to the end of the wait, or to the next key if that comes sooner.
+bool czekaj_ns(std::int64_t ns) {
   auto& s = stan();
-  std::int64_t cel = s.teraz + ms;
+  if (testowa::klawisz_gotowy()) return true;
+  ++s.czekania;
+  std::int64_t cel = s.teraz + (ns + 999'999) / 1'000'000;
   if (!s.klawisze.empty()) cel = std::min(cel, std::max(s.teraz, s.klawisze.front().o_ms));
   s.teraz = cel;
-  return testowa::klawisz_gotowy();
+  return true;
 }
 
 }  // namespace platforma

@@ -28,6 +28,7 @@ struct Ton {
   std::int64_t od_ms;  // clock when it started
   std::vector<std::string> ekran;  // the screen while it played
   std::int64_t uciszony_ms;  // clock when a key cut it, -1 when it played whole
+  int czekan_przed;          // waits on the clock before it started
 };
 
 // The screen reversed or back, or the flashing ended, and when.
@@ -82,7 +83,6 @@ void wyczysc_zapisy();
 const std::vector<std::vector<std::string>>& ekrany_przy_klawiszu();
 const std::vector<std::vector<std::string>>& ekrany_przy_wpisie();
 int ile_cls();
-int ile_czekan();
 int ile_odczytow_liczby();
 
 }  // namespace testowa

@@ -32,7 +32,7 @@ volatile LONG miga = 0;  // 1 while the window flashes for the alarm
 // Older systems refuse the flag and get a plain waitable timer.
 constexpr DWORD wysoka_rozdzielczosc = 0x00000002;  // CREATE_WAITABLE_TIMER_HIGH_RESOLUTION,
                                                     // which mingw-w64's headers lack
-HANDLE budzik_sekund() {
+HANDLE minutnik() {
   static const HANDLE zegar = [] {
     HANDLE z = CreateWaitableTimerExW(nullptr, nullptr, wysoka_rozdzielczosc, TIMER_ALL_ACCESS);
     if (z == nullptr) z = CreateWaitableTimerExW(nullptr, nullptr, 0, TIMER_ALL_ACCESS);
@@ -276,41 +276,6 @@ void blysk(Blysk b) {
 
 std::int64_t time() { return teraz_100ns() / 10'000'000; }
 
-void czekaj_do(std::int64_t sekunda) {
-  wyslij();
-  // Few console calls a second: the caller has just looked for keys, and input that
-  // arrives meanwhile ends the wait at once.
-  for (;;) {
-    const std::int64_t teraz = teraz_100ns();
-    if (teraz >= sekunda * 10'000'000) return;
-    // Never past the next whole second of this reading: after the wall clock is set
-    // back, the caller looks at it again within a second instead of sleeping through
-    // the step.
-    const std::int64_t zostalo_100ns = (teraz / 10'000'000 + 1) * 10'000'000 - teraz;
-    const DWORD ms = static_cast<DWORD>((zostalo_100ns + 9'999) / 10'000);
-    // The timer is due after exactly what is left (a negative due time is relative, so
-    // a stepped wall clock cannot strand it); the console's input ends the wait sooner.
-    const HANDLE zegar = budzik_sekund();
-    LARGE_INTEGER za{};
-    za.QuadPart = -zostalo_100ns;
-    DWORD wynik = WAIT_FAILED;
-    if (zegar != nullptr && SetWaitableTimer(zegar, &za, 0, nullptr, nullptr, FALSE)) {
-      const HANDLE obiekty[2] = {wejscie_konsoli, zegar};
-      wynik = WaitForMultipleObjects(2, obiekty, FALSE, ms + 1000);
-      if (wynik == WAIT_OBJECT_0 + 1 || wynik == WAIT_TIMEOUT) return;
-    } else {
-      wynik = WaitForSingleObject(wejscie_konsoli, ms);
-      if (wynik == WAIT_TIMEOUT) return;
-    }
-    if (wynik != WAIT_OBJECT_0) {
-      Sleep(ms);  // nothing to wait on: still no spinning
-      return;
-    }
-
-    if (odrzuc_nie_klawisze()) return;
-  }
-}
-
 }  // namespace konsola
 
 namespace platforma {
@@ -346,18 +311,34 @@ bool zagraj(unsigned czestotliwosc_hz, unsigned czas_ms) {
 void ucisz() {}
 
 std::int64_t monotoniczny_ms() { return static_cast<std::int64_t>(GetTickCount64()); }
-bool czekaj_na_klawisz_ms(std::int64_t ms) {
-  const std::int64_t koniec = monotoniczny_ms() + ms;
-  for (;;) {
-    if (klawisz_czeka()) return true;
-    const std::int64_t zostalo = koniec - monotoniczny_ms();
-    if (zostalo <= 0) return false;
-    if (WaitForSingleObject(wejscie_konsoli, static_cast<DWORD>(zostalo)) != WAIT_OBJECT_0) {
-      if (monotoniczny_ms() < koniec) Sleep(static_cast<DWORD>(koniec - monotoniczny_ms()));
-      return klawisz_czeka();
-    }
-    if (odrzuc_nie_klawisze()) return true;
+std::int64_t zegar_ns() { return teraz_100ns() * 100; }
+
+bool czekaj_ns(std::int64_t ns) {
+  // Few console calls a second: the caller has just looked for keys, and input that
+  // arrives meanwhile ends the wait at once.
+  wyslij();
+  if (klawisz_czeka()) return true;
+  const std::int64_t zostalo_100ns = (ns + 99) / 100;
+  const DWORD ms = static_cast<DWORD>((zostalo_100ns + 9'999) / 10'000);
+  // The timer is due after exactly what is left (a negative due time is relative, so
+  // a stepped wall clock cannot strand it); the console's input ends the wait sooner.
+  const HANDLE zegar = minutnik();
+  LARGE_INTEGER za{};
+  za.QuadPart = -zostalo_100ns;
+  DWORD wynik = WAIT_FAILED;
+  if (zegar != nullptr && SetWaitableTimer(zegar, &za, 0, nullptr, nullptr, FALSE)) {
+    const HANDLE obiekty[2] = {wejscie_konsoli, zegar};
+    wynik = WaitForMultipleObjects(2, obiekty, FALSE, ms + 1000);
+    if (wynik == WAIT_OBJECT_0 + 1 || wynik == WAIT_TIMEOUT) return true;
+  } else {
+    wynik = WaitForSingleObject(wejscie_konsoli, ms);
+    if (wynik == WAIT_TIMEOUT) return true;
   }
+  if (wynik != WAIT_OBJECT_0) {
+    Sleep(ms);  // nothing to wait on: still no spinning
+    return true;
+  }
+  return odrzuc_nie_klawisze();
 }
 
 }  // namespace platforma

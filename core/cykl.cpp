@@ -3,19 +3,57 @@
 #include "core/stan.h"
 #include "core/zbior.h"
 
+void start_cyklu(std::optional<std::int32_t> z_wiersza_polecen) {
+  prawda = true;
+  sterownik2 = 0;
+  sterownik3 = 0;
+  odczyt_zbioru_czasu();
+  const bool oczekuje = czas_alarmu != 0 && std::int64_t{czas_alarmu} > czas_teraz();
+  if (oczekuje) {
+    sterownik2 = 1;
+    wlacz_alarm = 1;
+  } else if (czas_alarmu > 0) {
+    // It fell due while the program was not running: still dropped, but the user is
+    // told it went by.
+    przegapiony_alarm = czas_alarmu;
+  }
+  if (z_wiersza_polecen) {
+    if (oczekuje) zastapiony_alarm = czas_alarmu;
+    czas_alarmu = *z_wiersza_polecen;
+    sterownik2 = 1;
+    wlacz_alarm = 1;
+    zapis_zbioru_czasu();
+  } else if (sterownik2 == 0) {
+    czas_alarmu = 0;
+    zapis_zbioru_czasu();
+  }
+}
+
+bool pomin_menu_startowe() {
+  const bool pomin = sterownik == 1;
+  sterownik = 0;
+  return pomin;
+}
+
 void zakoncz_program() {
   prawda = false;
   wlacz_alarm = 0;
 }
 
-void zakoncz_zachowujac_alarm() {
-  zakoncz_program();
-  roznica = 0;
+void alarm_ustawiony(std::int32_t moment) {
+  czas_alarmu = moment;
+  wlacz_alarm = 1;
+  zapis_zbioru_czasu();
 }
 
 void wejscie_zakonczone() {
   zakoncz_program();
   koniec_wejscia = 1;
+}
+
+void zakoncz_zachowujac_alarm() {
+  zakoncz_program();
+  roznica = 0;
 }
 
 void skasuj_i_ustaw_nowy() {
@@ -26,6 +64,11 @@ void skasuj_i_ustaw_nowy() {
   zapis_zbioru_czasu();
   sterownik3 = 0;
   sterownik2 = 0;
+}
+
+void moment_minal_w_menu() {
+  przesun_alarm();
+  sterownik3 = 1;
 }
 
 void kontynuuj_alarm() {

@@ -1,19 +1,38 @@
 // The transitions of the main cycle, each named once. The cycle is steered by flags of
 // the alarm state (prawda, wlacz_alarm, roznica, sterownik, sterownik2, sterownik3);
-// the stages reach a new step of the cycle only through these.
+// the stages and the loop reach a new step of the cycle only through these. Two flags
+// are also read or cleared where they are shown or used, and set only here: the
+// countdown screen clears sterownik3 once it has drawn the late-key notice, and the
+// loop reads sterownik2 to pass over the start menu and the entry of a resumed alarm.
 #pragma once
 
+#include <cstdint>
+#include <optional>
+
+// Start-up: the file read; a moment still ahead resumes at once, armed (sterownik2);
+// a real moment gone by is kept to be told of; anything but a pending alarm is set
+// back to 0 in the file. An alarm from the command line replaces a pending one (kept
+// to be told of), is stored, and goes straight to its countdown as a resumed one does.
+void start_cyklu(std::optional<std::int32_t> z_wiersza_polecen);
+// Whether this pass skips the start menu (after S, straight to the entry): the skip
+// holds for one pass only.
+bool pomin_menu_startowe();
 // P in the start menu: the cycle stops; nothing is armed.
 void zakoncz_program();
-// P in the interruption menu: the countdown ends (roznica 0), no alarm sounds, the
-// cycle stops; the file keeps the moment, so the next start resumes it.
-void zakoncz_zachowujac_alarm();
+// An entry taken: the alarm armed for `moment` and stored.
+void alarm_ustawiony(std::int32_t moment);
 // Standard input gave out for good during the entry: the program ends as P would, and
 // says why on the way out.
 void wejscie_zakonczone();
+// P in the interruption menu: the countdown ends (roznica 0), no alarm sounds, the
+// cycle stops; the file keeps the moment, so the next start resumes it.
+void zakoncz_zachowujac_alarm();
 // S after A in the interruption menu: the countdown ends silently, the file holds 0,
 // and the next pass skips the start menu (sterownik) for the alarm entry.
 void skasuj_i_ustaw_nowy();
+// D chosen in the continuation after the moment itself went by while the menu waited:
+// the time that was left is kept instead, and the countdown says so (sterownik3).
+void moment_minal_w_menu();
 // A continuation decided: armed again for the moment in force, which is stored.
 void kontynuuj_alarm();
 // A countdown ended armed: the file is set back to 0 as the alarm starts to sound,

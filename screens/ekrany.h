@@ -8,7 +8,8 @@
 void co_zrobic_1();
 // Alarm mode: D (to an hour of the day) or O (after a length of time).
 void co_zrobic_6();
-// The whole alarm entry: the mode, then hours and minutes, until a moment is accepted.
+// The whole alarm entry: the mode, then hours and minutes, until a moment is accepted,
+// armed and stored (or standard input gives out).
 void ustaw_alarm();
 // Why an entry is refused: hours below 0, minutes outside 0-59, a moment past what the
 // alarm holds (19.01.2038), or in mode D an hour already gone today.
@@ -19,6 +20,9 @@ Odmowa ocen_wpis(std::int32_t tryb, std::int64_t godziny, std::int64_t minuty, s
 // The refusal in one line (at most 71 columns), Polish as the screens are.
 std::string powod_odmowy(Odmowa odmowa, std::int64_t godziny, std::int64_t minuty);
 
+// The countdown: every second the time left, until none is left; a key opens the
+// interruption menu.
+void odliczanie();
 // Countdown screen: what changed since the last draw.
 void pokaz_czas();
 // A fresh countdown screen at 00 : 00 : 00.

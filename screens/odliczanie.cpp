@@ -17,8 +17,6 @@ constexpr const char* spozniony_klawisz =
 // On a row no layout uses, while the pending moment is not in the file.
 constexpr int wiersz_ostrzezenia = 7;
 constexpr int wiersz_informacji = 8;
-int ostrzezenie_pokazane = 0;
-std::string ostrzezenie_tekst;
 
 // Why the pending moment is not in the file. Another budzik holding the file is told as
 // such, never as a failed disk; a line fits the 71 columns right of column 10.
@@ -45,14 +43,10 @@ constexpr UkladWiersza uklad(int szerokosc_godzin) {
 }
 int szerokosc_godzin(std::int32_t godziny) { return std::max(2, szerokosc_pola(godziny)); }
 
-// The row as it stands on the screen, for the one case that is not a field written in
-// place: hours changing width, which moves everything after them.
-int narysowana_szerokosc = 2;
-
 void pisz_caly_wiersz() {
-  const int poprzedni_koniec = uklad(narysowana_szerokosc).koniec;
-  narysowana_szerokosc = szerokosc_godzin(godz_0);
-  const UkladWiersza u = uklad(narysowana_szerokosc);
+  const int poprzedni_koniec = uklad(szerokosc_godzin_s).koniec;
+  szerokosc_godzin_s = szerokosc_godzin(godz_0);
+  const UkladWiersza u = uklad(szerokosc_godzin_s);
   gotoxy(u.godziny, wiersz_czasu);
   pisz_pole(godz_0);
   konsola::pisz(" : ");
@@ -84,12 +78,11 @@ void pokaz_pola() {
   if (poczatek == 0) {
     konsola::cls();
     pisz_xy(10, 3, "Czas do konca alarmu");
-    narysowana_szerokosc = 2;
+    szerokosc_godzin_s = 2;
     pisz_xy(uklad(2).dwukropek_1, wiersz_czasu, ":");
     pisz_xy(uklad(2).dwukropek_2, wiersz_czasu, ":");
     poczatek = 1;
-    ostrzezenie_pokazane = 0;
-    ostrzezenie_tekst.clear();
+    ostrzezenie_s.clear();
     // Set from the command line, the countdown comes with no start menu: it says once
     // what that menu would have, and which pending alarm it replaced.
     if (przegapiony_alarm != 0) {
@@ -101,23 +94,21 @@ void pokaz_pola() {
   }
   // A quit would lose an alarm the file does not hold: the user is told, and the line
   // goes once a write succeeds.
-  const int ostrzezenie = blad_zapisu == 1 && czas_alarmu != 0 ? 1 : 0;
-  const std::string tekst = ostrzezenie == 1 ? niezapisany(wynik_zapisu) : std::string();
-  if (ostrzezenie != ostrzezenie_pokazane || tekst != ostrzezenie_tekst) {
-    ostrzezenie_pokazane = ostrzezenie;
-    wyczysc_xy(10, wiersz_ostrzezenia, static_cast<int>(ostrzezenie_tekst.size()));
-    if (ostrzezenie == 1) pisz_xy(10, wiersz_ostrzezenia, tekst);
-    ostrzezenie_tekst = tekst;
+  const std::string tekst = blad_zapisu == 1 && czas_alarmu != 0 ? niezapisany(wynik_zapisu) : std::string();
+  if (tekst != ostrzezenie_s) {
+    wyczysc_xy(10, wiersz_ostrzezenia, static_cast<int>(ostrzezenie_s.size()));
+    if (!tekst.empty()) pisz_xy(10, wiersz_ostrzezenia, tekst);
+    ostrzezenie_s = tekst;
   }
   if (sterownik3 == 1) {
     pisz_xy(1, 1, spozniony_klawisz);
     sterownik3 = 0;
   }
-  if (szerokosc_godzin(godz_0) != narysowana_szerokosc) {
+  if (szerokosc_godzin(godz_0) != szerokosc_godzin_s) {
     pisz_caly_wiersz();
     return;
   }
-  const UkladWiersza u = uklad(narysowana_szerokosc);
+  const UkladWiersza u = uklad(szerokosc_godzin_s);
   if (godz_0 != godz_s) {
     godz_s = godz_0;
     gotoxy(u.godziny, wiersz_czasu);
@@ -150,4 +141,24 @@ void poczatek_pokazu_czasu() {
   poczatek = 0;
   pokaz_czas();
   godz_s = min_s = sek_s = 0;
+}
+
+void odliczanie() {
+  // Ends at zero or below: a second missed while the process was held (or the machine
+  // slept) still rings, late, instead of never.
+  while (roznica > 0) {
+    const std::int64_t sekunda = konsola::time();
+    oblicz_czas();
+    if (roznica <= 0) godz_0 = min_0 = sek_0 = 0;  // time below zero is never shown
+    pokaz_czas();
+    if (konsola::_kbhit()) {
+      znak = static_cast<std::uint16_t>(konsola::_getch());
+      oblicz_czas();
+      zatrzymany_alarm = dolne_32(czas_teraz());
+      co_zrobic_2();
+    } else if (roznica > 0) {
+      // Nothing can change before the next second or a key: sleep until one of them.
+      konsola::czekaj_do(sekunda + 1);
+    }
+  }
 }

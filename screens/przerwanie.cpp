@@ -62,8 +62,7 @@ void co_zrobic_4() {
   if (znak == 'D' || znak == 'd') {
     if (std::int64_t{czas_alarmu} <= czas_teraz()) {
       // The moment passed while the menu waited: keep the time that was left instead.
-      przesun_alarm();
-      sterownik3 = 1;
+      moment_minal_w_menu();
     }
   } else {
     przesun_alarm();

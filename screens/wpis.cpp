@@ -130,9 +130,8 @@ void ustaw_alarm() {
     std::int64_t moment = 0;
     odmowa = ocen_wpis(sterownik_czas, godz_alarm, min_alarm, moment);
     if (odmowa == Odmowa::brak) {
-      czas_alarmu = dolne_32(moment);
-      break;
+      alarm_ustawiony(dolne_32(moment));
+      return;
     }
   }
-  wlacz_alarm = 1;
 }

@@ -9,7 +9,6 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -17,11 +16,9 @@
 #include "console/testowa/testowa.h"
 #include "core/stan.h"
 #include "core/zbior.h"
-#include "tests/blokada.h"
+#include "tests/chwile.h"
+#include "tests/pliki.h"
 #include "tests/teksty.h"
-
-// 2026-12-15 10:00:00 UTC, so 11:00:00 on the corrected clock.
-inline constexpr std::int64_t poludnie_utc = 1797328800;
 
 class NaKonsoli : public ::testing::Test {
  protected:
@@ -49,15 +46,12 @@ class NaKonsoli : public ::testing::Test {
   // What the file holds once every write the program started has landed.
   static std::optional<std::string> zbior() {
     dokoncz_zapis(-1);
-    std::ifstream we(nazwa_zbioru, std::ios::binary);
-    if (!we) return std::nullopt;
-    std::ostringstream s;
-    s << we.rdbuf();
-    return s.str();
+    if (!std::filesystem::exists(nazwa_zbioru)) return std::nullopt;
+    return tresc(nazwa_zbioru);
   }
   // A fresh start within one test (each row of a table): a fresh alarm state, a blank
   // fake console with its clock at `zegar_ms`, and no alarm file.
-  static void od_nowa(std::int64_t zegar_ms = poludnie_utc * 1000) {
+  static void od_nowa(std::int64_t zegar_ms = dziesiata_utc * 1000) {
     dokoncz_zapis(-1);
     zeruj_stan();
     testowa::resetuj(zegar_ms);
@@ -70,6 +64,16 @@ class NaKonsoli : public ::testing::Test {
   }
   static std::string komorki_przy_wpisie(std::size_t ktory, int kolumna, int wiersz, int ile) {
     return wycinek(testowa::ekrany_przy_wpisie().at(ktory), kolumna, wiersz, ile);
+  }
+  // The screens at key reads on which `tekst` stands at (kolumna, wiersz), oldest first:
+  // a screen is found by what it shows, not by how many keys came before it.
+  static std::vector<std::size_t> ekrany_z(const std::string& tekst, int kolumna, int wiersz) {
+    std::vector<std::size_t> ktore;
+    const auto& ekrany = testowa::ekrany_przy_klawiszu();
+    for (std::size_t i = 0; i < ekrany.size(); ++i) {
+      if (wycinek(ekrany[i], kolumna, wiersz, static_cast<int>(tekst.size())) == tekst) ktore.push_back(i);
+    }
+    return ktore;
   }
   static std::string puste(int ile) { return std::string(static_cast<std::size_t>(ile), ' '); }
   // The corrected clock, in whole seconds, as the fake clock stands.

@@ -31,7 +31,7 @@ class Odliczanie : public NaKonsoli {
 TEST_F(Odliczanie, PoczatekPokazujeRamkeIZera) {
   poczatek_pokazu_czasu();
   EXPECT_EQ(testowa::ile_cls(), 1);
-  EXPECT_EQ(testowa::komorki(10, 3, 20), "Czas do konca alarmu");
+  EXPECT_EQ(testowa::komorki(10, 3, 20), naglowek_odliczania);
   EXPECT_EQ(testowa::komorki(9, 4, 14), " 00 : 00 : 00 ");
   for (int w : {1, 2, 5}) EXPECT_EQ(testowa::wiersz(w), std::string(testowa::szerokosc, ' ')) << w;
   // The screen and what the countdown remembers of it agree: the same time draws

@@ -11,17 +11,6 @@ namespace {
 class Petla : public NaKonsoli {
  protected:
   // The seconds field as drawn, in order, reassembled from the writes at column 20.
-  static std::vector<std::string> narysowane_sekundy() {
-    std::vector<std::string> sekundy;
-    const auto& z = testowa::zapisy();
-    for (std::size_t i = 0; i < z.size(); ++i) {
-      if (z[i].wiersz != 4 || z[i].kolumna != 20) continue;
-      std::string pole = z[i].tekst;
-      if (i + 1 < z.size() && z[i + 1].wiersz == 4 && z[i + 1].kolumna == 21) pole += z[i + 1].tekst;
-      sekundy.push_back(pole);
-    }
-    return sekundy;
-  }
   static bool menu_startowe_pokazane() {
     for (const auto& z : testowa::zapisy())
       if (z.tekst == menu_startowe && z.kolumna == 10 && z.wiersz == 10) return true;
@@ -58,7 +47,7 @@ TEST_F(Petla, DecyzjaOWznowieniuPrzyStarcie) {
     EXPECT_TRUE(testowa::tony().empty()) << "a moment not ahead is dropped, never rung";
     if (p.wznowiony) {
       EXPECT_EQ(zbior(), p.tresc) << "quitting a resumed countdown keeps the file as it was";
-      EXPECT_EQ(testowa::komorki(10, 3, 20), "Czas do konca alarmu");
+      EXPECT_EQ(testowa::komorki(10, 3, 20), naglowek_odliczania);
     } else {
       EXPECT_EQ(zbior(), "0");
       EXPECT_EQ(testowa::wiersz(10), std::string(testowa::szerokosc, ' ')) << "P leaves a blank screen";
@@ -73,12 +62,15 @@ TEST_F(Petla, WznowioneOdliczanieCoSekundeDoAlarmuIZnowuMenu) {
   testowa::klawisz('p', alarm_ms + 100);  // during the first tone; the start menu then takes it
   EXPECT_EQ(budzik(), 0);
 
-  // The fresh frame's 00, then every second from 05 (of 1:05) down to 00, each drawn
-  // once, none skipped.
-  std::vector<std::string> oczekiwane = {"00"};
-  for (int s = 5; s >= 0; --s) oczekiwane.push_back("0" + std::to_string(s));
-  for (int s = 59; s >= 0; --s) oczekiwane.push_back(s <= 9 ? "0" + std::to_string(s) : std::to_string(s));
-  EXPECT_EQ(narysowane_sekundy(), oczekiwane);
+  // Asleep between seconds, the screen shows every second from 1:05 down to 0:01 in
+  // turn, none skipped, none twice; then 0:00 as the alarm rings.
+  std::vector<std::string> oczekiwane;
+  for (int s = 65; s >= 1; --s) oczekiwane.push_back(hh_mm_ss(s));
+  std::vector<std::string> pokazane;
+  for (const auto& ekran : testowa::ekrany_przy_czekaniu()) pokazane.push_back(ekran[3].substr(9, 12));
+  ASSERT_GE(pokazane.size(), oczekiwane.size());
+  pokazane.resize(oczekiwane.size());  // then the waits within the first tone
+  EXPECT_EQ(pokazane, oczekiwane);
 
   ASSERT_EQ(testowa::tony().size(), 1u) << "the key during the first tone silences at once";
   EXPECT_LE(testowa::tony()[0].czekan_przed, 66) << "one wait a second: the loop does not spin";
@@ -125,7 +117,7 @@ TEST_F(Petla, TonyAlarmuWzgledemKlawisza) {
                    {1200, 2, false}, {1201, 3, true}, {2399, 4, true}, {2500, 5, true}};
   for (const auto& p : przypadki) {
     SCOPED_TRACE(p.klawisz_ms);
-    testowa::resetuj(poludnie_utc * 1000);
+    testowa::resetuj(dziesiata_utc * 1000);
     const std::int64_t start = testowa::teraz_ms();
     testowa::klawisz('a', start + p.klawisz_ms);
     alarm_alarm();
@@ -216,7 +208,7 @@ TEST_F(Petla, NiezapisanyMomentPoKontynuacjiNadalPokazany) {
   ASSERT_EQ(testowa::ekrany_przy_klawiszu().size(), 7u);  // a, o, x, k, c, x, and the menu waiting after it
   EXPECT_EQ(komorki_przy_klawiszu(5, 10, 7, static_cast<int>(nie_zapisano.size())), nie_zapisano)
       << "the countdown after the continuation";
-  EXPECT_EQ(komorki_przy_klawiszu(5, 10, 3, 20), "Czas do konca alarmu");
+  EXPECT_EQ(komorki_przy_klawiszu(5, 10, 3, 20), naglowek_odliczania);
 }
 
 // A stored moment that fell due while the program was not running is still dropped,
@@ -225,13 +217,13 @@ TEST_F(Petla, PrzegapionyAlarmJestZgloszonyWMenuStartowym) {
   // 11:00:00 on 15.12.2026 by the corrected clock.
   const std::int64_t teraz = teraz_skorygowany();
   // 23:30 UTC on 15.12.2026: 00:30 on the 16th by the corrected clock.
-  const std::int64_t po_polnocy_ms = (poludnie_utc + 13 * 3600 + 30 * 60) * 1000;
-  const std::int64_t polnoc_16 = poludnie_utc - 10 * 3600 + 86400;  // corrected 16.12 00:00
+  const std::int64_t po_polnocy_ms = (dziesiata_utc + 13 * 3600 + 30 * 60) * 1000;
+  const std::int64_t polnoc_16 = polnoc_utc + 86400;  // corrected 16.12 00:00
   const struct {
     const char* nazwa;
     std::string tresc;
     std::string wiersz_7;  // from column 10
-    std::int64_t zegar_ms = poludnie_utc * 1000;
+    std::int64_t zegar_ms = dziesiata_utc * 1000;
   } przypadki[] = {
       {"minute ago", std::to_string(teraz - 60), "Alarm na 10:59:00 minal, gdy program nie dzialal"},
       // Today is the corrected clock's day, not the UTC date's: no date before it.

@@ -32,10 +32,11 @@ TEST_F(Przerwanie, MenuZamrazaEkran) {
   odliczaj(600);
   klawisz('x', 0);
   uruchom();
-  ASSERT_EQ(testowa::ekrany_przy_klawiszu().size(), 2u);
-  EXPECT_EQ(komorki_przy_klawiszu(1, 10, 10, 66), menu_przerwania + " ");
-  EXPECT_EQ(komorki_przy_klawiszu(1, 10, 4, 12), "00 : 10 : 00") << "the countdown stays as it stood";
-  EXPECT_EQ(komorki_przy_klawiszu(1, 50, 3, 20), "Godzina konca alarmu");
+  const auto menu = ekrany_z(menu_przerwania, 10, 10);
+  ASSERT_EQ(menu.size(), 1u);
+  EXPECT_EQ(komorki_przy_klawiszu(menu[0], 10 + static_cast<int>(menu_przerwania.size()), 10, 1), " ");
+  EXPECT_EQ(komorki_przy_klawiszu(menu[0], 10, 4, 12), "00 : 10 : 00") << "the countdown stays as it stood";
+  EXPECT_EQ(komorki_przy_klawiszu(menu[0], 50, 3, 20), "Godzina konca alarmu");
 }
 
 TEST_F(Przerwanie, KontynuacjaDoMomentuIOCzasPozostaly) {
@@ -66,7 +67,11 @@ TEST_F(Przerwanie, KontynuacjaDoMomentuIOCzasPozostaly) {
     klawisz('x', p.przerwa_ms);  // and again at once, to see the countdown resumed
     uruchom();
 
-    const std::size_t po = std::string(p.klawisze).size() + 1;  // screen at the next key
+    // The screen at the first key after the continuation offer was answered.
+    const auto oferty = ekrany_z(oferta_c, 10, 12);
+    ASSERT_FALSE(oferty.empty());
+    const std::size_t po = oferty.back() + 1;
+    ASSERT_LT(po, testowa::ekrany_przy_klawiszu().size());
     EXPECT_EQ(czas_alarmu, moment + p.przesuniecie_s);
     EXPECT_EQ(zbior(), std::to_string(moment + p.przesuniecie_s)) << "the moment in force is stored";
     EXPECT_EQ(komorki_przy_klawiszu(po, 10, 4, 12), p.widac);
@@ -84,15 +89,17 @@ TEST_F(Przerwanie, WierszeOfertyKontynuacji) {
   klawisz('x', 0);
   klawisz('k', minuta);
   uruchom();
-  ASSERT_EQ(testowa::ekrany_przy_klawiszu().size(), 3u);
-  const std::string godzina_konca = komorki_przy_klawiszu(1, 50, 4, 12);
-  EXPECT_EQ(komorki_przy_klawiszu(2, 10, 10, 35), "D - do danego czasu    " + godzina_konca);
-  EXPECT_EQ(komorki_przy_klawiszu(2, 45, 10, 35), puste(35)) << "the rest of the menu line is blanked";
-  EXPECT_EQ(komorki_przy_klawiszu(2, 10, 12, 40), oferta_c);
+  const auto menu = ekrany_z(menu_przerwania, 10, 10);
+  const auto oferta = ekrany_z(oferta_c, 10, 12);
+  ASSERT_EQ(menu.size(), 1u);
+  ASSERT_EQ(oferta.size(), 1u);
+  const std::string godzina_konca = komorki_przy_klawiszu(menu[0], 50, 4, 12);
+  EXPECT_EQ(komorki_przy_klawiszu(oferta[0], 10, 10, 35), "D - do danego czasu    " + godzina_konca);
+  EXPECT_EQ(komorki_przy_klawiszu(oferta[0], 45, 10, 35), puste(35)) << "the rest of the menu line is blanked";
   // 32 blanks from column 50: the last runs on to the next row, where nothing stands.
-  EXPECT_EQ(komorki_przy_klawiszu(2, 50, 3, 31), puste(31)) << "the end-time block is erased";
-  EXPECT_EQ(komorki_przy_klawiszu(2, 50, 4, 31), puste(31));
-  EXPECT_EQ(komorki_przy_klawiszu(2, 10, 4, 12), "00 : 10 : 00");
+  EXPECT_EQ(komorki_przy_klawiszu(oferta[0], 50, 3, 31), puste(31)) << "the end-time block is erased";
+  EXPECT_EQ(komorki_przy_klawiszu(oferta[0], 50, 4, 31), puste(31));
+  EXPECT_EQ(komorki_przy_klawiszu(oferta[0], 10, 4, 12), "00 : 10 : 00");
 }
 
 TEST_F(Przerwanie, GdyTylkoCWiersz10Zostaje) {
@@ -104,11 +111,10 @@ TEST_F(Przerwanie, GdyTylkoCWiersz10Zostaje) {
     if (przez_a) klawisz('a', 0);
     klawisz('k', 61 * minuta);
     uruchom();
-    const std::size_t oferta = przez_a ? 3 : 2;
-    ASSERT_EQ(testowa::ekrany_przy_klawiszu().size(), oferta + 1);
-    EXPECT_EQ(komorki_przy_klawiszu(oferta, 10, 10, 67), std::string(przez_a ? menu_kasowania : menu_przerwania) +
-                                               puste(przez_a ? 16 : 2));
-    EXPECT_EQ(komorki_przy_klawiszu(oferta, 10, 12, 40), oferta_c);
+    const auto oferta = ekrany_z(oferta_c, 10, 12);
+    ASSERT_EQ(oferta.size(), 1u);
+    EXPECT_EQ(komorki_przy_klawiszu(oferta[0], 10, 10, 67), std::string(przez_a ? menu_kasowania : menu_przerwania) +
+                                                  puste(przez_a ? 16 : 2));
   }
 }
 
@@ -121,11 +127,15 @@ TEST_F(Przerwanie, KasowanieIDoMenuTrybu) {
   EXPECT_EQ(zbior(), "0");
   EXPECT_EQ(czas_alarmu, 0);
   EXPECT_TRUE(testowa::tony().empty()) << "the countdown ends without sound";
-  const auto& ekrany = testowa::ekrany_przy_klawiszu();
-  ASSERT_EQ(ekrany.size(), 4u);
-  EXPECT_EQ(komorki_przy_klawiszu(2, 10, 10, 67), menu_kasowania + puste(16));
-  EXPECT_EQ(komorki_przy_klawiszu(3, 10, 9, 5), "ALARM") << "straight to the mode menu";
-  EXPECT_EQ(komorki_przy_klawiszu(3, 10, 10, 37), menu_trybu);
+  const auto kasowanie = ekrany_z(menu_kasowania, 10, 10);
+  ASSERT_EQ(kasowanie.size(), 1u);
+  EXPECT_EQ(komorki_przy_klawiszu(kasowanie[0], 10 + static_cast<int>(menu_kasowania.size()), 10, 16), puste(16));
+  // Straight to the mode menu: the start menu never shows in between.
+  const auto tryb = ekrany_z(menu_trybu, 10, 10);
+  ASSERT_EQ(tryb.size(), 1u);
+  EXPECT_EQ(tryb[0], kasowanie[0] + 1);
+  EXPECT_EQ(komorki_przy_klawiszu(tryb[0], 10, 9, 5), "ALARM");
+  EXPECT_TRUE(ekrany_z(menu_startowe, 10, 10).empty());
 }
 
 TEST_F(Przerwanie, WyjscieZostawiaMomentIEkran) {
@@ -155,8 +165,7 @@ TEST_F(Przerwanie, KlawiszeDwukodowe) {
   klawisz(224, 0);
   klawisz(75, 0);
   uruchom();
-  ASSERT_EQ(testowa::ekrany_przy_klawiszu().size(), 3u);
-  EXPECT_EQ(komorki_przy_klawiszu(2, 10, 12, 40), oferta_c);
+  EXPECT_EQ(ekrany_z(oferta_c, 10, 12).size(), 1u);
 
   // In the menu itself an arrow is never a choice, even with P or K as its second code.
   od_nowa();
@@ -164,8 +173,12 @@ TEST_F(Przerwanie, KlawiszeDwukodowe) {
   for (const int kod : {int{'x'}, 224, 80, 224, 75, 0, 80, int{'k'}}) klawisz(kod, 0);
   uruchom();
   EXPECT_TRUE(prawda);
-  ASSERT_EQ(testowa::ekrany_przy_klawiszu().size(), 9u);
-  EXPECT_EQ(komorki_przy_klawiszu(8, 10, 12, 40), oferta_c);
+  // Every key after the first is read in the menu, which stays until k opens the offer.
+  const auto menu = ekrany_z(menu_przerwania, 10, 10);
+  const auto oferta = ekrany_z(oferta_c, 10, 12);
+  ASSERT_EQ(oferta.size(), 1u);
+  EXPECT_EQ(menu.size(), 7u) << "the arrows' codes chose nothing";
+  EXPECT_EQ(oferta[0], menu.back() + 1);
 }
 
 TEST_F(Przerwanie, ZeroPrzyKlawiszuToAlarmPoKontynuacji) {

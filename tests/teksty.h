@@ -4,6 +4,7 @@
 
 #include <string>
 
+inline const std::string naglowek_odliczania = "Czas do konca alarmu";
 inline const std::string menu_startowe = "A - ALARM  P - PRZERWANIE PROGRAMU";
 inline const std::string menu_trybu = "D - DO DANEJ GODZINY  O - O DANY CZAS";
 inline const std::string menu_przerwania = "P - PRZERWANIE PROGRAMU  K - KONTYNUOWANIE ALARMU  A - ALARM NOWY";

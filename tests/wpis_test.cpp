@@ -5,14 +5,13 @@
 
 namespace {
 
-// 2026-12-15 00:00:00 UTC.
-constexpr std::int64_t doba_utc = 1797292800;
+// The fake clock at a time of 2026-12-15 UTC.
 constexpr std::int64_t ms(int godz, int min, int sek, int milisekundy = 0) {
-  return (doba_utc + godz * 3600 + min * 60 + sek) * 1000 + milisekundy;
+  return (polnoc_utc + godz * 3600 + min * 60 + sek) * 1000 + milisekundy;
 }
 // Corrected seconds of 2026-12-15 + `dni` at a time of the corrected day.
 constexpr std::int64_t skorygowany(int dni, int godz, int min, int sek = 0) {
-  return doba_utc + dni * 86400 + godz * 3600 + min * 60 + sek;
+  return polnoc_utc + dni * 86400 + godz * 3600 + min * 60 + sek;
 }
 
 class Wpis : public NaKonsoli {
@@ -152,7 +151,7 @@ TEST_F(Wpis, ZleLiczbySaPytaneJeszczeRaz) {
     SCOPED_TRACE(p.nazwa);
     od_nowa();
     wpisz('o', p.wpisane);
-    EXPECT_EQ(czas_alarmu, poludnie_utc + dolicz + p.sekund);
+    EXPECT_EQ(czas_alarmu, dziesiata_utc + dolicz + p.sekund);
     EXPECT_EQ(testowa::ile_odczytow_liczby(), p.odczytow);
   }
 }
@@ -164,7 +163,7 @@ TEST_F(Wpis, OdmowaZaOdleglychGodzinMowiDlaczego) {
   EXPECT_EQ(wiersz_przy_wpisie(0, 7), std::string(testowa::szerokosc, ' ')) << "no reason before a refusal";
   EXPECT_EQ(wiersz_przy_wpisie(2, 7).substr(9, powod.size()), powod) << "hours asked again, with the reason";
   EXPECT_EQ(wiersz_przy_wpisie(2, 4).substr(9, 5), "godz ");
-  EXPECT_EQ(czas_alarmu, poludnie_utc + dolicz + 2 * 3600);
+  EXPECT_EQ(czas_alarmu, dziesiata_utc + dolicz + 2 * 3600);
 }
 
 TEST_F(Wpis, ZamknieteWejscieKonczyJakWyjscie) {
@@ -199,7 +198,7 @@ TEST_F(Wpis, CalyCyklJakWTypowymUzyciu) {
   ASSERT_FALSE(testowa::tony().empty());
   EXPECT_EQ(testowa::tony().front().od_ms, alarm_ms);
   const auto& ekran = testowa::tony().front().ekran;
-  EXPECT_EQ(ekran[2].substr(9, 20), "Czas do konca alarmu");
+  EXPECT_EQ(ekran[2].substr(9, 20), naglowek_odliczania);
   EXPECT_EQ(ekran[3].substr(9, 12), "00 : 00 : 00");
   EXPECT_EQ(ekran[2].substr(49, 20), "Godzina konca alarmu");
   EXPECT_EQ(ekran[3].substr(49, 12), "11 : 05 : 00");

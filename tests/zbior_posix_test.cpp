@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "console/konsola.h"
-#include "tests/pliki.h"
+#include "tests/pliki_posix.h"
 #include "tests/na_konsoli.h"
 
 // The writer's system calls, seen through the linker (--wrap): whether the new
@@ -135,7 +135,7 @@ TEST_F(ZbiorPosix, LinkPodstawionyPodNazweTymczasowaNieJestRuszany) {
   for (const char* podstawiony : {"czas_alarmu.txt.tmp", "czas_alarmu.txt~", ".czas_alarmu.txt.tmp"}) {
     for (const bool jest_plik : {false, true}) {
       SCOPED_TRACE(std::string(podstawiony) + (jest_plik ? ", file present" : ", no file"));
-      for (const auto& w : fs::directory_iterator(".")) fs::remove_all(w.path());
+      oproznij(".");
       std::ofstream("sekret", std::ios::binary) << "tajne";
       ::chmod("sekret", 0600);
       ASSERT_EQ(::symlink("sekret", podstawiony), 0);
@@ -176,7 +176,7 @@ TEST_F(ZbiorPosix, ZbiorJakoLinkZostajeLinkiem) {
   };
   for (const auto& p : przypadki) {
     SCOPED_TRACE(p.opis);
-    for (const auto& w : fs::directory_iterator(".")) fs::remove_all(w.path());
+    oproznij(".");
     fs::create_directory("dane");
     if (p.cel_istnieje) {
       std::ofstream(p.cel, std::ios::binary) << "1797307000";
@@ -217,7 +217,7 @@ TEST_F(ZbiorPosix, NieZwyklyPlikCzytaSieJakBrakPlikuINieJestZastepowany) {
   };
   for (const auto& p : przypadki) {
     SCOPED_TRACE(p.opis);
-    for (const auto& w : fs::directory_iterator(".")) fs::remove_all(w.path());
+    oproznij(".");
     p.zrob();
     // The read runs in a child, so one that would block cannot hang the suite.
     const pid_t pid = ::fork();
@@ -293,7 +293,7 @@ TEST_F(ZbiorPosix, ObceDowiazanieWKataloguWspolnym) {
   };
   for (const auto& p : przypadki) {
     SCOPED_TRACE(p.opis);
-    for (const auto& w : fs::directory_iterator(".")) fs::remove_all(w.path());
+    oproznij(".");
     fs::create_directory("wspolny");
     fs::create_directory("cudzy");
     const std::string cel = (fs::current_path() / "cudzy" / "wazne").string();

@@ -33,6 +33,7 @@ struct Stan {
   std::vector<Blysk> blyski;
   std::vector<Zapis> zapisy;
   std::vector<std::vector<std::string>> przy_klawiszu;
+  std::vector<std::vector<std::string>> przy_czekaniu;
   std::vector<std::vector<std::string>> przy_wpisie;
   int cls = 0;
   int czekania = 0;
@@ -113,6 +114,7 @@ const std::vector<Blysk>& blyski() { return stan().blyski; }
 const std::vector<Zapis>& zapisy() { return stan().zapisy; }
 void wyczysc_zapisy() { stan().zapisy.clear(); }
 const std::vector<std::vector<std::string>>& ekrany_przy_klawiszu() { return stan().przy_klawiszu; }
+const std::vector<std::vector<std::string>>& ekrany_przy_czekaniu() { return stan().przy_czekaniu; }
 const std::vector<std::vector<std::string>>& ekrany_przy_wpisie() { return stan().przy_wpisie; }
 int ile_cls() { return stan().cls; }
 int ile_odczytow_liczby() { return stan().odczyty; }
@@ -202,6 +204,7 @@ bool czekaj_ns(std::int64_t ns) {
   auto& s = stan();
   if (testowa::klawisz_gotowy()) return true;
   ++s.czekania;
+  s.przy_czekaniu.push_back(testowa::obraz());
   std::int64_t cel = s.teraz + (ns + 999'999) / 1'000'000;
   if (!s.klawisze.empty()) cel = std::min(cel, std::max(s.teraz, s.klawisze.front().o_ms));
   s.teraz = cel;

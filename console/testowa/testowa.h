@@ -79,8 +79,9 @@ const std::vector<std::string>& tytuly();
 const std::vector<Blysk>& blyski();
 const std::vector<Zapis>& zapisy();
 void wyczysc_zapisy();
-// The screen each time the program asked for a key or a number, oldest first.
+// The screen each time the program asked for a key or a number, or slept, oldest first.
 const std::vector<std::vector<std::string>>& ekrany_przy_klawiszu();
+const std::vector<std::vector<std::string>>& ekrany_przy_czekaniu();
 const std::vector<std::vector<std::string>>& ekrany_przy_wpisie();
 int ile_cls();
 int ile_odczytow_liczby();

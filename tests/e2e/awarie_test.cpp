@@ -59,10 +59,10 @@ const Przypadek etapy[] = {
        t.wyslij("12");  // half a line typed
      }},
     {"odliczanie", 600,
-     [](Terminal& t, const Katalog&) { ASSERT_TRUE(t.czekaj_na_tekst(10, 3, "Czas do konca alarmu")) << t.ekran(); }},
+     [](Terminal& t, const Katalog&) { ASSERT_TRUE(t.czekaj_na_tekst(10, 3, naglowek_odliczania)) << t.ekran(); }},
     {"menu przerwania", 600,
      [](Terminal& t, const Katalog&) {
-       ASSERT_TRUE(t.czekaj_na_tekst(10, 3, "Czas do konca alarmu")) << t.ekran();
+       ASSERT_TRUE(t.czekaj_na_tekst(10, 3, naglowek_odliczania)) << t.ekran();
        t.wyslij("k");
        ASSERT_TRUE(t.czekaj_na_tekst(10, 10, "P - PRZERWANIE")) << t.ekran();
      }},
@@ -98,7 +98,7 @@ TEST(Awarie, ZatrzymanieIWznowienieOdnawiaTrybTerminala) {
   Katalog k;
   k.zapisz_zbior(std::to_string(teraz_utc() + dolicz + 600));
   Terminal t(sciezka_budzika(), k.sciezka(), k.srodowisko());
-  ASSERT_TRUE(t.czekaj_na_tekst(10, 3, "Czas do konca alarmu")) << t.ekran();
+  ASSERT_TRUE(t.czekaj_na_tekst(10, 3, naglowek_odliczania)) << t.ekran();
   t.sygnal(SIGSTOP);
   t.ustaw_tryb_kanoniczny();  // what a shell does to a stopped job's terminal
   ASSERT_TRUE(t.tryb_kanoniczny_z_echem());

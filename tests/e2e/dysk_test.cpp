@@ -32,14 +32,6 @@ double teraz_dokladnie() {
   return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
 }
 
-// "HH:MM:SS" of a corrected moment on the same day.
-std::string godzina(std::int64_t moment) {
-  char tekst[16];
-  std::snprintf(tekst, sizeof tekst, "%02d:%02d:%02d", static_cast<int>(moment % 86400 / 3600),
-                static_cast<int>(moment % 3600 / 60), static_cast<int>(moment % 60));
-  return tekst;
-}
-
 // The program with every flush of the disk held three seconds, as a slow or hung
 // network home directory holds it.
 std::vector<std::string> z_wolnym_dyskiem(std::vector<std::string> polecenie) {
@@ -166,13 +158,13 @@ TEST(Dysk, NieudaneZerowanieJestZgloszone) {
       t.wyslij("xas");
       ASSERT_TRUE(t.czekaj_na_tekst(10, 10, menu_trybu)) << t.ekran();
     }
-    EXPECT_TRUE(t.czekaj_na_tekst(10, 14, nadal_zawiera + godzina(moment))) << t.ekran();
+    EXPECT_TRUE(t.czekaj_na_tekst(10, 14, nadal_zawiera + hh_mm_ss(moment % 86400, ":"))) << t.ekran();
     EXPECT_TRUE(t.czekaj_na_tekst(10, 15, nie_mozna_skasowac + "brak prawa zapisu")) << t.ekran();
     if (po_dzwonieniu) {
       t.wyslij("p");
     } else {
       t.wyslij("o");  // the entry screen says it too; then an end of input quits
-      EXPECT_TRUE(t.czekaj_na_tekst(10, 14, nadal_zawiera + godzina(moment))) << t.ekran();
+      EXPECT_TRUE(t.czekaj_na_tekst(10, 14, nadal_zawiera + hh_mm_ss(moment % 86400, ":"))) << t.ekran();
       t.wyslij("\x04");
       t.sygnal(SIGTERM);
     }
@@ -180,7 +172,7 @@ TEST(Dysk, NieudaneZerowanieJestZgloszone) {
     if (po_dzwonieniu) {
       EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
       const std::string linia =
-          "budzik: czas_alarmu.txt nadal zawiera alarm na " + godzina(moment) + " (brak prawa zapisu)";
+          "budzik: czas_alarmu.txt nadal zawiera alarm na " + hh_mm_ss(moment % 86400, ":") + " (brak prawa zapisu)";
       EXPECT_NE(t.ekran().find(linia), std::string::npos) << t.ekran();
     }
     EXPECT_EQ(std::stoll(k.zbior()), moment) << "the file as it was";

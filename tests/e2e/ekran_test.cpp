@@ -15,8 +15,7 @@ using namespace std::chrono_literals;
 
 // 2026-12-15 10:00:00 UTC, held still: the screen only changes when the program
 // redraws it, so it can be compared whole.
-constexpr std::int64_t start_utc = 1797328800;
-std::map<std::string, std::string> zamrozony_zegar() { return zatrzymany_czas(start_utc); }
+std::map<std::string, std::string> zamrozony_zegar() { return zatrzymany_czas(dziesiata_utc); }
 
 std::vector<std::string> wiersze(const Terminal& t) {
   std::vector<std::string> w;
@@ -41,7 +40,7 @@ std::string wiersz_z(int od_kolumny, const std::string& tekst, int szerokosc) {
 // A countdown of five minutes on the held clock.
 Katalog z_alarmem_za_piec_minut() {
   Katalog k;
-  k.zapisz_zbior(std::to_string(start_utc + dolicz + 300));
+  k.zapisz_zbior(std::to_string(dziesiata_utc + dolicz + 300));
   return k;
 }
 
@@ -75,7 +74,7 @@ TEST(Ekran, WaskiTerminalOdPoczatku) {
   Katalog k = z_alarmem_za_piec_minut();
   Terminal t(sciezka_budzika(), k.sciezka(), polacz(k.srodowisko(), zamrozony_zegar()), nullptr, {40, 12});
   std::vector<std::string> oczekiwane(12, std::string(40, ' '));
-  oczekiwane[2] = wiersz_z(10, "Czas do konca alarmu", 40);
+  oczekiwane[2] = wiersz_z(10, naglowek_odliczania, 40);
   oczekiwane[3] = wiersz_z(10, "00 : 05 : 00", 40);
   EXPECT_TRUE(t.czekaj_na([&] { return wiersze(t) == oczekiwane; })) << t.ekran();
   t.wyslij("x");

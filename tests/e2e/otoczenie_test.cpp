@@ -12,10 +12,9 @@
 #include <set>
 #include <thread>
 
-#include "tests/blokada.h"
 #include "tests/e2e/sprawdzenia.h"
 #include "tests/e2e/terminal.h"
-#include "tests/pliki.h"
+#include "tests/pliki_posix.h"
 
 namespace {
 
@@ -27,7 +26,7 @@ namespace fs = std::filesystem;
 void ustaw_piec_minut(Terminal& t) {
   do_pytania_o_godziny(t);
   t.wyslij("0\n5\n");
-  ASSERT_TRUE(t.czekaj_na_tekst(10, 3, "Czas do konca alarmu")) << t.ekran();
+  ASSERT_TRUE(t.czekaj_na_tekst(10, 3, naglowek_odliczania)) << t.ekran();
 }
 
 TEST(Otoczenie, LinkPodstawionyObokZbioruNieJestRuszany) {

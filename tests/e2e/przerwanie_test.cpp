@@ -19,7 +19,7 @@ TEST(TerminalPrzerwanie, WyjscieIWznowienie) {
   k.zapisz_zbior(std::to_string(moment));
   {
     Terminal t(sciezka_budzika(), k.sciezka(), k.srodowisko());
-    ASSERT_TRUE(t.czekaj_na_tekst(10, 3, "Czas do konca alarmu")) << t.ekran();
+    ASSERT_TRUE(t.czekaj_na_tekst(10, 3, naglowek_odliczania)) << t.ekran();
     t.wyslij("x");
     ASSERT_TRUE(t.czekaj_na_tekst(10, 10, menu_przerwania)) << t.ekran();
     const std::string zamrozone = t.komorki(10, 4, 12);
@@ -74,7 +74,7 @@ TEST(TerminalPrzerwanie, KasowanieWracaDoMenuTrybu) {
   const std::int64_t moment = teraz_utc() + dolicz + 600;
   k.zapisz_zbior(std::to_string(moment));
   Terminal t(sciezka_budzika(), k.sciezka(), k.srodowisko());
-  ASSERT_TRUE(t.czekaj_na_tekst(10, 3, "Czas do konca alarmu")) << t.ekran();
+  ASSERT_TRUE(t.czekaj_na_tekst(10, 3, naglowek_odliczania)) << t.ekran();
   t.wyslij("\x1b[A");  // up arrow: opens the menu, and its second code chooses nothing
   ASSERT_TRUE(t.czekaj_na_tekst(10, 10, menu_przerwania)) << t.ekran();
   t.wyslij("a");
@@ -95,7 +95,7 @@ TEST(TerminalPrzerwanie, StrzalkaWDolKonczyProgram) {
   const std::int64_t moment = teraz_utc() + dolicz + 600;
   k.zapisz_zbior(std::to_string(moment));
   Terminal t(sciezka_budzika(), k.sciezka(), k.srodowisko());
-  ASSERT_TRUE(t.czekaj_na_tekst(10, 3, "Czas do konca alarmu")) << t.ekran();
+  ASSERT_TRUE(t.czekaj_na_tekst(10, 3, naglowek_odliczania)) << t.ekran();
   t.wyslij("\x1b[B");  // the countdown takes 224, the menu then reads 80: P
   const int status = t.czekaj_na_koniec();
   ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status << t.ekran();

@@ -24,6 +24,8 @@ extern "C" {
 #include <vterm.h>
 }
 
+#include "tests/pliki.h"
+
 namespace {
 
 using zegar = std::chrono::steady_clock;
@@ -281,8 +283,7 @@ std::vector<std::int16_t> Katalog::dzwiek() const {
   std::sort(pliki.begin(), pliki.end());
   std::vector<std::int16_t> probki;
   for (const auto& p : pliki) {
-    std::ifstream we(p, std::ios::binary);
-    std::vector<char> bajty((std::istreambuf_iterator<char>(we)), std::istreambuf_iterator<char>());
+    const std::string bajty = tresc(p);
     if (bajty.size() < 2) continue;
     const std::size_t stare = probki.size();
     probki.resize(stare + bajty.size() / 2);
@@ -295,12 +296,7 @@ void Katalog::zapisz_zbior(const std::string& tresc) const {
   std::ofstream(sciezka_ / "czas_alarmu.txt", std::ios::binary) << tresc;
 }
 
-std::string Katalog::zbior() const {
-  std::ifstream we(sciezka_ / "czas_alarmu.txt", std::ios::binary);
-  std::ostringstream s;
-  s << we.rdbuf();
-  return s.str();
-}
+std::string Katalog::zbior() const { return tresc(sciezka_ / "czas_alarmu.txt"); }
 
 bool Katalog::jest_zbior() const { return std::filesystem::exists(sciezka_ / "czas_alarmu.txt"); }
 

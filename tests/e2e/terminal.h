@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "core/stan.h"  // dolicz: the hour the program's clock runs ahead of UTC
+#include "tests/chwile.h"
 #include "tests/teksty.h"
 
 struct VTerm;
@@ -133,9 +135,6 @@ void przestaw_zegar(const std::filesystem::path& plik, std::int64_t sekundy);
 // Which of the two alarm tones each 10 ms of sound holds: 'W' (1396 Hz), 'N' (1174 Hz)
 // or '.' for silence or anything else.
 std::string tony_co_10_ms(const std::vector<std::int16_t>& probki);
-
-// What the end-to-end tests share about the program under test.
-inline constexpr std::int64_t dolicz = 3600;
 
 std::int64_t teraz_utc();
 // Two environments in one; the first wins where both name a variable.

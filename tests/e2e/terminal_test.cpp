@@ -18,23 +18,15 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// "HH : MM : SS" of a corrected moment.
-std::string godzina(std::int64_t moment) {
-  const std::int64_t s = moment % 86400;
-  char tekst[16];
-  std::snprintf(tekst, sizeof tekst, "%02d : %02d : %02d", int(s / 3600), int(s / 60 % 60), int(s % 60));
-  return tekst;
-}
-
 TEST(Terminal, ZapisanyMomentOdliczaDoAlarmuIDzwoniDoKlawisza) {
   Katalog k;
   const std::int64_t moment = teraz_utc() + dolicz + 3;
   k.zapisz_zbior(std::to_string(moment));
   Terminal t(sciezka_budzika(), k.sciezka(), k.srodowisko());
 
-  ASSERT_TRUE(t.czekaj_na_tekst(10, 3, "Czas do konca alarmu")) << t.ekran();
+  ASSERT_TRUE(t.czekaj_na_tekst(10, 3, naglowek_odliczania)) << t.ekran();
   EXPECT_TRUE(t.czekaj_na_tekst(50, 3, "Godzina konca alarmu")) << t.ekran();
-  EXPECT_EQ(t.komorki(50, 4, 12), godzina(moment));
+  EXPECT_EQ(t.komorki(50, 4, 12), hh_mm_ss(moment % 86400));
   ASSERT_TRUE(t.czekaj_na_tekst(10, 4, "00 : 00 : 02", 3s)) << t.ekran();
   EXPECT_EQ(t.komorki(9, 4, 14), " 00 : 00 : 02 ") << "the blanks of the layout stay blank";
   EXPECT_FALSE(t.kursor_widoczny());
@@ -132,7 +124,7 @@ TEST(Terminal, BezUrzadzeniaDzwiekowegoDzwonekRazNaPare) {
 
 TEST(Terminal, ZegarSztucznyPokazujeGodzinyIMinuty) {
   // 2026-12-15 10:00:00 UTC: 11:00:00 on the corrected clock.
-  constexpr std::int64_t start = 1797328800;
+  constexpr std::int64_t start = dziesiata_utc;
   Katalog k;
   const std::int64_t moment = start + dolicz + 3725;
   k.zapisz_zbior(std::to_string(moment));
@@ -156,7 +148,7 @@ TEST(Terminal, ZbiorBezPrzyszlegoMomentuDajeMenuIZero) {
     Terminal t(sciezka_budzika(), k.sciezka(), k.srodowisko());
     if (tresc == "99999999999999999999") {
       // Held to the largest moment 32 bits keep: far ahead, so it is counted down.
-      ASSERT_TRUE(t.czekaj_na_tekst(10, 3, "Czas do konca alarmu")) << t.ekran();
+      ASSERT_TRUE(t.czekaj_na_tekst(10, 3, naglowek_odliczania)) << t.ekran();
       t.wyslij("xP");
       t.czekaj_na_koniec();
       EXPECT_EQ(k.zbior(), *tresc) << "quitting leaves the file alone";
@@ -167,10 +159,8 @@ TEST(Terminal, ZbiorBezPrzyszlegoMomentuDajeMenuIZero) {
     // Only a real moment that went by is told of, with its time of day.
     std::string wiersz_7(60, ' ');
     if (tresc == std::to_string(miniony)) {
-      char tekst[64];
-      std::snprintf(tekst, sizeof tekst, "Alarm na %02d:%02d:%02d minal, gdy program nie dzialal",
-                    int(miniony / 3600 % 24), int(miniony / 60 % 60), int(miniony % 60));
-      wiersz_7.replace(0, std::strlen(tekst), tekst);
+      const std::string tekst = "Alarm na " + hh_mm_ss(miniony % 86400, ":") + " minal, gdy program nie dzialal";
+      wiersz_7.replace(0, tekst.size(), tekst);
     }
     EXPECT_EQ(t.komorki(10, 7, 60), wiersz_7);
     t.wyslij("p");
@@ -187,7 +177,7 @@ TEST(Terminal, SygnalyPrzywracajaTerminalIZostawiajaZbior) {
     const std::string moment = std::to_string(teraz_utc() + dolicz + 600);
     k.zapisz_zbior(moment);
     Terminal t(sciezka_budzika(), k.sciezka(), k.srodowisko());
-    ASSERT_TRUE(t.czekaj_na_tekst(10, 3, "Czas do konca alarmu")) << t.ekran();
+    ASSERT_TRUE(t.czekaj_na_tekst(10, 3, naglowek_odliczania)) << t.ekran();
     ASSERT_FALSE(t.tryb_kanoniczny_z_echem());
     if (nr == SIGINT) {
       t.wyslij("\x03");  // Ctrl+C typed at the terminal
@@ -205,7 +195,7 @@ TEST(Terminal, ZamknietyTerminalKonczyProgram) {
   const std::string moment = std::to_string(teraz_utc() + dolicz + 600);
   k.zapisz_zbior(moment);
   Terminal t(sciezka_budzika(), k.sciezka(), k.srodowisko());
-  ASSERT_TRUE(t.czekaj_na_tekst(10, 3, "Czas do konca alarmu")) << t.ekran();
+  ASSERT_TRUE(t.czekaj_na_tekst(10, 3, naglowek_odliczania)) << t.ekran();
   t.zamknij();
   EXPECT_NE(t.czekaj_na_koniec(1s), -1) << "ends within a second";
   EXPECT_EQ(k.zbior(), moment);

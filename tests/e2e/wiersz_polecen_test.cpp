@@ -12,7 +12,6 @@ namespace {
 using namespace std::chrono_literals;
 
 // 2026-12-15 10:00:00 UTC: 11:00:00 on the program's clock.
-constexpr std::int64_t dziesiata_utc = 1797328800;
 
 TEST(WierszPolecen, AlarmOdRazu) {
   const struct {
@@ -40,7 +39,7 @@ TEST(WierszPolecen, AlarmOdRazu) {
     polecenie.insert(polecenie.end(), p.argumenty.begin(), p.argumenty.end());
     Terminal t(polecenie, k.sciezka(), polacz(k.srodowisko(), zatrzymany_czas(dziesiata_utc)));
     ASSERT_TRUE(t.czekaj_na_tekst(10, 4, p.pozostalo)) << t.ekran();
-    EXPECT_EQ(t.komorki(10, 3, 20), "Czas do konca alarmu");
+    EXPECT_EQ(t.komorki(10, 3, 20), naglowek_odliczania);
     EXPECT_EQ(t.komorki(50, 4, 12), p.koniec);
     EXPECT_EQ(t.komorki(10, 8, 71), p.wiersz_8 + std::string(71 - p.wiersz_8.size(), ' '));
     EXPECT_EQ(t.wszystko_wypisane().find(menu_startowe), std::string::npos) << "no start menu";
@@ -86,7 +85,7 @@ TEST(WierszPolecen, PolePytaniaNaEkranie) {
   EXPECT_EQ(t.wiersz(5), std::string(static_cast<std::size_t>(t.kolumny()), ' ')) << "nor on the next row";
   t.wyslij(std::string(1, '\x15') + "2\r0\r");  // Ctrl+U, then 2 hours, 0 minutes
   EXPECT_TRUE(t.czekaj_na_tekst(10, 4, "02 : 00 : 00")) << t.ekran();
-  EXPECT_EQ(t.komorki(10, 3, 20), "Czas do konca alarmu");
+  EXPECT_EQ(t.komorki(10, 3, 20), naglowek_odliczania);
   t.wyslij("xp");
   EXPECT_EQ(t.czekaj_na_koniec(), 0);
 }

@@ -66,7 +66,7 @@ TEST(Wine, WpisOIWznowieniePoWyjsciu) {
     EXPECT_EQ(t.komorki(10, 10, 11), "O DANY CZAS");
     t.wyslij("0 2\r");
     const std::int64_t wpisano = teraz_utc();
-    ASSERT_TRUE(t.czekaj_na_tekst(10, 3, "Czas do konca alarmu")) << t.ekran();
+    ASSERT_TRUE(t.czekaj_na_tekst(10, 3, naglowek_odliczania)) << t.ekran();
     ASSERT_TRUE(t.czekaj_na([&] { return pokazuje_okolo(t, 120, 2); })) << t.ekran();
     EXPECT_EQ(t.komorki(9, 4, 14).substr(0, 1), " ");
     EXPECT_EQ(t.komorki(50, 3, 20), "Godzina konca alarmu");
@@ -75,10 +75,7 @@ TEST(Wine, WpisOIWznowieniePoWyjsciu) {
     ASSERT_TRUE(cala_liczba(zbior)) << '"' << zbior << "\": digits only, no line ending";
     moment = std::stoll(zbior);
     EXPECT_NEAR(static_cast<double>(moment), static_cast<double>(wpisano + dolicz + 120), 2.0);
-    const std::int64_t s = moment % 86400;
-    char godzina[16];
-    std::snprintf(godzina, sizeof godzina, "%02d : %02d : %02d", int(s / 3600), int(s / 60 % 60), int(s % 60));
-    EXPECT_EQ(t.komorki(50, 4, 12), godzina);
+    EXPECT_EQ(t.komorki(50, 4, 12), hh_mm_ss(moment % 86400));
 
     // The seconds go on ticking.
     const int przed = pokazane_sekundy(t);
@@ -109,7 +106,7 @@ TEST(Wine, StrzalkaWDolKonczyJakNaKonsoli) {
   const std::int64_t moment = teraz_utc() + dolicz + 600;
   k.zapisz_zbior(std::to_string(moment));
   Terminal t(budzik_exe(), k.sciezka(), srodowisko_wine(k));
-  ASSERT_TRUE(t.czekaj_na_tekst(10, 3, "Czas do konca alarmu", start_wine)) << t.ekran();
+  ASSERT_TRUE(t.czekaj_na_tekst(10, 3, naglowek_odliczania, start_wine)) << t.ekran();
   t.wyslij("\x1b[B");  // the console gives 224, 80: the countdown takes 224, the menu P
   const int status = t.czekaj_na_koniec(20s);
   ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status << t.ekran();
@@ -157,7 +154,7 @@ TEST(Wine, AlarmZWierszaPolecen) {
     }
     const std::int64_t start = teraz_utc();
     ASSERT_TRUE(t.czekaj_na([&] { return pokazuje_okolo(t, 1500, 2); }, start_wine)) << t.ekran();
-    EXPECT_EQ(t.komorki(10, 3, 20), "Czas do konca alarmu");
+    EXPECT_EQ(t.komorki(10, 3, 20), naglowek_odliczania);
     EXPECT_NEAR(static_cast<double>(std::stoll(k.zbior())), static_cast<double>(start + dolicz + 1500), 3);
     t.wyslij("xp");
     t.czekaj_na_koniec(20s);

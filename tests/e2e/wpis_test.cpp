@@ -36,7 +36,7 @@ TEST(TerminalWpis, CalyCyklOZeroJeden) {
   t.wyslij("\r");
   const std::int64_t wpisano = static_cast<std::int64_t>(std::time(nullptr));
 
-  ASSERT_TRUE(t.czekaj_na_tekst(10, 3, "Czas do konca alarmu")) << t.ekran();
+  ASSERT_TRUE(t.czekaj_na_tekst(10, 3, naglowek_odliczania)) << t.ekran();
   ASSERT_TRUE(t.czekaj_na([&] { return pokazuje_okolo(t, 60); })) << t.ekran();
   EXPECT_FALSE(t.kursor_widoczny());
   const std::int64_t moment = std::stoll(k.zbior());
@@ -64,7 +64,7 @@ TEST(TerminalWpis, CalyCyklOZeroJeden) {
 
 TEST(TerminalWpis, TrybDTuzPrzedPolnoca) {
   // 2026-12-15 22:59:30 UTC: 23:59:30 on the corrected clock.
-  constexpr std::int64_t start = 1797292800 + 22 * 3600 + 59 * 60 + 30;
+  constexpr std::int64_t start = polnoc_utc + 22 * 3600 + 59 * 60 + 30;
   Katalog k;
   Terminal t(sciezka_budzika(), k.sciezka(), polacz(k.srodowisko(), sztuczny_czas(start)));
   ASSERT_TRUE(t.czekaj_na_tekst(10, 10, menu_startowe)) << t.ekran();
@@ -76,7 +76,7 @@ TEST(TerminalWpis, TrybDTuzPrzedPolnoca) {
   ASSERT_TRUE(t.czekaj_na_tekst(10, 4, "godz      ")) << t.ekran();
   EXPECT_EQ(t.komorki(10, 10, 17), "DO DANEJ GODZINY ");
   t.wyslij("24\r0\r");  // the coming midnight, hours and minutes on lines of their own
-  ASSERT_TRUE(t.czekaj_na_tekst(10, 3, "Czas do konca alarmu")) << t.ekran();
+  ASSERT_TRUE(t.czekaj_na_tekst(10, 3, naglowek_odliczania)) << t.ekran();
   EXPECT_TRUE(t.czekaj_na_tekst(50, 4, "00 : 00 : 00")) << t.ekran();
   EXPECT_TRUE(t.czekaj_na([&] {
     const auto pole = t.komorki(10, 4, 12);
@@ -94,7 +94,7 @@ TEST(TerminalWpis, KoniecWejsciaNaTerminaluJestPomijany) {
   if (HasFatalFailure()) return;
   t.wyslij("\x04");  // Ctrl+D at the prompt
   t.wyslij("2 0\r");
-  ASSERT_TRUE(t.czekaj_na_tekst(10, 3, "Czas do konca alarmu")) << t.ekran();
+  ASSERT_TRUE(t.czekaj_na_tekst(10, 3, naglowek_odliczania)) << t.ekran();
   EXPECT_TRUE(t.czekaj_na([&] { return pokazuje_okolo(t, 7200); })) << t.ekran();
   t.wyslij("xP");
   t.czekaj_na_koniec();
@@ -123,7 +123,7 @@ TEST(TerminalWpis, PisanieZWyprzedzeniemTrafiaDoPytania) {
   Terminal t(sciezka_budzika(), k.sciezka(), k.srodowisko());
   ASSERT_TRUE(t.czekaj_na_tekst(10, 10, menu_startowe)) << t.ekran();
   t.wyslij("ao3 0\r");  // typed in one go, before the prompt is even drawn
-  ASSERT_TRUE(t.czekaj_na_tekst(10, 3, "Czas do konca alarmu")) << t.ekran();
+  ASSERT_TRUE(t.czekaj_na_tekst(10, 3, naglowek_odliczania)) << t.ekran();
   EXPECT_TRUE(t.czekaj_na([&] { return pokazuje_okolo(t, 10800); })) << t.ekran();
   EXPECT_EQ(t.komorki(10, 10, 66), std::string(66, ' ')) << "no key was left to interrupt";
   t.wyslij("xP");

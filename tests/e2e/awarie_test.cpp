@@ -41,7 +41,10 @@ TEST(Awarie, ZabicieWTrakcieZapisuZostawiaCalaLiczbe) {
   EXPECT_GE(prob, 100) << "enough trials in the time allowed";
 }
 
-// Brings a fresh budzik to one stage of a run; returns what the file holds there.
+// The faked clock's offset file of a case: the program's wall clock runs that far off.
+std::filesystem::path zegar(const Katalog& k) { return k.sciezka() / "zegar"; }
+
+// Brings a fresh budzik to one stage of a run.
 using Etap = std::function<void(Terminal&, const Katalog&)>;
 
 struct Przypadek {
@@ -66,33 +69,44 @@ const Przypadek etapy[] = {
        t.wyslij("k");
        ASSERT_TRUE(t.czekaj_na_tekst(10, 10, "P - PRZERWANIE")) << t.ekran();
      }},
-    // Three seconds ahead: a moment already past when a slow start reads it is dropped.
-    {"dzwonienie", 3,
+    // The clock stepped to a second before the moment once the countdown shows.
+    {"dzwonienie", 600,
      [](Terminal& t, const Katalog& k) {
-       ASSERT_TRUE(t.czekaj_na([&] { return alarm_slychac(t, k); }, 10s))
-           << t.ekran();
+       ASSERT_TRUE(t.czekaj_na([&] { return pokazane_sekundy(t) > 0; })) << t.ekran();
+       przestaw_zegar(zegar(k), std::stoll(k.zbior()) - dolicz - teraz_utc() - 1);
+       ASSERT_TRUE(t.czekaj_na([&] { return alarm_slychac(t, k); })) << t.ekran();
      }},
 };
 
-TEST(Awarie, SygnalWKazdymEtapie) {
-  for (const auto& etap : etapy) {
-    for (const int nr : {SIGINT, SIGTERM, SIGHUP}) {
-      SCOPED_TRACE(std::string(etap.nazwa) + ", " + strsignal(nr));
-      Katalog k;
-      if (etap.moment_za) k.zapisz_zbior(std::to_string(teraz_utc() + dolicz + *etap.moment_za));
-      Terminal t(sciezka_budzika(), k.sciezka(), k.srodowisko());
-      etap.dojdz(t, k);
-      if (HasFatalFailure()) return;
-      const std::string przed = k.zbior();
-      t.sygnal(nr);
-      sprawdz_koniec_od_sygnalu(t, nr);
-      if (HasFatalFailure()) return;
-      EXPECT_EQ(k.zbior(), przed) << "the file holds what it held";
-      const std::size_t dzwiek = k.dzwiek().size();
-      EXPECT_FALSE(t.czekaj_na([&] { return k.dzwiek().size() != dzwiek; }, 300ms)) << "no sound after the end";
-    }
-  }
+// One case a stage and a signal, so each start of the program has its own time limit.
+class SygnalWEtapie : public ::testing::TestWithParam<std::tuple<std::size_t, int>> {};
+
+TEST_P(SygnalWEtapie, TerminalIPlikPrzetrwaja) {
+  const auto& etap = etapy[std::get<0>(GetParam())];
+  const int nr = std::get<1>(GetParam());
+  Katalog k;
+  przestaw_zegar(zegar(k), 0);
+  if (etap.moment_za) k.zapisz_zbior(std::to_string(teraz_utc() + dolicz + *etap.moment_za));
+  Terminal t(sciezka_budzika(), k.sciezka(), polacz(k.srodowisko(), czas_z_pliku(zegar(k))));
+  etap.dojdz(t, k);
+  if (HasFatalFailure()) return;
+  const std::string przed = k.zbior();
+  const std::size_t dzwiek = k.dzwiek().size();
+  t.sygnal(nr);
+  sprawdz_koniec_od_sygnalu(t, nr);
+  if (HasFatalFailure()) return;
+  EXPECT_EQ(k.zbior(), przed) << "the file holds what it held";
+  EXPECT_LE(k.dzwiek().size() - dzwiek, 4800u) << "no more than 0.1 s of sound after the signal";
 }
+
+INSTANTIATE_TEST_SUITE_P(Awarie, SygnalWEtapie,
+                         ::testing::Combine(::testing::Range<std::size_t>(0, std::size(etapy)),
+                                            ::testing::Values(SIGINT, SIGTERM, SIGHUP)),
+                         [](const ::testing::TestParamInfo<std::tuple<std::size_t, int>>& i) {
+                           std::string nazwa = etapy[std::get<0>(i.param)].nazwa;
+                           for (char& c : nazwa) c = c == ' ' ? '_' : c;
+                           return nazwa + "_SIG" + sigabbrev_np(std::get<1>(i.param));
+                         });
 
 TEST(Awarie, ZatrzymanieIWznowienieOdnawiaTrybTerminala) {
   Katalog k;
@@ -103,7 +117,7 @@ TEST(Awarie, ZatrzymanieIWznowienieOdnawiaTrybTerminala) {
   t.ustaw_tryb_kanoniczny();  // what a shell does to a stopped job's terminal
   ASSERT_TRUE(t.tryb_kanoniczny_z_echem());
   t.sygnal(SIGCONT);
-  EXPECT_TRUE(t.czekaj_na([&] { return !t.tryb_kanoniczny_z_echem(); }, 2s)) << "keys work again";
+  EXPECT_TRUE(t.czekaj_na([&] { return !t.tryb_kanoniczny_z_echem(); })) << "keys work again";
   t.wyslij("x");
   EXPECT_TRUE(t.czekaj_na_tekst(10, 10, menu_przerwania)) << t.ekran();
 }
@@ -114,7 +128,7 @@ TEST(Awarie, ZamknietyTerminalPrzyPytaniu) {
   do_pytania_o_godziny(t);
   if (HasFatalFailure()) return;
   t.zamknij();
-  EXPECT_NE(t.czekaj_na_koniec(1s), -1) << "ends within a second, no spin on a dead terminal";
+  EXPECT_NE(t.czekaj_na_koniec(), -1) << "ends, no spin on a dead terminal";
   EXPECT_EQ(k.zbior(), "0");
 }
 

@@ -63,10 +63,10 @@ TEST(Ekran, ZmianaSzerokosciWOdliczaniuIWMenu) {
     // The emulator's picture wiped first, so only the program's own repaint can match.
     t.obcy_tekst("\x1b[H\x1b[2J");
     t.zmien_rozmiar(60, 30);
-    EXPECT_TRUE(t.czekaj_na([&] { return wiersze(t) == przyciete(przed, 60); }, 3s)) << t.ekran();
+    EXPECT_TRUE(t.czekaj_na([&] { return wiersze(t) == przyciete(przed, 60); })) << t.ekran();
     t.obcy_tekst("\x1b[H\x1b[2J");
     t.zmien_rozmiar(100, 30);
-    EXPECT_TRUE(t.czekaj_na([&] { return wiersze(t) == przed; }, 3s)) << t.ekran();
+    EXPECT_TRUE(t.czekaj_na([&] { return wiersze(t) == przed; })) << t.ekran();
   }
 }
 
@@ -118,7 +118,7 @@ TEST(Ekran, ZatrzymanieIWznowienieOdnawiajaEkran) {
     ASSERT_TRUE(t.czekaj_na([&] { return t.stan_programu() == 'T'; })) << "stopped";
     if (nr == SIGTSTP) {
       // The terminal given back as a shell expects of a stopped job, its own title too.
-      EXPECT_TRUE(t.czekaj_na([&] { return t.tryb_kanoniczny_z_echem() && t.kursor_widoczny(); }, 2s));
+      EXPECT_TRUE(t.czekaj_na([&] { return t.tryb_kanoniczny_z_echem() && t.kursor_widoczny(); }));
       EXPECT_EQ(t.kursor(), std::make_pair(1, 5)) << "under the countdown";
       const std::string& w = t.wszystko_wypisane();
       EXPECT_GT(w.rfind("\x1b[23;0t"), w.rfind("\x1b]2;")) << "the terminal's title back while stopped";
@@ -129,14 +129,14 @@ TEST(Ekran, ZatrzymanieIWznowienieOdnawiajaEkran) {
 
     const std::size_t przed_wznowieniem = t.wszystko_wypisane().size();
     t.sygnal(SIGCONT);
-    EXPECT_TRUE(t.czekaj_na([&] { return wiersze(t) == przed; }, 3s)) << "drawn anew\n" << t.ekran();
+    EXPECT_TRUE(t.czekaj_na([&] { return wiersze(t) == przed; })) << "drawn anew\n" << t.ekran();
     if (nr == SIGTSTP) {
       // Ours again: the terminal's saved anew, then the time left.
       const std::string po = t.wszystko_wypisane().substr(przed_wznowieniem);
       EXPECT_NE(po.find("\x1b[22;0t"), std::string::npos);
       EXPECT_GT(po.find("\x1b]2;00:05:00 budzik"), po.find("\x1b[22;0t"));
     }
-    EXPECT_TRUE(t.czekaj_na([&] { return !t.tryb_kanoniczny_z_echem() && !t.kursor_widoczny(); }, 2s));
+    EXPECT_TRUE(t.czekaj_na([&] { return !t.tryb_kanoniczny_z_echem() && !t.kursor_widoczny(); }));
     t.wyslij("x");
     EXPECT_TRUE(t.czekaj_na_tekst(10, 10, menu_przerwania)) << "keys work again\n" << t.ekran();
   }

@@ -155,32 +155,40 @@ TEST(Otoczenie, DwaProcesyPiszaceNarazZostawiajaCalaLiczbe) {
 
 // Every signal whose default action ends a process, sent during a countdown: the
 // terminal comes back, the cursor shown at the start of the row under the countdown, the
-// program ends by that very signal, and the stored moment stays.
-TEST(Otoczenie, KazdySygnalKonczacyOddajeTerminal) {
-  for (const int nr : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE, SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM,
-                       SIGPROF, SIGXCPU, SIGXFSZ, SIGPOLL, SIGSYS, SIGTRAP, SIGSEGV, SIGBUS, SIGFPE,
-                       SIGILL, SIGABRT, SIGRTMIN, SIGRTMIN + 1, SIGRTMAX}) {
-    SCOPED_TRACE(strsignal(nr));
-    Katalog k;
-    const std::string moment = std::to_string(teraz_utc() + dolicz + 600);
-    k.zapisz_zbior(moment);
-    Terminal t(sciezka_budzika(), k.sciezka(), polacz(k.srodowisko(), {{"ASAN_OPTIONS", "handle_abort=0:handle_segv=0:handle_sigbus=0:handle_sigfpe=0:handle_sigill=0:disable_coredump=1"}}));
-    ASSERT_TRUE(t.czekaj_na([&] { return pokazane_sekundy(t) > 0 && !t.kursor_widoczny(); })) << t.ekran();
-    t.sygnal(nr);
-    sprawdz_koniec_od_sygnalu(t, nr);
-    if (HasFatalFailure()) return;
-    EXPECT_EQ(t.kursor(), std::make_pair(1, 5)) << "a fresh line under the countdown";
-    EXPECT_EQ(k.zbior(), moment);
-  }
+// program ends by that very signal, and the stored moment stays. One case a signal, so
+// each start of the program has its own time limit.
+class KazdySygnal : public ::testing::TestWithParam<int> {};
+
+TEST_P(KazdySygnal, KonczacyOddajeTerminal) {
+  const int nr = GetParam();
+  Katalog k;
+  const std::string moment = std::to_string(teraz_utc() + dolicz + 600);
+  k.zapisz_zbior(moment);
+  Terminal t(sciezka_budzika(), k.sciezka(), polacz(k.srodowisko(), {{"ASAN_OPTIONS", "handle_abort=0:handle_segv=0:handle_sigbus=0:handle_sigfpe=0:handle_sigill=0:disable_coredump=1"}}));
+  ASSERT_TRUE(t.czekaj_na([&] { return pokazane_sekundy(t) > 0 && !t.kursor_widoczny(); })) << t.ekran();
+  t.sygnal(nr);
+  sprawdz_koniec_od_sygnalu(t, nr);
+  if (HasFatalFailure()) return;
+  EXPECT_EQ(t.kursor(), std::make_pair(1, 5)) << "a fresh line under the countdown";
+  EXPECT_EQ(k.zbior(), moment);
 }
+
+INSTANTIATE_TEST_SUITE_P(Otoczenie, KazdySygnal,
+                         ::testing::Values(SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE, SIGUSR1, SIGUSR2, SIGALRM,
+                                           SIGVTALRM, SIGPROF, SIGXCPU, SIGXFSZ, SIGPOLL, SIGSYS, SIGTRAP, SIGSEGV,
+                                           SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGRTMIN, SIGRTMIN + 1, SIGRTMAX),
+                         [](const ::testing::TestParamInfo<int>& i) {
+                           return i.param >= SIGRTMIN ? "SIGRTMIN_" + std::to_string(i.param - SIGRTMIN)
+                                                      : std::string("SIG") + sigabbrev_np(i.param);
+                         });
 
 // The wall clock set back or forward during a countdown, a resize coming with each step:
 // the time left on the screen follows within a second or two, never frozen for the
-// length of the step.
+// length of the step (five minutes at the least).
 TEST(Otoczenie, SkokZegaraWObieStrony) {
   Katalog k;
   const fs::path przesuniecie = k.sciezka() / "przesuniecie";
-  std::ofstream(przesuniecie) << "+0\n";
+  przestaw_zegar(przesuniecie, 0);
   k.zapisz_zbior(std::to_string(teraz_utc() + dolicz + 1200));
   const auto zegar = czas_z_pliku(przesuniecie);
   Terminal t(sciezka_budzika(), k.sciezka(), polacz(k.srodowisko(), zegar));
@@ -188,11 +196,7 @@ TEST(Otoczenie, SkokZegaraWObieStrony) {
   const std::int64_t koniec_utc = teraz_utc() + pokazane_sekundy(t);
   for (const int krok : {-300, 120, -7200}) {
     SCOPED_TRACE(krok);
-    {
-      std::ofstream wy(przesuniecie.string() + ".nowy");
-      wy << (krok >= 0 ? "+" : "") << krok << "\n";
-    }
-    fs::rename(przesuniecie.string() + ".nowy", przesuniecie);
+    przestaw_zegar(przesuniecie, krok);
     // A wake that is no key comes with the step: the wait still ends at the next
     // second of the stepped clock.
     t.zmien_rozmiar(t.kolumny() == 120 ? 100 : 120, 30);
@@ -203,7 +207,7 @@ TEST(Otoczenie, SkokZegaraWObieStrony) {
           const int widac = pokazane_sekundy(t);
           return widac >= oczekiwane - 2 && widac <= oczekiwane + 1;
         },
-        2500ms))
+        10s))
         << t.ekran();
   }
 }

@@ -44,7 +44,7 @@ TEST(TerminalPrzerwanie, WyjscieIWznowienie) {
 TEST(TerminalPrzerwanie, KontynuacjaOCzasPozostalyPoPrzerwie) {
   Katalog k;
   const auto plik_czasu = k.sciezka() / "faketime.rc";
-  std::ofstream(plik_czasu) << "+0\n";
+  przestaw_zegar(plik_czasu, 0);
   const auto srodowisko = polacz(k.srodowisko(), czas_z_pliku(plik_czasu));
   const std::int64_t moment = teraz_utc() + dolicz + 600;
   k.zapisz_zbior(std::to_string(moment));
@@ -57,12 +57,12 @@ TEST(TerminalPrzerwanie, KontynuacjaOCzasPozostalyPoPrzerwie) {
   t.wyslij("k");
   ASSERT_TRUE(t.czekaj_na_tekst(10, 12, oferta_c)) << t.ekran();
   EXPECT_EQ(t.komorki(10, 10, 23), "D - do danego czasu    ");
-  std::ofstream(plik_czasu) << "+300\n";  // five minutes pass in the menu
+  przestaw_zegar(plik_czasu, 300);  // five minutes pass in the menu
   t.wyslij("c");
   ASSERT_TRUE(t.czekaj_na_tekst(50, 3, "Godzina konca alarmu")) << t.ekran();
   ASSERT_TRUE(t.czekaj_na([&] { return pokazane_sekundy(t) > 0; })) << t.ekran();
   EXPECT_NEAR(pokazane_sekundy(t), zamrozone, 1.0) << "the time left is what the screen showed";
-  ASSERT_TRUE(t.czekaj_na([&] { return k.zbior() != std::to_string(moment); }, 2s));
+  ASSERT_TRUE(t.czekaj_na([&] { return k.zbior() != std::to_string(moment); }));
   EXPECT_NEAR(static_cast<double>(std::stoll(k.zbior())), static_cast<double>(moment + 300), 1.0)
       << "the moment moved by the pause";
   t.wyslij("xP");

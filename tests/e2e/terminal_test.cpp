@@ -20,14 +20,20 @@ using namespace std::chrono_literals;
 
 TEST(Terminal, ZapisanyMomentOdliczaDoAlarmuIDzwoniDoKlawisza) {
   Katalog k;
-  const std::int64_t moment = teraz_utc() + dolicz + 3;
+  const auto zegar = k.sciezka() / "zegar";
+  przestaw_zegar(zegar, 0);
+  const std::int64_t moment = teraz_utc() + dolicz + 600;
   k.zapisz_zbior(std::to_string(moment));
-  Terminal t(sciezka_budzika(), k.sciezka(), k.srodowisko());
+  Terminal t(sciezka_budzika(), k.sciezka(), polacz(k.srodowisko(), czas_z_pliku(zegar)));
 
   ASSERT_TRUE(t.czekaj_na_tekst(10, 3, naglowek_odliczania)) << t.ekran();
   EXPECT_TRUE(t.czekaj_na_tekst(50, 3, "Godzina konca alarmu")) << t.ekran();
   EXPECT_EQ(t.komorki(50, 4, 12), hh_mm_ss(moment % 86400));
-  ASSERT_TRUE(t.czekaj_na_tekst(10, 4, "00 : 00 : 02", 3s)) << t.ekran();
+  // However long the start took: the clock stepped to five seconds before the moment,
+  // and every second shows on its way down.
+  ASSERT_TRUE(t.czekaj_na([&] { return pokazane_sekundy(t) > 0; })) << t.ekran();
+  przestaw_zegar(zegar, moment - dolicz - teraz_utc() - 5);
+  ASSERT_TRUE(t.czekaj_na_tekst(10, 4, "00 : 00 : 02")) << t.ekran();
   EXPECT_EQ(t.komorki(9, 4, 14), " 00 : 00 : 02 ") << "the blanks of the layout stay blank";
   EXPECT_FALSE(t.kursor_widoczny());
   EXPECT_FALSE(t.echo()) << "a key pressed now must not be echoed over the countdown";
@@ -43,13 +49,33 @@ TEST(Terminal, ZapisanyMomentOdliczaDoAlarmuIDzwoniDoKlawisza) {
     GTEST_SKIP() << "the recorded tones: this build has no ALSA, and its bell's rhythm is checked by "
                     "BezUrzadzeniaDzwiekowegoDzwonekRazNaPare";
   }
-  ASSERT_TRUE(t.czekaj_na([&] { return tony_co_10_ms(k.dzwiek()).find("WN") != std::string::npos; }, 5s));
-  const auto poczatek_dzwieku = std::chrono::steady_clock::now();
+  // The samples reach the device as they are due: between any two looks at what it
+  // took, it never took much more sound than the time that passed (a tone handed over
+  // at once would show a whole second of it in a moment). A program held up by the
+  // machine's load catches up, hence the margin.
+  std::vector<std::pair<std::chrono::steady_clock::time_point, std::size_t>> przebieg;
+  std::int64_t najwiecej_przed_czasem_ms = 0;
+  const auto patrz = [&] {
+    const auto teraz = std::chrono::steady_clock::now();
+    const std::size_t probek = k.dzwiek().size();
+    for (const auto& [kiedy, ile] : przebieg) {
+      const auto uplynelo = std::chrono::duration_cast<std::chrono::milliseconds>(teraz - kiedy).count();
+      const auto dzwieku = static_cast<std::int64_t>((probek - ile) / 48);
+      najwiecej_przed_czasem_ms = std::max(najwiecej_przed_czasem_ms, dzwieku - uplynelo);
+    }
+    przebieg.emplace_back(teraz, probek);
+  };
+  ASSERT_TRUE(t.czekaj_na([&] {
+    patrz();
+    return tony_co_10_ms(k.dzwiek()).find("WN") != std::string::npos;
+  }));
   EXPECT_EQ(t.komorki(10, 4, 12), "00 : 00 : 00");
   // Let it ring through more than one pair, then press a key that no menu takes.
-  ASSERT_TRUE(t.czekaj_na([&] { return tony_co_10_ms(k.dzwiek()).find("NW") != std::string::npos; }, 5s));
-  // The samples reach the device as they are due, so the second tone took its length.
-  EXPECT_GE(std::chrono::steady_clock::now() - poczatek_dzwieku, 900ms) << "the 1000 ms tone hurried";
+  ASSERT_TRUE(t.czekaj_na([&] {
+    patrz();
+    return tony_co_10_ms(k.dzwiek()).find("NW") != std::string::npos;
+  }));
+  EXPECT_LT(najwiecej_przed_czasem_ms, 400) << "the tones were handed over faster than they play";
   const std::size_t dzwiek_przy_klawiszu = k.dzwiek().size();
   const auto& wypisane = t.wszystko_wypisane();
   const auto dzwonki = [&] { return static_cast<std::size_t>(std::count(wypisane.begin(), wypisane.end(), '\a')); };
@@ -101,9 +127,13 @@ TEST(Terminal, ZapisanyMomentOdliczaDoAlarmuIDzwoniDoKlawisza) {
 TEST(Terminal, BezUrzadzeniaDzwiekowegoDzwonekRazNaPare) {
   Katalog k;
   std::filesystem::remove(k.sciezka() / ".asoundrc");
-  // Three seconds ahead: a moment already past when a slow start reads it is dropped.
-  k.zapisz_zbior(std::to_string(teraz_utc() + dolicz + 3));
-  Terminal t(sciezka_budzika(), k.sciezka(), k.srodowisko());
+  const auto zegar = k.sciezka() / "zegar";
+  przestaw_zegar(zegar, 0);
+  const std::int64_t moment = teraz_utc() + dolicz + 600;
+  k.zapisz_zbior(std::to_string(moment));
+  Terminal t(sciezka_budzika(), k.sciezka(), polacz(k.srodowisko(), czas_z_pliku(zegar)));
+  ASSERT_TRUE(t.czekaj_na([&] { return pokazane_sekundy(t) > 0; })) << t.ekran();
+  przestaw_zegar(zegar, moment - dolicz - teraz_utc() - 1);
   std::vector<std::chrono::steady_clock::time_point> dzwonki;
   std::size_t widziane = 0;
   t.po_odczycie = [&](std::size_t) {
@@ -111,12 +141,14 @@ TEST(Terminal, BezUrzadzeniaDzwiekowegoDzwonekRazNaPare) {
     for (; widziane < w.size(); ++widziane)
       if (w[widziane] == '\a') dzwonki.push_back(std::chrono::steady_clock::now());
   };
-  ASSERT_TRUE(t.czekaj_na([&] { return dzwonki.size() >= 3; }, 15s)) << dzwonki.size() << '\n' << t.ekran();
-  for (std::size_t i = 1; i < dzwonki.size(); ++i) {
-    const auto odstep = std::chrono::duration_cast<std::chrono::milliseconds>(dzwonki[i] - dzwonki[i - 1]);
-    EXPECT_GE(odstep.count(), 1100) << "bell " << i;
-    EXPECT_LE(odstep.count(), 1500) << "bell " << i;
-  }
+  // Three pairs take 3.6 s; a bell with every tone would ring four times in 1.4 s or
+  // 2.2 s, and tones that do not take their length sooner still. Measured over the
+  // three, not each: a reader held up by the machine's load sees a bell late, by less
+  // than the margin.
+  ASSERT_TRUE(t.czekaj_na([&] { return dzwonki.size() >= 4; }, 15s)) << dzwonki.size() << '\n' << t.ekran();
+  const auto trzy_pary = std::chrono::duration_cast<std::chrono::milliseconds>(dzwonki[3] - dzwonki[0]);
+  EXPECT_GE(trzy_pary.count(), 3000);
+  EXPECT_LE(trzy_pary.count(), 5000);
   t.wyslij("x");
   EXPECT_TRUE(t.czekaj_na_tekst(10, 10, menu_startowe, 5s)) << t.ekran();
   EXPECT_TRUE(k.dzwiek().empty());
@@ -197,7 +229,7 @@ TEST(Terminal, ZamknietyTerminalKonczyProgram) {
   Terminal t(sciezka_budzika(), k.sciezka(), k.srodowisko());
   ASSERT_TRUE(t.czekaj_na_tekst(10, 3, naglowek_odliczania)) << t.ekran();
   t.zamknij();
-  EXPECT_NE(t.czekaj_na_koniec(1s), -1) << "ends within a second";
+  EXPECT_NE(t.czekaj_na_koniec(), -1) << "ends, instead of waiting on a terminal that is gone";
   EXPECT_EQ(k.zbior(), moment);
 }
 

@@ -116,15 +116,13 @@ TEST(Tytul, BlyskAlarmuIKoniecNaKlawisz) {
       const auto klawisz = std::chrono::steady_clock::now();
       ASSERT_TRUE(t.czekaj_na_tekst(10, 10, menu_startowe, 5s)) << t.ekran();
       EXPECT_LT(std::chrono::steady_clock::now() - klawisz, 300ms) << "the start menu at once";
-      t.czekaj_na([] { return false; }, 1500ms);  // a whole pair's time: nothing more rings
+      // Everything the program sent until it ended is looked at below.
+      t.wyslij("p");
+      EXPECT_EQ(t.czekaj_na_koniec(), 0);
     }
     EXPECT_EQ(static_cast<std::size_t>(std::count(w.begin(), w.end(), '\a')), dzwonki) << "no bell after";
     EXPECT_GT(w.rfind(zwykle), w.rfind(jasno)) << "normal video at the end";
     EXPECT_GT(w.rfind(zwykle), przed - 1) << "sent after the key or the signal";
-    if (!sygnalem) {
-      t.wyslij("p");
-      EXPECT_EQ(t.czekaj_na_koniec(), 0);
-    }
   }
 }
 

@@ -79,7 +79,7 @@ TEST(Wine, WpisOIWznowieniePoWyjsciu) {
 
     // The seconds go on ticking.
     const int przed = pokazane_sekundy(t);
-    ASSERT_TRUE(t.czekaj_na([&] { return pokazane_sekundy(t) == przed - 1; }, 3s)) << t.ekran();
+    ASSERT_TRUE(t.czekaj_na([&] { return pokazane_sekundy(t) == przed - 1; })) << t.ekran();
 
     t.wyslij("x");
     ASSERT_TRUE(t.czekaj_na_tekst(10, 10, menu_przerwania)) << t.ekran();

@@ -105,7 +105,7 @@ TEST(TerminalWpis, ZamknieteWejscieKonczyProgramZKomunikatem) {
   Terminal t(sciezka_budzika(), k.sciezka(), k.srodowisko(), "/dev/null");
   ASSERT_TRUE(t.czekaj_na_tekst(10, 10, menu_startowe)) << t.ekran();
   t.wyslij("ao");
-  const int status = t.czekaj_na_koniec(3s);
+  const int status = t.czekaj_na_koniec();
   ASSERT_TRUE(WIFEXITED(status)) << status << t.ekran();
   EXPECT_EQ(WEXITSTATUS(status), 0);
   EXPECT_NE(t.ekran().find("budzik: standardowe wejscie zamkniete"), std::string::npos) << t.ekran();

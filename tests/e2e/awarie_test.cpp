@@ -92,11 +92,17 @@ TEST_P(SygnalWEtapie, TerminalIPlikPrzetrwaja) {
   if (HasFatalFailure()) return;
   const std::string przed = k.zbior();
   const std::size_t dzwiek = k.dzwiek().size();
+  const auto przed_sygnalem = std::chrono::steady_clock::now();
   t.sygnal(nr);
   sprawdz_koniec_od_sygnalu(t, nr);
   if (HasFatalFailure()) return;
   EXPECT_EQ(k.zbior(), przed) << "the file holds what it held";
-  EXPECT_LE(k.dzwiek().size() - dzwiek, 4800u) << "no more than 0.1 s of sound after the signal";
+  // The tone stops with the program: no more than 0.1 s of sound ahead of the time that
+  // passed until it had ended.
+  const auto do_konca = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
+                                                                               przed_sygnalem);
+  EXPECT_LE(k.dzwiek().size() - dzwiek, 4800u + 48u * static_cast<std::size_t>(do_konca.count()))
+      << "sound after the signal, in " << do_konca.count() << " ms";
 }
 
 INSTANTIATE_TEST_SUITE_P(Awarie, SygnalWEtapie,

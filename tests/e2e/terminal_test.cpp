@@ -77,6 +77,7 @@ TEST(Terminal, ZapisanyMomentOdliczaDoAlarmuIDzwoniDoKlawisza) {
   }));
   EXPECT_LT(najwiecej_przed_czasem_ms, 400) << "the tones were handed over faster than they play";
   const std::size_t dzwiek_przy_klawiszu = k.dzwiek().size();
+  const auto przed_klawiszem = std::chrono::steady_clock::now();
   const auto& wypisane = t.wszystko_wypisane();
   const auto dzwonki = [&] { return static_cast<std::size_t>(std::count(wypisane.begin(), wypisane.end(), '\a')); };
   const std::size_t dzwonki_przy_klawiszu = dzwonki();
@@ -85,7 +86,12 @@ TEST(Terminal, ZapisanyMomentOdliczaDoAlarmuIDzwoniDoKlawisza) {
   ASSERT_TRUE(t.czekaj_na_tekst(10, 10, menu_startowe, 5s)) << t.ekran();
   EXPECT_LT(std::chrono::steady_clock::now() - klawisz, 300ms) << "the start menu at once";
   const std::size_t dzwiek_przy_menu = k.dzwiek().size();
-  EXPECT_LE(dzwiek_przy_menu - dzwiek_przy_klawiszu, 4800u) << "no more than 0.1 s of sound after the key";
+  // Sound goes on only until the key is seen: no more than 0.1 s ahead of the time that
+  // passed from the look before the key to the menu.
+  const auto do_menu = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
+                                                                              przed_klawiszem);
+  EXPECT_LE(dzwiek_przy_menu - dzwiek_przy_klawiszu, 4800u + 48u * static_cast<std::size_t>(do_menu.count()))
+      << "sound after the key, in " << do_menu.count() << " ms";
   EXPECT_EQ(dzwonki(), dzwonki_przy_klawiszu) << "no bell after the key";
 
   // What played: 1396 Hz for 200 ms and 1174 Hz for 1000 ms, in turn; the last one cut

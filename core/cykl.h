@@ -1,9 +1,9 @@
 // The transitions of the main cycle, each named once. The cycle is steered by flags of
 // the alarm state (prawda, wlacz_alarm, roznica, sterownik, sterownik2, sterownik3);
-// the stages and the loop reach a new step of the cycle only through these. Two flags
-// are also read or cleared where they are shown or used, and set only here: the
-// countdown screen clears sterownik3 once it has drawn the late-key notice, and the
-// loop reads sterownik2 to pass over the start menu and the entry of a resumed alarm.
+// the stages and the loop reach a new step of the cycle only through these. Elsewhere
+// the flags are only read, with two exceptions that are no step: roznica is the time
+// left, which oblicz_czas recomputes from the clock as the countdown runs, and the
+// countdown screen clears sterownik3 once it has drawn the late-key notice.
 #pragma once
 
 #include <cstdint>

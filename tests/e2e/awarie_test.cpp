@@ -75,6 +75,8 @@ const Przypadek etapy[] = {
        ASSERT_TRUE(t.czekaj_na([&] { return pokazane_sekundy(t) > 0; })) << t.ekran();
        przestaw_zegar(zegar(k), std::stoll(k.zbior()) - dolicz - teraz_utc() - 1);
        ASSERT_TRUE(t.czekaj_na([&] { return alarm_slychac(t, k); })) << t.ekran();
+       // Its reset to 0, written beside the ringing, has landed.
+       ASSERT_TRUE(t.czekaj_na([&] { return k.zbior() == "0"; })) << k.zbior();
      }},
 };
 
@@ -97,11 +99,11 @@ TEST_P(SygnalWEtapie, TerminalIPlikPrzetrwaja) {
   sprawdz_koniec_od_sygnalu(t, nr);
   if (HasFatalFailure()) return;
   EXPECT_EQ(k.zbior(), przed) << "the file holds what it held";
-  // The tone stops with the program: no more than 0.1 s of sound ahead of the time that
+  // The tone stops with the program: no more than 0.15 s of sound ahead of the time that
   // passed until it had ended.
   const auto do_konca = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
                                                                                przed_sygnalem);
-  EXPECT_LE(k.dzwiek().size() - dzwiek, 4800u + 48u * static_cast<std::size_t>(do_konca.count()))
+  EXPECT_LE(k.dzwiek().size() - dzwiek, 7200u + 48u * static_cast<std::size_t>(do_konca.count()))
       << "sound after the signal, in " << do_konca.count() << " ms";
 }
 

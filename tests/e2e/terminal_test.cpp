@@ -86,11 +86,12 @@ TEST(Terminal, ZapisanyMomentOdliczaDoAlarmuIDzwoniDoKlawisza) {
   ASSERT_TRUE(t.czekaj_na_tekst(10, 10, menu_startowe, 5s)) << t.ekran();
   EXPECT_LT(std::chrono::steady_clock::now() - klawisz, 300ms) << "the start menu at once";
   const std::size_t dzwiek_przy_menu = k.dzwiek().size();
-  // Sound goes on only until the key is seen: no more than 0.1 s ahead of the time that
-  // passed from the look before the key to the menu.
+  // Sound goes on only until the key is seen: no more than 0.15 s ahead of the time that
+  // passed from the look before the key to the menu (the program keeps at most 70 ms
+  // queued, and the recording device writes its file in periods of its own).
   const auto do_menu = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
                                                                               przed_klawiszem);
-  EXPECT_LE(dzwiek_przy_menu - dzwiek_przy_klawiszu, 4800u + 48u * static_cast<std::size_t>(do_menu.count()))
+  EXPECT_LE(dzwiek_przy_menu - dzwiek_przy_klawiszu, 7200u + 48u * static_cast<std::size_t>(do_menu.count()))
       << "sound after the key, in " << do_menu.count() << " ms";
   EXPECT_EQ(dzwonki(), dzwonki_przy_klawiszu) << "no bell after the key";
 

@@ -106,8 +106,13 @@ TEST(Tytul, BlyskAlarmuIKoniecNaKlawisz) {
     EXPECT_LT(w.find(jasno), w.find(zwykle)) << "reversed first, then back";
     const auto t_tytuly = tytuly(w);
     EXPECT_NE(std::find(t_tytuly.begin(), t_tytuly.end(), "ALARM budzik"), t_tytuly.end());
-    const std::size_t dzwonki = static_cast<std::size_t>(std::count(w.begin(), w.end(), '\a'));
-    const std::size_t przed = w.size();
+    // The key or the signal right after a pair has begun: the next pair's bell is 1.2 s
+    // away, far longer than the program takes to see it, so any bell after it is one the
+    // program rang after it knew.
+    const auto ile_dzwonkow = [&] { return static_cast<std::size_t>(std::count(w.begin(), w.end(), '\a')); };
+    const std::size_t przed_para = ile_dzwonkow();
+    ASSERT_TRUE(t.czekaj_na([&] { return ile_dzwonkow() > przed_para; }));
+    const std::size_t dzwonki = ile_dzwonkow();
     if (sygnalem) {
       t.sygnal(SIGTERM);
       sprawdz_koniec_od_sygnalu(t, SIGTERM);
@@ -120,9 +125,13 @@ TEST(Tytul, BlyskAlarmuIKoniecNaKlawisz) {
       t.wyslij("p");
       EXPECT_EQ(t.czekaj_na_koniec(), 0);
     }
-    EXPECT_EQ(static_cast<std::size_t>(std::count(w.begin(), w.end(), '\a')), dzwonki) << "no bell after";
-    EXPECT_GT(w.rfind(zwykle), w.rfind(jasno)) << "normal video at the end";
-    EXPECT_GT(w.rfind(zwykle), przed - 1) << "sent after the key or the signal";
+    // Where the ringing ended, in the program's own output: the start menu's title after
+    // a key; the terminal's own title given back after a signal.
+    const std::size_t koniec = w.rfind(sygnalem ? "\x1b[23;0t" : "\x1b]2;budzik\x1b\\");
+    ASSERT_NE(koniec, std::string::npos);
+    EXPECT_EQ(ile_dzwonkow(), dzwonki) << "no bell after the key or the signal";
+    EXPECT_GT(koniec, w.rfind(jasno)) << "no flash after the end";
+    EXPECT_GT(w.rfind(zwykle, koniec), w.rfind(jasno, koniec)) << "normal video by the end";
   }
 }
 

@@ -10,11 +10,34 @@ namespace {
 
 class Petla : public NaKonsoli {
  protected:
-  // The seconds field as drawn, in order, reassembled from the writes at column 20.
   static bool menu_startowe_pokazane() {
     for (const auto& z : testowa::zapisy())
       if (z.tekst == menu_startowe && z.kolumna == 10 && z.wiersz == 10) return true;
     return false;
+  }
+  // A five-minute alarm entered, a key 10 s into its countdown, the menu answered K C
+  // after `przerwa_ms`, and a key at once after the continuation. The screens at the
+  // interruption menu and at that last key.
+  struct Kontynuacja {
+    std::size_t menu, po;
+  };
+  static Kontynuacja kontynuuj_po_przerwie(std::int64_t przerwa_ms) {
+    const std::int64_t start = testowa::teraz_ms();
+    testowa::klawisze("ao");
+    testowa::wejscie("0 5\n");
+    testowa::klawisz('x', start + 10'000);
+    testowa::klawisze("kc", start + 10'000 + przerwa_ms);
+    testowa::klawisz('x', start + 10'000 + przerwa_ms);
+    try {
+      budzik();
+    } catch (const testowa::KoniecSkryptu&) {
+    }
+    const auto menu = ekrany_z(menu_przerwania, 10, 10);
+    const auto oferta = ekrany_z(oferta_c, 10, 12);
+    EXPECT_FALSE(menu.empty());
+    EXPECT_FALSE(oferta.empty());
+    if (menu.empty() || oferta.empty()) return {0, 0};
+    return {menu.front(), oferta.back() + 1};
   }
 };
 
@@ -167,27 +190,18 @@ TEST_F(Petla, TytulOkna) {
 // line goes once a write succeeds.
 TEST_F(Petla, NiezapisanyMomentJestPokazanyAzDoUdanegoZapisu) {
   std::filesystem::create_directory(nazwa_zbioru);  // where the file should be
-  const std::int64_t start = testowa::teraz_ms();
-  testowa::klawisze("ao");
-  testowa::wejscie("0 5\n");
-  testowa::klawisz('x', start + 10'000);
-  testowa::klawisze("kc", start + 30'000);
-  testowa::klawisz('x', start + 40'000);
   bool usuniety = false;
-  testowa::po_odczycie_zegara([&] {
+  testowa::po_odczycie_zegara([&, start = testowa::teraz_ms()] {
     if (!usuniety && testowa::teraz_ms() >= start + 20'000) usuniety = std::filesystem::remove(nazwa_zbioru);
   });
-  try {
-    budzik();
-  } catch (const testowa::KoniecSkryptu&) {
-  }
-  ASSERT_EQ(testowa::ekrany_przy_klawiszu().size(), 7u);  // a, o, x, k, c, x, and the menu waiting after it
-  EXPECT_EQ(komorki_przy_klawiszu(2, 10, 7, static_cast<int>(nie_zapisano.size())), nie_zapisano)
+  const Kontynuacja k = kontynuuj_po_przerwie(20'000);
+  if (HasFailure()) return;
+  EXPECT_EQ(komorki_przy_klawiszu(k.menu, 10, 7, static_cast<int>(nie_zapisano.size())), nie_zapisano)
       << "the interrupted countdown";
-  EXPECT_EQ(komorki_przy_klawiszu(2, 10, 4, 12), "00 : 04 : 50");
-  EXPECT_EQ(komorki_przy_klawiszu(5, 1, 7, testowa::szerokosc), puste(testowa::szerokosc))
+  EXPECT_EQ(komorki_przy_klawiszu(k.menu, 10, 4, 12), "00 : 04 : 50");
+  EXPECT_EQ(komorki_przy_klawiszu(k.po, 1, 7, testowa::szerokosc), puste(testowa::szerokosc))
       << "stored after the continuation";
-  EXPECT_EQ(zbior(), std::to_string(teraz_skorygowany() - 40 + 300 + 20))
+  EXPECT_EQ(zbior(), std::to_string(teraz_skorygowany() - 30 + 300 + 20))
       << "the moment, moved by the 20 s the menu waited";
 }
 
@@ -195,20 +209,11 @@ TEST_F(Petla, NiezapisanyMomentJestPokazanyAzDoUdanegoZapisu) {
 // frame carries the line again.
 TEST_F(Petla, NiezapisanyMomentPoKontynuacjiNadalPokazany) {
   std::filesystem::create_directory(nazwa_zbioru);
-  const std::int64_t start = testowa::teraz_ms();
-  testowa::klawisze("ao");
-  testowa::wejscie("0 5\n");
-  testowa::klawisz('x', start + 10'000);
-  testowa::klawisze("kc", start + 15'000);
-  testowa::klawisz('x', start + 20'000);
-  try {
-    budzik();
-  } catch (const testowa::KoniecSkryptu&) {
-  }
-  ASSERT_EQ(testowa::ekrany_przy_klawiszu().size(), 7u);  // a, o, x, k, c, x, and the menu waiting after it
-  EXPECT_EQ(komorki_przy_klawiszu(5, 10, 7, static_cast<int>(nie_zapisano.size())), nie_zapisano)
+  const Kontynuacja k = kontynuuj_po_przerwie(5'000);
+  if (HasFailure()) return;
+  EXPECT_EQ(komorki_przy_klawiszu(k.po, 10, 7, static_cast<int>(nie_zapisano.size())), nie_zapisano)
       << "the countdown after the continuation";
-  EXPECT_EQ(komorki_przy_klawiszu(5, 10, 3, 20), naglowek_odliczania);
+  EXPECT_EQ(komorki_przy_klawiszu(k.po, 10, 3, 20), naglowek_odliczania);
 }
 
 // A stored moment that fell due while the program was not running is still dropped,

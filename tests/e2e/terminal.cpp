@@ -342,6 +342,20 @@ void przestaw_zegar(const std::filesystem::path& plik, std::int64_t sekundy) {
   std::filesystem::rename(nowy, plik);
 }
 
+AlarmNaZegarze::AlarmNaZegarze(const Katalog& k)
+    : katalog(k), zegar(k.sciezka() / "zegar"), moment(teraz_utc() + dolicz + 600) {
+  przestaw_zegar(zegar, 0);
+  k.zapisz_zbior(std::to_string(moment));
+}
+
+std::map<std::string, std::string> AlarmNaZegarze::srodowisko() const {
+  return polacz(katalog.srodowisko(), czas_z_pliku(zegar));
+}
+
+void AlarmNaZegarze::przed_momentem(std::int64_t sekund) const {
+  przestaw_zegar(zegar, moment - dolicz - teraz_utc() - sekund);
+}
+
 namespace {
 // Strength of one frequency in a block of samples (Goertzel).
 double moc(const std::int16_t* p, std::size_t n, double hz) {

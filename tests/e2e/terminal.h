@@ -132,6 +132,21 @@ std::map<std::string, std::string> czas_z_pliku(const std::filesystem::path& pli
 // Steps a clock made by czas_z_pliku: from now on it runs `sekundy` off the system's.
 void przestaw_zegar(const std::filesystem::path& plik, std::int64_t sekundy);
 
+// An alarm stored ten minutes ahead in a case's directory, and a faked clock for the
+// program that the case steps, so the alarm is reached without waiting for it however
+// long the start took.
+struct AlarmNaZegarze {
+  explicit AlarmNaZegarze(const Katalog& k);
+  // The program's environment: the directory's, with the clock.
+  std::map<std::string, std::string> srodowisko() const;
+  // The clock to `sekund` seconds before the moment.
+  void przed_momentem(std::int64_t sekund) const;
+
+  const Katalog& katalog;
+  std::filesystem::path zegar;
+  std::int64_t moment;
+};
+
 // Which of the two alarm tones each 10 ms of sound holds: 'W' (1396 Hz), 'N' (1174 Hz)
 // or '.' for silence or anything else.
 std::string tony_co_10_ms(const std::vector<std::int16_t>& probki);

@@ -20,11 +20,9 @@ using namespace std::chrono_literals;
 
 TEST(Terminal, ZapisanyMomentOdliczaDoAlarmuIDzwoniDoKlawisza) {
   Katalog k;
-  const auto zegar = k.sciezka() / "zegar";
-  przestaw_zegar(zegar, 0);
-  const std::int64_t moment = teraz_utc() + dolicz + 600;
-  k.zapisz_zbior(std::to_string(moment));
-  Terminal t(sciezka_budzika(), k.sciezka(), polacz(k.srodowisko(), czas_z_pliku(zegar)));
+  const AlarmNaZegarze alarm(k);
+  const std::int64_t moment = alarm.moment;
+  Terminal t(sciezka_budzika(), k.sciezka(), alarm.srodowisko());
 
   ASSERT_TRUE(t.czekaj_na_tekst(10, 3, naglowek_odliczania)) << t.ekran();
   EXPECT_TRUE(t.czekaj_na_tekst(50, 3, "Godzina konca alarmu")) << t.ekran();
@@ -32,7 +30,7 @@ TEST(Terminal, ZapisanyMomentOdliczaDoAlarmuIDzwoniDoKlawisza) {
   // However long the start took: the clock stepped to five seconds before the moment,
   // and every second shows on its way down.
   ASSERT_TRUE(t.czekaj_na([&] { return pokazane_sekundy(t) > 0; })) << t.ekran();
-  przestaw_zegar(zegar, moment - dolicz - teraz_utc() - 5);
+  alarm.przed_momentem(5);
   ASSERT_TRUE(t.czekaj_na_tekst(10, 4, "00 : 00 : 02")) << t.ekran();
   EXPECT_EQ(t.komorki(9, 4, 14), " 00 : 00 : 02 ") << "the blanks of the layout stay blank";
   EXPECT_FALSE(t.kursor_widoczny());
@@ -134,13 +132,10 @@ TEST(Terminal, ZapisanyMomentOdliczaDoAlarmuIDzwoniDoKlawisza) {
 TEST(Terminal, BezUrzadzeniaDzwiekowegoDzwonekRazNaPare) {
   Katalog k;
   std::filesystem::remove(k.sciezka() / ".asoundrc");
-  const auto zegar = k.sciezka() / "zegar";
-  przestaw_zegar(zegar, 0);
-  const std::int64_t moment = teraz_utc() + dolicz + 600;
-  k.zapisz_zbior(std::to_string(moment));
-  Terminal t(sciezka_budzika(), k.sciezka(), polacz(k.srodowisko(), czas_z_pliku(zegar)));
+  const AlarmNaZegarze alarm(k);
+  Terminal t(sciezka_budzika(), k.sciezka(), alarm.srodowisko());
   ASSERT_TRUE(t.czekaj_na([&] { return pokazane_sekundy(t) > 0; })) << t.ekran();
-  przestaw_zegar(zegar, moment - dolicz - teraz_utc() - 1);
+  alarm.przed_momentem(1);
   std::vector<std::chrono::steady_clock::time_point> dzwonki;
   std::size_t widziane = 0;
   t.po_odczycie = [&](std::size_t) {

@@ -90,13 +90,10 @@ TEST(Tytul, BlyskAlarmuIKoniecNaKlawisz) {
   for (const bool sygnalem : {false, true}) {
     SCOPED_TRACE(sygnalem ? "SIGTERM while ringing" : "a key");
     Katalog k;
-    const auto zegar = k.sciezka() / "zegar";
-    przestaw_zegar(zegar, 0);
-    const std::int64_t moment = teraz_utc() + dolicz + 600;
-    k.zapisz_zbior(std::to_string(moment));
-    Terminal t(sciezka_budzika(), k.sciezka(), polacz(k.srodowisko(), czas_z_pliku(zegar)));
+    const AlarmNaZegarze alarm(k);
+    Terminal t(sciezka_budzika(), k.sciezka(), alarm.srodowisko());
     ASSERT_TRUE(t.czekaj_na([&] { return pokazane_sekundy(t) > 0; })) << t.ekran();
-    przestaw_zegar(zegar, moment - dolicz - teraz_utc() - 1);
+    alarm.przed_momentem(1);
     const std::string& w = t.wszystko_wypisane();
     ASSERT_TRUE(t.czekaj_na([&] { return w.find('\a') != std::string::npos; }, 10s)) << t.ekran();
     // About 3.8 s of ringing: three pairs and more.

@@ -1,4 +1,6 @@
 // Replacing the alarm-time file where POSIX permissions say no.
+#include <poll.h>
+#include <sys/syscall.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -226,18 +228,20 @@ TEST_F(ZbiorPosix, NieZwyklyPlikCzytaSieJakBrakPlikuINieJestZastepowany) {
       odczyt_zbioru_czasu();
       ::_exit(czas_alarmu == 5 ? 0 : 1);
     }
+    // Its end awaited through a descriptor that is readable once it has ended.
+    const int koniec_dziecka = static_cast<int>(::syscall(SYS_pidfd_open, pid, 0));
+    ASSERT_GE(koniec_dziecka, 0);
+    pollfd p_koniec{koniec_dziecka, POLLIN, 0};
+    const int skonczyl = ::poll(&p_koniec, 1, 5000);
+    ::close(koniec_dziecka);
     int status = -1;
-    const auto koniec = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (::waitpid(pid, &status, WNOHANG) == 0 && std::chrono::steady_clock::now() < koniec) {
-      const timespec chwila{0, 1'000'000};
-      ::nanosleep(&chwila, nullptr);
-    }
-    if (::kill(pid, 0) == 0 && ::waitpid(pid, &status, WNOHANG) == 0) {
+    if (skonczyl != 1) {
       ::kill(pid, SIGKILL);
       ::waitpid(pid, &status, 0);
       ADD_FAILURE() << "the read blocked";
       continue;
     }
+    ::waitpid(pid, &status, 0);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "read as no file";
 
     czas_alarmu = 1797307499;

@@ -23,18 +23,18 @@ TEST(Awarie, ZabicieWTrakcieZapisuZostawiaCalaLiczbe) {
   const auto koniec = std::chrono::steady_clock::now() + 60s;
   int prob = 0;
   for (; prob < 300 && std::chrono::steady_clock::now() < koniec; ++prob) {
+    // A kill at a random point of the write loop (mid-write, mid-flush or mid-rename),
+    // up to 3 ms after its first write, from a timer the kernel fires.
+    const std::string za_us = std::to_string(los() % 3000);
     const pid_t pid = fork();
     if (pid == 0) {
       if (chdir(k.sciezka().c_str()) != 0) _exit(126);
-      execl(BUDZIK_ZAPISYWACZ, "zapisywacz", nullptr);
+      execl(BUDZIK_ZAPISYWACZ, "zapisywacz", "zabij", za_us.c_str(), nullptr);
       _exit(127);
     }
-    // A kill at a random point of the write loop: mid-write, mid-flush or mid-rename.
-    const timespec przerwa{0, static_cast<long>(los() % 3'000'000)};
-    nanosleep(&przerwa, nullptr);
-    kill(pid, SIGKILL);
     int status = 0;
     waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "trial " << prob << ": " << status;
     const std::string tresc = k.zbior();
     ASSERT_TRUE(cala_liczba(tresc)) << "trial " << prob << ": \"" << tresc << '"';
   }

@@ -64,6 +64,10 @@ Terminal::Terminal(const std::vector<std::string>& polecenie, const std::filesys
   winsize rozmiar{};
   rozmiar.ws_row = static_cast<unsigned short>(wiersze_);
   rozmiar.ws_col = static_cast<unsigned short>(kolumny_);
+  // As a shell: the job closes its end of this pipe when it execs, once it leads the
+  // foreground group; the test waits for that end instead of looking again and again.
+  int gotowe[2] = {-1, -1};
+  if (opcje.jak_powloka && pipe2(gotowe, O_CLOEXEC) != 0) throw std::runtime_error("pipe2");
   pid_ = forkpty(&master_, nullptr, nullptr, &rozmiar);
   if (pid_ < 0) throw std::runtime_error("forkpty");
   if (pid_ == 0) {
@@ -87,6 +91,7 @@ Terminal::Terminal(const std::vector<std::string>& polecenie, const std::filesys
         execve(argv[0], argv.data(), envp.data());
         _exit(127);
       }
+      close(gotowe[1]);
       setpgid(zadanie, zadanie);
       tcsetpgrp(STDOUT_FILENO, zadanie);
       int status = 0;
@@ -103,13 +108,12 @@ Terminal::Terminal(const std::vector<std::string>& polecenie, const std::filesys
   }
   fcntl(master_, F_SETFL, fcntl(master_, F_GETFL) | O_NONBLOCK);
   if (jak_powloka_) {
-    // Ready once the job leads the foreground group.
-    const auto koniec = zegar::now() + std::chrono::seconds(5);
-    while (tcgetpgrp(master_) == pid_ || tcgetpgrp(master_) <= 0) {
-      if (zegar::now() > koniec) throw std::runtime_error("no foreground job");
-      const timespec chwila{0, 1'000'000};
-      nanosleep(&chwila, nullptr);
-    }
+    // Ready once the job leads the foreground group: its end of the pipe closed.
+    close(gotowe[1]);
+    pollfd p{gotowe[0], POLLIN, 0};
+    const int r = poll(&p, 1, 5000);
+    close(gotowe[0]);
+    if (r != 1 || tcgetpgrp(master_) == pid_ || tcgetpgrp(master_) <= 0) throw std::runtime_error("no foreground job");
   }
 }
 

@@ -1,12 +1,48 @@
 // Writes the alarm-time file over and over through the program's own write: with no
-// arguments growing numbers until it is killed; with a number and a count, that number
-// the given number of times (exit status 3 as soon as another writer holds the file).
+// arguments growing numbers until it is killed; with "zabij" and a number of
+// microseconds, the same, and the kernel kills it with SIGKILL that long after its first
+// write, wherever in a write that finds it; with a number and a count, that number the
+// given number of times (exit status 3 as soon as another writer holds the file).
+#include <csignal>
 #include <cstdlib>
+#include <cstring>
+#include <ctime>
 
 #include "core/stan.h"
 #include "core/zbior.h"
 
+namespace {
+
+[[noreturn]] void pisz_bez_konca() {
+  for (std::int32_t i = 1;; i = i == 2'000'000'000 ? 1 : i + 1) {
+    czas_alarmu = i;
+    zapis_zbioru_czasu();
+  }
+}
+
+// A timer that delivers SIGKILL: the end comes from outside the write loop's own
+// flow, at a point no line of it chose.
+bool zabij_za(long mikrosekundy) {
+  sigevent zdarzenie{};
+  zdarzenie.sigev_notify = SIGEV_SIGNAL;
+  zdarzenie.sigev_signo = SIGKILL;
+  timer_t minutnik{};
+  if (timer_create(CLOCK_MONOTONIC, &zdarzenie, &minutnik) != 0) return false;
+  itimerspec kiedy{};
+  kiedy.it_value.tv_sec = mikrosekundy / 1'000'000;
+  kiedy.it_value.tv_nsec = mikrosekundy % 1'000'000 * 1000 + 1;
+  return timer_settime(minutnik, 0, &kiedy, nullptr) == 0;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+  if (argc == 3 && std::strcmp(argv[1], "zabij") == 0) {
+    czas_alarmu = 1;
+    zapis_zbioru_czasu();
+    if (!zabij_za(std::strtol(argv[2], nullptr, 10))) return 1;
+    pisz_bez_konca();
+  }
   if (argc == 3) {
     czas_alarmu = static_cast<std::int32_t>(std::strtol(argv[1], nullptr, 10));
     for (long n = std::strtol(argv[2], nullptr, 10); n > 0; --n) {
@@ -15,8 +51,5 @@ int main(int argc, char** argv) {
     }
     return 0;
   }
-  for (std::int32_t i = 1;; i = i == 2'000'000'000 ? 1 : i + 1) {
-    czas_alarmu = i;
-    zapis_zbioru_czasu();
-  }
+  pisz_bez_konca();
 }

@@ -9,6 +9,7 @@
 #include <ctime>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <set>
 #include <string>
 
@@ -100,13 +101,26 @@ TEST(Wine, WpisOIWznowieniePoWyjsciu) {
   EXPECT_EQ(k.zbior(), std::to_string(moment));
 }
 
-TEST(Wine, StrzalkaWDolKonczyJakNaKonsoli) {
-  if (brak_exe()) GTEST_SKIP() << BUDZIK_EXE_WINDOWS << " is missing: build the windows preset first";
+// budzik.exe counting down an alarm stored ten minutes ahead, the countdown showing.
+class WineOdliczanie : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (brak_exe()) GTEST_SKIP() << BUDZIK_EXE_WINDOWS << " is missing: build the windows preset first";
+    k.zapisz_zbior(std::to_string(moment));
+    terminal_ = std::make_unique<Terminal>(budzik_exe(), k.sciezka(), srodowisko_wine(k));
+    ASSERT_TRUE(t().czekaj_na([&] { return pokazane_sekundy(t()) > 0; }, start_wine)) << t().ekran();
+  }
+  Terminal& t() { return *terminal_; }
+
   Katalog k;
   const std::int64_t moment = teraz_utc() + dolicz + 600;
-  k.zapisz_zbior(std::to_string(moment));
-  Terminal t(budzik_exe(), k.sciezka(), srodowisko_wine(k));
-  ASSERT_TRUE(t.czekaj_na_tekst(10, 3, naglowek_odliczania, start_wine)) << t.ekran();
+
+ private:
+  std::unique_ptr<Terminal> terminal_;
+};
+
+TEST_F(WineOdliczanie, StrzalkaWDolKonczyJakNaKonsoli) {
+  Terminal& t = this->t();
   t.wyslij("\x1b[B");  // the console gives 224, 80: the countdown takes 224, the menu P
   const int status = t.czekaj_na_koniec(20s);
   ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status << t.ekran();
@@ -116,13 +130,8 @@ TEST(Wine, StrzalkaWDolKonczyJakNaKonsoli) {
 // Ctrl+C in the countdown: the program ends as Windows programs ended by Ctrl+C do
 // (STATUS_CONTROL_C_EXIT, which wine hands on as its low byte), with the console given
 // back, the cursor on a fresh line under the countdown, and the alarm kept.
-TEST(Wine, CtrlCKonczyJakProgramWindows) {
-  if (brak_exe()) GTEST_SKIP() << BUDZIK_EXE_WINDOWS << " is missing: build the windows preset first";
-  Katalog k;
-  const std::int64_t moment = teraz_utc() + dolicz + 600;
-  k.zapisz_zbior(std::to_string(moment));
-  Terminal t(budzik_exe(), k.sciezka(), srodowisko_wine(k));
-  ASSERT_TRUE(t.czekaj_na([&] { return pokazane_sekundy(t) > 0; }, start_wine)) << t.ekran();
+TEST_F(WineOdliczanie, CtrlCKonczyJakProgramWindows) {
+  Terminal& t = this->t();
   t.wyslij("\x03");
   const int status = t.czekaj_na_koniec(20s);
   ASSERT_TRUE(WIFEXITED(status)) << status;
@@ -194,12 +203,8 @@ double cpu_budzika_exe_ms() {
 
 // Between seconds the countdown sleeps: over three seconds of it budzik.exe takes a
 // sliver of a core (a timer due at the wrong time would keep it spinning).
-TEST(Wine, OdliczanieSpiMiedzySekundami) {
-  if (brak_exe()) GTEST_SKIP() << BUDZIK_EXE_WINDOWS << " is missing: build the windows preset first";
-  Katalog k;
-  k.zapisz_zbior(std::to_string(teraz_utc() + dolicz + 600));
-  Terminal t(budzik_exe(), k.sciezka(), srodowisko_wine(k));
-  ASSERT_TRUE(t.czekaj_na([&] { return pokazane_sekundy(t) > 0; }, start_wine)) << t.ekran();
+TEST_F(WineOdliczanie, OdliczanieSpiMiedzySekundami) {
+  Terminal& t = this->t();
   // Three changes of the seconds on the screen (the first frame passes through
   // 00 : 09 : 00 while it is drawn, so only values near the start count).
   std::set<int> widziane;
@@ -226,12 +231,8 @@ TEST(Wine, OdliczanieSpiMiedzySekundami) {
 
 // The console's title under wine, which shows it to the terminal as an OSC sequence:
 // the time left while counting down, and the title found at start back after a quit.
-TEST(Wine, TytulKonsoli) {
-  if (brak_exe()) GTEST_SKIP() << BUDZIK_EXE_WINDOWS << " is missing: build the windows preset first";
-  Katalog k;
-  k.zapisz_zbior(std::to_string(teraz_utc() + dolicz + 600));
-  Terminal t(budzik_exe(), k.sciezka(), srodowisko_wine(k));
-  ASSERT_TRUE(t.czekaj_na([&] { return pokazane_sekundy(t) > 0; }, start_wine)) << t.ekran();
+TEST_F(WineOdliczanie, TytulKonsoli) {
+  Terminal& t = this->t();
   const std::string& w = t.wszystko_wypisane();
   EXPECT_TRUE(t.czekaj_na([&] {
     const std::size_t od = w.find(";00:09:");

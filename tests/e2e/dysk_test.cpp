@@ -127,14 +127,14 @@ TEST(Dysk, NieudaneZerowanieJestZgloszone) {
     Katalog k;
     const fs::path zegar = k.sciezka() / "zegar";
     przestaw_zegar(zegar, 0);
-    ASSERT_EQ(::chown(k.sciezka().c_str(), 65534, 65534), 0);
     // The clock library is loaded into the program alone, after setpriv has made it
     // nobody: loaded into setpriv, still root, it would make shared memory nobody could
     // not open.
     auto zegar_programu = czas_z_pliku(zegar);
-    std::vector<std::string> polecenie = sciezka_budzika();
-    polecenie.insert(polecenie.begin(), {"/usr/bin/setpriv", "--reuid=65534", "--regid=65534", "--clear-groups",
-                                         "/usr/bin/env", "LD_PRELOAD=" + zegar_programu["LD_PRELOAD"]});
+    const JakoNikt nikt;
+    nikt.oddaj(k.sciezka());
+    const std::vector<std::string> polecenie =
+        nikt.polecenie({"/usr/bin/env", "LD_PRELOAD=" + zegar_programu["LD_PRELOAD"]});
     zegar_programu.erase("LD_PRELOAD");
     std::int64_t moment = teraz_utc() + dolicz + 600;
     if (po_dzwonieniu) {

@@ -80,12 +80,12 @@ TEST(Otoczenie, NiezapisanyAlarmJestZgloszony) {
   for (const auto& p : przypadki) {
     SCOPED_TRACE(p.opis);
     Katalog k;
+    const JakoNikt nikt;
     std::vector<std::string> polecenie = sciezka_budzika();
     if (p.katalog_tylko_do_odczytu) {
       k.zapisz_zbior("0");
-      // Permissions do not bind root: the program runs as nobody.
       ::chmod(k.sciezka().c_str(), 0555);
-      polecenie.insert(polecenie.begin(), {"/usr/bin/setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"});
+      polecenie = nikt.polecenie();
     } else {
       fs::create_directory(k.sciezka() / "czas_alarmu.txt");
     }

@@ -399,6 +399,30 @@ std::vector<std::string> sciezka_budzika() {
   return {inny != nullptr ? inny : BUDZIK_PROGRAM};
 }
 
+JakoNikt::JakoNikt() {
+  std::string wzor = (std::filesystem::temp_directory_path() / "budzik-nikt-XXXXXX").string();
+  if (mkdtemp(wzor.data()) == nullptr) throw std::runtime_error("mkdtemp");
+  katalog_ = wzor;
+  std::filesystem::permissions(katalog_, std::filesystem::perms(0755));
+  program_ = katalog_ / "budzik";
+  std::filesystem::copy_file(sciezka_budzika().back(), program_);
+  std::filesystem::permissions(program_, std::filesystem::perms(0755));
+}
+
+JakoNikt::~JakoNikt() { std::filesystem::remove_all(katalog_); }
+
+std::vector<std::string> JakoNikt::polecenie(const std::vector<std::string>& przed) const {
+  std::vector<std::string> wynik;
+  if (::geteuid() == 0) wynik = {"/usr/bin/setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"};
+  wynik.insert(wynik.end(), przed.begin(), przed.end());
+  wynik.push_back(program_.string());
+  return wynik;
+}
+
+void JakoNikt::oddaj(const std::filesystem::path& sciezka) const {
+  if (::geteuid() == 0 && ::chown(sciezka.c_str(), 65534, 65534) != 0) throw std::runtime_error("chown");
+}
+
 std::int64_t teraz_utc() { return static_cast<std::int64_t>(std::time(nullptr)); }
 
 std::map<std::string, std::string> polacz(std::map<std::string, std::string> a,

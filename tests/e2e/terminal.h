@@ -166,3 +166,24 @@ bool cala_liczba(const std::string& s);
 
 // The command that runs the budzik under test.
 std::vector<std::string> sciezka_budzika();
+
+// The budzik under test run as a user whom permissions bind: as root, nobody (they do
+// not bind root); otherwise the user running the tests. Nobody may not reach the build
+// tree (a checkout in a 0700 home), so it runs a copy of the program in a temporary
+// directory of its own, removed with this.
+class JakoNikt {
+ public:
+  JakoNikt();
+  ~JakoNikt();
+  JakoNikt(const JakoNikt&) = delete;
+  JakoNikt& operator=(const JakoNikt&) = delete;
+  // The command: `przed` (e.g. env with a variable only the program may see), then the
+  // program, as that user.
+  std::vector<std::string> polecenie(const std::vector<std::string>& przed = {}) const;
+  // Gives `sciezka` to that user, so the program may write there.
+  void oddaj(const std::filesystem::path& sciezka) const;
+
+ private:
+  std::filesystem::path katalog_;
+  std::filesystem::path program_;
+};

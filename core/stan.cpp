@@ -45,15 +45,17 @@ void zeruj_stan() {
 std::int64_t czas_teraz() { return konsola::time() + dolicz; }
 
 Wyliczony wylicz_moment(std::int32_t tryb, std::int64_t godziny, std::int64_t minuty) {
-  const std::int64_t zegar_32 = dolne_32(konsola::time());
+  // The whole clock, not its low 32 bits: past January 2038 those wrap, and a moment
+  // reckoned from them would pass for one in 1901 instead of being refused.
+  const std::int64_t zegar = konsola::time();
   const std::int64_t wpisane = godziny * 3600 + minuty * 60;
-  if (tryb == 2) return {wpisane + zegar_32 + dolicz, 0};
+  if (tryb == 2) return {wpisane + zegar + dolicz, 0};
   // The corrected second of the day, reduced again after the correction: in the last
   // hour of a UTC day the corrected clock has passed midnight already, and "today" is
   // the corrected day that has begun.
-  const std::int64_t sekunda_dnia = (zegar_32 % 86400 + dolicz) % 86400;
+  const std::int64_t sekunda_dnia = (zegar % 86400 + dolicz) % 86400;
   const std::int64_t do_godziny = wpisane - sekunda_dnia;
-  return {std::int64_t{dolne_32(konsola::time())} + do_godziny + dolicz, do_godziny};
+  return {konsola::time() + do_godziny + dolicz, do_godziny};
 }
 
 void oblicz_czas() {

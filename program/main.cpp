@@ -1,3 +1,4 @@
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -73,8 +74,12 @@ int main(int argc, char** argv) {
     }
   }
   if (pokaz_pomoc || pokaz_wersje) {
-    std::fputs(pokaz_pomoc ? pomoc : "budzik " BUDZIK_WERSJA "\n", stdout);
-    return std::fflush(stdout) == 0 ? 0 : 1;
+    // A write that fails (a full disk, a closed pipe) is said, as GNU tools say it:
+    // an empty file with status 0 would pass for the usage.
+    const bool wypisane = std::fputs(pokaz_pomoc ? pomoc : "budzik " BUDZIK_WERSJA "\n", stdout) >= 0;
+    if (std::fflush(stdout) == 0 && wypisane) return 0;
+    std::fprintf(stderr, "budzik: blad zapisu na standardowe wyjscie: %s\n", std::strerror(errno));
+    return 1;
   }
 
   // An alarm given here is judged as the entry would judge it, and refused the same

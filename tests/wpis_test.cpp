@@ -240,6 +240,24 @@ TEST_F(Wpis, OdmowyMowiaDlaczego) {
   }
 }
 
+// With the clock itself past the last second the alarm file holds (2038-01-19
+// 03:14:07 UTC), every entry is refused with that reason: nothing wrapped into 1901 is
+// ever armed, drawn or stored.
+TEST_F(Wpis, ZegarPo2038OdmawiaKazdegoWpisu) {
+  constexpr std::int64_t po_2038_ms = (2147483647LL + 86400) * 1000;
+  const std::string powod = "Za duzo godzin: alarm wypadlby po 19.01.2038, poza zakresem budzika";
+  for (const char tryb : {'o', 'd'}) {
+    SCOPED_TRACE(tryb);
+    od_nowa(po_2038_ms);
+    wpisz(tryb, "0 5\n23 59\n", true);
+    EXPECT_EQ(czas_alarmu, 0);
+    EXPECT_EQ(wlacz_alarm, 0);
+    ASSERT_GE(testowa::ekrany_przy_wpisie().size(), 3u);
+    EXPECT_EQ(komorki_przy_wpisie(2, 10, 7, static_cast<int>(powod.size())), powod);
+    EXPECT_FALSE(zbior()) << "nothing stored";
+  }
+}
+
 // At a terminal the number is typed into a field the program draws: what is typed
 // shows in the screen's own grid, Backspace and Ctrl+U edit it, Enters on an empty
 // field and a paste longer than the row neither scroll nor spill onto another row.

@@ -23,8 +23,10 @@
 // writer, only by watching it. A rename can also be made to fail.
 extern "C" int __real_fsync(int fd);
 extern "C" int __real_renameat(int z, const char* stara, int do_, const char* nowa);
+extern "C" mode_t __real_umask(mode_t maska);
 namespace {
 std::vector<std::string> wywolania;
+int wywolania_umask = 0;
 bool zepsuj_rename = false;
 
 std::string nazwa_deskryptora(int fd) {
@@ -36,6 +38,10 @@ std::string nazwa_deskryptora(int fd) {
 extern "C" int __wrap_fsync(int fd) {
   wywolania.push_back("fsync " + nazwa_deskryptora(fd));
   return __real_fsync(fd);
+}
+extern "C" mode_t __wrap_umask(mode_t maska) {
+  ++wywolania_umask;
+  return __real_umask(maska);
 }
 extern "C" int __wrap_renameat(int z, const char* stara, int do_, const char* nowa) {
   wywolania.push_back(std::string("rename ") + std::filesystem::path(stara).filename().string() + " " +
@@ -252,10 +258,14 @@ TEST_F(ZbiorPosix, NieZwyklyPlikCzytaSieJakBrakPlikuINieJestZastepowany) {
   }
 }
 
+// The umask is the process's: the writer, which may run beside the flow, never sets
+// it (reading it that way would, for a moment, for every thread creating files).
 TEST_F(ZbiorPosix, NowyPlikDostajeTrybZUmask) {
   const mode_t stara = ::umask(027);
+  wywolania_umask = 0;
   czas_alarmu = 1;
   zapis_zbioru_czasu();
+  EXPECT_EQ(wywolania_umask, 0);
   ::umask(stara);
   EXPECT_EQ(lstat_(nazwa_zbioru).st_mode & 07777, 0640u);
 }
@@ -348,6 +358,24 @@ TEST_F(ZbiorPosix, ZapisJakoRootZostawiaWlascicielaPliku) {
   EXPECT_EQ(st.st_uid, inny);
   EXPECT_EQ(st.st_gid, wlasciciel);
   EXPECT_EQ(st.st_mode & 07777, 0640u);
+  EXPECT_EQ(zbior(), "1797307499");
+}
+
+// Created by root in another user's directory (sudo budzik where that user has no file
+// yet), the file and its lock are that user's: a root-owned file would keep the user's
+// own budzik from ever storing an alarm there.
+TEST_F(ZbiorPosix, NowyPlikRootaWCudzymKataloguNalezyDoWlasciciela) {
+  NUR_ROOT();
+  ASSERT_EQ(::chown(".", inny, wlasciciel), 0);
+  czas_alarmu = 1797307499;
+  zapis_zbioru_czasu();
+  EXPECT_EQ(blad_zapisu, 0);
+  for (const char* nazwa : {nazwa_zbioru, nazwa_blokady}) {
+    SCOPED_TRACE(nazwa);
+    const struct stat st = lstat_(nazwa);
+    EXPECT_EQ(st.st_uid, inny);
+    EXPECT_EQ(st.st_gid, wlasciciel);
+  }
   EXPECT_EQ(zbior(), "1797307499");
 }
 

@@ -184,14 +184,14 @@ konsola::WynikZapisu wez_blokade(const Cel& cel) {
 
 // A name of our own beside the target, created exclusively: never an existing file,
 // never through a link planted there.
-int utworz_tymczasowy(int katalog, const std::string& cel, std::string& nazwa) {
+int utworz_tymczasowy(int katalog, const std::string& cel, std::string& nazwa, mode_t tryb) {
   static std::mt19937_64 los{std::random_device{}() ^ static_cast<std::uint64_t>(getpid())};
   static constexpr char znaki[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
   for (int proba = 0; proba < 100; ++proba) {
     std::string koncowka(6, ' ');
     for (char& c : koncowka) c = znaki[los() % (sizeof znaki - 1)];
     nazwa = nazwa_tymczasowa(cel, koncowka);
-    const int fd = openat(katalog, nazwa.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    const int fd = openat(katalog, nazwa.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, tryb);
     if (fd >= 0 || errno != EEXIST) return fd;
   }
   errno = EEXIST;
@@ -239,31 +239,34 @@ WynikZapisu zapisz_plik(const char* nazwa, std::string_view tresc) {
   // renamed over the old. A kill or power loss leaves the old number or the new, never
   // an empty file. The rename replaces whatever has the name by then, a link too,
   // without following it.
+  // A new file gets the mode any new file would, the kernel applying the umask (read
+  // nowhere here: reading it means setting it for the whole process); a replacement
+  // starts private and takes the old file's mode below, before it holds anything.
   std::string tymczasowy;
-  const int fd = utworz_tymczasowy(katalog, cel.nazwa, tymczasowy);
+  const int fd = utworz_tymczasowy(katalog, cel.nazwa, tymczasowy, cel.istnieje ? 0600 : 0666);
   if (fd < 0) return {z_bledu(errno), 0};
 
   // Only this new file of ours is ever given an owner and a mode: the old file's (so a
   // run with sudo leaves the user's file the user's; a user keeps at least the group
-  // where allowed), or what a newly created file would get. The owner first: a change
-  // of owner clears set-id bits the mode may then put back.
-  mode_t tryb = 0;
-  if (cel.istnieje) {
-    if (fchown(fd, cel.st.st_uid, cel.st.st_gid) != 0) {
-      [[maybe_unused]] const int r = fchown(fd, static_cast<uid_t>(-1), cel.st.st_gid);
-    }
-    tryb = cel.st.st_mode & 07777;
-  } else {
-    const mode_t maska = umask(0);
-    umask(maska);
-    tryb = 0666 & ~maska;
-  }
+  // where allowed). The owner first: a change of owner clears set-id bits the mode
+  // then puts back. A file root creates in another user's directory is that user's,
+  // as the lock beside it is: a root-owned file there would keep the user's own budzik
+  // from ever storing an alarm again.
   int blad = 0;
   const auto udane = [&blad](bool wynik) {
     if (!wynik && blad == 0) blad = errno;
     return wynik;
   };
-  bool dobrze = udane(fchmod(fd, tryb) == 0);
+  bool dobrze = true;
+  if (cel.istnieje) {
+    if (fchown(fd, cel.st.st_uid, cel.st.st_gid) != 0) {
+      [[maybe_unused]] const int r = fchown(fd, static_cast<uid_t>(-1), cel.st.st_gid);
+    }
+    dobrze = udane(fchmod(fd, cel.st.st_mode & 07777) == 0);
+  } else if (geteuid() == 0) {
+    struct stat k{};
+    if (fstatat(katalog, ".", &k, 0) == 0 && k.st_uid != 0) dobrze = udane(fchown(fd, k.st_uid, k.st_gid) == 0);
+  }
   dobrze = dobrze && udane(zapisz_calosc(fd, tresc));
   dobrze = dobrze && udane(fsync(fd) == 0);
   dobrze = udane(close(fd) == 0) && dobrze;

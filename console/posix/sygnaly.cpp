@@ -130,9 +130,12 @@ bool konczy_proces(int nr) {
 void obsluz(int nr, void (*co)(int)) {
   // Without SA_RESTART: a read waiting for typed numbers returns, so the screen is
   // drawn anew at once.
+  // Every other signal is held while a handler runs: a second ending signal in the
+  // middle of the restore would otherwise find the terminal marked given back and end
+  // the process with it still raw.
   struct sigaction sa{};
   sa.sa_handler = co;
-  sigemptyset(&sa.sa_mask);
+  sigfillset(&sa.sa_mask);
   sigaction(nr, &sa, nullptr);
 }
 

@@ -235,33 +235,64 @@ TEST(Terminal, ZamknietyTerminalKonczyProgram) {
   EXPECT_EQ(k.zbior(), moment);
 }
 
-TEST(Terminal, BezTerminalaJednaLiniaBleduINicNieRuszone) {
-  Katalog k;
+// The program run with no controlling terminal in `katalog`, standard output to
+// `wyjscie`: its exit status and what it wrote on standard error.
+struct BezTerminala {
+  int status = 0;
+  std::string bledy;
+};
+BezTerminala uruchom_bez_terminala(const std::filesystem::path& katalog, const std::vector<std::string>& argumenty,
+                                    const char* wyjscie = "/dev/null") {
   int rura[2];
-  ASSERT_EQ(pipe(rura), 0);
+  if (pipe(rura) != 0) return {-1, "pipe"};
+  std::vector<std::string> polecenie = sciezka_budzika();
+  polecenie.insert(polecenie.end(), argumenty.begin(), argumenty.end());
+  std::vector<char*> argv;
+  for (auto& a : polecenie) argv.push_back(a.data());
+  argv.push_back(nullptr);
   const pid_t pid = fork();
   if (pid == 0) {
     setsid();  // no controlling terminal
-    if (chdir(k.sciezka().c_str()) != 0) _exit(126);
+    if (chdir(katalog.c_str()) != 0) _exit(126);
     const int zero = open("/dev/null", O_RDWR);
+    const int wy = open(wyjscie, O_WRONLY);
     dup2(zero, 0);
-    dup2(zero, 1);
+    dup2(wy, 1);
     dup2(rura[1], 2);
-    execl(sciezka_budzika().front().c_str(), "budzik", nullptr);
+    execv(argv[0], argv.data());
     _exit(127);
   }
   close(rura[1]);
-  std::string bledy;
+  BezTerminala wynik;
   char bufor[256];
-  for (ssize_t n; (n = read(rura[0], bufor, sizeof bufor)) > 0;) bledy.append(bufor, static_cast<std::size_t>(n));
+  for (ssize_t n; (n = read(rura[0], bufor, sizeof bufor)) > 0;) wynik.bledy.append(bufor, static_cast<std::size_t>(n));
   close(rura[0]);
-  int status = 0;
-  waitpid(pid, &status, 0);
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_NE(WEXITSTATUS(status), 0);
-  EXPECT_EQ(std::count(bledy.begin(), bledy.end(), '\n'), 1) << bledy;
-  EXPECT_NE(bledy.find("terminal"), std::string::npos) << bledy;
+  waitpid(pid, &wynik.status, 0);
+  return wynik;
+}
+
+TEST(Terminal, BezTerminalaJednaLiniaBleduINicNieRuszone) {
+  Katalog k;
+  const BezTerminala w = uruchom_bez_terminala(k.sciezka(), {});
+  ASSERT_TRUE(WIFEXITED(w.status));
+  EXPECT_NE(WEXITSTATUS(w.status), 0);
+  EXPECT_EQ(std::count(w.bledy.begin(), w.bledy.end(), '\n'), 1) << w.bledy;
+  EXPECT_NE(w.bledy.find("terminal"), std::string::npos) << w.bledy;
   EXPECT_FALSE(k.jest_zbior()) << "nothing touched";
+}
+
+// The usage and the version written where they cannot go (a full disk) end with status
+// 1 and say why, as GNU tools do: an empty file with status 0 would pass for them.
+TEST(Argumenty, NieudanyZapisPomocyJestZgloszony) {
+  for (const char* argument : {"--help", "--version"}) {
+    SCOPED_TRACE(argument);
+    Katalog k;
+    const BezTerminala w = uruchom_bez_terminala(k.sciezka(), {argument}, "/dev/full");
+    ASSERT_TRUE(WIFEXITED(w.status));
+    EXPECT_EQ(WEXITSTATUS(w.status), 1);
+    EXPECT_EQ(w.bledy.rfind("budzik: blad zapisu na standardowe wyjscie: ", 0), 0u) << w.bledy;
+    EXPECT_EQ(std::count(w.bledy.begin(), w.bledy.end(), '\n'), 1) << w.bledy;
+  }
 }
 
 // --help, --version and a wrong argument are answered on the spot: no terminal taken,

@@ -50,22 +50,36 @@ TEST(WierszPolecen, AlarmOdRazu) {
   }
 }
 
-// At 11:00 on the program's clock, 9:00 has gone: refused before the terminal or the
-// file is touched, saying which hour means tomorrow.
-TEST(WierszPolecen, MinionaGodzinaOdrzucona) {
-  Katalog k;
-  k.zapisz_zbior("1797307499");
-  std::vector<std::string> polecenie = sciezka_budzika();
-  polecenie.insert(polecenie.end(), {"-d", "9:00"});
-  Terminal t(polecenie, k.sciezka(), polacz(k.srodowisko(), zatrzymany_czas(dziesiata_utc)));
-  const int status = t.czekaj_na_koniec();
-  ASSERT_TRUE(WIFEXITED(status)) << status;
-  EXPECT_EQ(WEXITSTATUS(status), 2);
-  const std::string linia = "budzik: Godzina 09:00 juz minela, jutrzejsza 09:00 to 33:00";
-  EXPECT_EQ(t.komorki(1, 1, static_cast<int>(linia.size()) + 1), linia + " ") << t.ekran();
-  EXPECT_EQ(t.wszystko_wypisane().find('\x1b'), std::string::npos) << "no screen control at all";
-  EXPECT_TRUE(t.tryb_kanoniczny_z_echem());
-  EXPECT_EQ(k.zbior(), "1797307499");
+// Refused before the terminal or the file is touched, saying why: at 11:00 on the
+// program's clock 9:00 has gone (and which hour means tomorrow); with the clock past
+// the last second the file holds (2038-01-19 03:14:07 UTC) no alarm can be stored.
+TEST(WierszPolecen, OdmowaPrzedStartem) {
+  constexpr std::int64_t po_2038 = 2147483647LL + 86400;
+  const std::string za_daleko = "budzik: Za duzo godzin: alarm wypadlby po 19.01.2038, poza zakresem budzika";
+  const struct {
+    std::vector<std::string> argumenty;
+    std::int64_t zegar_utc;
+    std::string linia;
+  } przypadki[] = {
+      {{"-d", "9:00"}, dziesiata_utc, "budzik: Godzina 09:00 juz minela, jutrzejsza 09:00 to 33:00"},
+      {{"-o", "0:05"}, po_2038, za_daleko},
+      {{"-d", "23:59"}, po_2038, za_daleko},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.linia + " " + p.argumenty.back());
+    Katalog k;
+    k.zapisz_zbior("1797307499");
+    std::vector<std::string> polecenie = sciezka_budzika();
+    polecenie.insert(polecenie.end(), p.argumenty.begin(), p.argumenty.end());
+    Terminal t(polecenie, k.sciezka(), polacz(k.srodowisko(), zatrzymany_czas(p.zegar_utc)));
+    const int status = t.czekaj_na_koniec();
+    ASSERT_TRUE(WIFEXITED(status)) << status;
+    EXPECT_EQ(WEXITSTATUS(status), 2);
+    EXPECT_EQ(t.komorki(1, 1, static_cast<int>(p.linia.size()) + 1), p.linia + " ") << t.ekran();
+    EXPECT_EQ(t.wszystko_wypisane().find('\x1b'), std::string::npos) << "no screen control at all";
+    EXPECT_TRUE(t.tryb_kanoniczny_z_echem());
+    EXPECT_EQ(k.zbior(), "1797307499");
+  }
 }
 
 // The prompt's field: Backspace edits it, Enters on it and a paste longer than the row

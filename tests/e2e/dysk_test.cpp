@@ -125,7 +125,10 @@ TEST(Dysk, NieudaneZerowanieJestZgloszone) {
   for (const bool po_dzwonieniu : {false, true}) {
     SCOPED_TRACE(po_dzwonieniu ? "after the alarm rang" : "after A S");
     Katalog k;
-    const fs::path zegar = k.sciezka() / "zegar";
+    // The clock in a folder of its own, which the test may still write once the
+    // program's directory is read-only.
+    fs::create_directory(k.sciezka() / "czas");
+    const fs::path zegar = k.sciezka() / "czas" / "zegar";
     przestaw_zegar(zegar, 0);
     // The clock library is loaded into the program alone, after setpriv has made it
     // nobody: loaded into setpriv, still root, it would make shared memory nobody could

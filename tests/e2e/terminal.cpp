@@ -276,7 +276,13 @@ Katalog::Katalog() {
       << "\"\n  format \"raw\"\n  truncate false\n}\n";
 }
 
-Katalog::~Katalog() { std::filesystem::remove_all(sciezka_); }
+Katalog::~Katalog() {
+  // A case that failed half-way may have left its directory read-only: it is removed
+  // all the same, and a failure here never hides the case's own.
+  std::error_code blad;
+  std::filesystem::permissions(sciezka_, std::filesystem::perms::owner_all, std::filesystem::perm_options::add, blad);
+  std::filesystem::remove_all(sciezka_, blad);
+}
 
 std::map<std::string, std::string> Katalog::srodowisko() const { return {{"HOME", sciezka_.string()}}; }
 

@@ -17,6 +17,7 @@
 
 #include "console/konsola.h"
 #include "console/platforma.h"
+#include "console/posix/sygnaly.h"
 
 namespace {
 
@@ -257,6 +258,8 @@ WynikZapisu zapisz_plik(const char* nazwa, std::string_view tresc) {
     if (!wynik && blad == 0) blad = errno;
     return wynik;
   };
+  // Removed by an ending signal that cuts the write short.
+  sygnaly::plik_tymczasowy(katalog, tymczasowy.c_str());
   bool dobrze = true;
   if (cel.istnieje) {
     if (fchown(fd, cel.st.st_uid, cel.st.st_gid) != 0) {
@@ -271,10 +274,9 @@ WynikZapisu zapisz_plik(const char* nazwa, std::string_view tresc) {
   dobrze = dobrze && udane(fsync(fd) == 0);
   dobrze = udane(close(fd) == 0) && dobrze;
   dobrze = dobrze && udane(renameat(katalog, tymczasowy.c_str(), katalog, cel.nazwa.c_str()) == 0);
-  if (!dobrze) {
-    unlinkat(katalog, tymczasowy.c_str(), 0);
-    return {z_bledu(blad), 0};
-  }
+  if (!dobrze) unlinkat(katalog, tymczasowy.c_str(), 0);
+  sygnaly::plik_tymczasowy(-1, nullptr);
+  if (!dobrze) return {z_bledu(blad), 0};
 
   // The rename itself is only durable once the directory is.
   const int fd_katalogu = openat(katalog, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);

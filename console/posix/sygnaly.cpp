@@ -1,14 +1,16 @@
 // Everything in this file may run in a signal handler or be interrupted by one, so all
 // of it is async-signal-safe: the handlers and the restore use only write, read,
-// tcsetattr, kill, signal and raise, keep errno, and touch nothing but the
-// sig_atomic_t flags, the descriptors and the two terminal modes, which are set before
-// any handler is installed and never change after. Nothing here allocates or locks.
+// tcsetattr, unlinkat, kill, signal and raise, keep errno, and touch nothing but the
+// sig_atomic_t flags, the descriptors, the temporary file's name and the two terminal
+// modes, which are set before any handler is installed and never change after.
+// Nothing here allocates or locks.
 #include "console/posix/sygnaly.h"
 
 #include <fcntl.h>
 #include <termios.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -30,6 +32,12 @@ volatile std::sig_atomic_t wznowiony = 0;     // a continue not yet acted on
 volatile std::sig_atomic_t najnizszy = 0;     // the lowest row holding text, from 1
 volatile std::sig_atomic_t w_negatywie = 0;   // 1 while the screen is in reverse video
 volatile std::sig_atomic_t tytul_nasz = 0;    // 1 while our title stands over the terminal's
+
+// The temporary file of a write under way: its name is complete before `tymczasowy_jest`
+// says so, and the slot is emptied before the name changes.
+char tymczasowy_nazwa[256];
+volatile std::sig_atomic_t tymczasowy_katalog = -1;
+volatile std::sig_atomic_t tymczasowy_jest = 0;
 
 void obudz() {
   if (pobudka_fd[1] < 0) return;
@@ -107,6 +115,7 @@ void po_zmianie_rozmiaru(int) {
 
 void po_sygnale(int nr) {
   przywroc_tryby();
+  if (tymczasowy_jest != 0) unlinkat(tymczasowy_katalog, tymczasowy_nazwa, 0);
   // Then the signal's own ending, so the parent sees how we died. The signal is held
   // until this handler returns; a fault signal then strikes again at the same place.
   std::signal(nr, SIG_DFL);
@@ -233,6 +242,19 @@ void odwrocony(bool tak) { w_negatywie = tak ? 1 : 0; }
 
 bool tytul_zachowany() { return tytul_nasz != 0; }
 void tytul_zachowany(bool tak) { tytul_nasz = tak ? 1 : 0; }
+
+void plik_tymczasowy(int katalog, const char* nazwa) {
+  tymczasowy_jest = 0;
+  std::atomic_signal_fence(std::memory_order_seq_cst);
+  if (nazwa == nullptr) return;
+  std::size_t i = 0;
+  for (; nazwa[i] != '\0' && i + 1 < sizeof tymczasowy_nazwa; ++i) tymczasowy_nazwa[i] = nazwa[i];
+  if (nazwa[i] != '\0') return;  // too long to keep whole: not kept at all
+  tymczasowy_nazwa[i] = '\0';
+  tymczasowy_katalog = katalog;
+  std::atomic_signal_fence(std::memory_order_seq_cst);
+  tymczasowy_jest = 1;
+}
 
 void terminal_zniknal() {
   po_sygnale(SIGHUP);

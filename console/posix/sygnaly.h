@@ -53,6 +53,11 @@ void odwrocony(bool tak);
 bool tytul_zachowany();
 void tytul_zachowany(bool tak);
 
+// The temporary file of a write under way, in the directory open on `katalog`: an
+// ending signal removes it before the process ends, so a cut write leaves nothing
+// behind. Only one write runs at a time; nullptr clears the slot.
+void plik_tymczasowy(int katalog, const char* nazwa);
+
 // The terminal is gone: ended as a hang-up ends the program, with the terminal put back
 // as far as it still can be.
 [[noreturn]] void terminal_zniknal();

@@ -14,6 +14,7 @@
 
 #include "tests/e2e/sprawdzenia.h"
 #include "tests/e2e/terminal.h"
+#include "tests/pliki.h"
 
 namespace {
 
@@ -64,6 +65,35 @@ TEST(Dysk, AlarmNieCzekaNaDysk) {
   t.wyslij("p");  // silences it, and the start menu takes it: the program ends
   const int status = t.czekaj_na_koniec(30s);
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+}
+
+// The temporary files of the alarm file's writer in a directory (its lock left out).
+std::vector<std::string> pliki_tymczasowe(const fs::path& katalog) {
+  std::vector<std::string> nazwy;
+  for (const auto& n : nazwy_bez_blokady(katalog)) {
+    if (n.rfind(".czas_alarmu.txt.", 0) == 0) nazwy.push_back(n);
+  }
+  return nazwy;
+}
+
+// An ending signal while a write waits for the disk: the old number stays and the write's
+// temporary file goes with the process.
+TEST(Dysk, SygnalWTrakcieZapisuUsuwaPlikTymczasowy) {
+  Katalog k;
+  const AlarmNaZegarze alarm(k);
+  Terminal t(z_wolnym_dyskiem(sciezka_budzika()), k.sciezka(), bez_sprawdzania_wyciekow(alarm.srodowisko()));
+  ASSERT_TRUE(t.czekaj_na([&] { return pokazane_sekundy(t) > 0; }, 60s)) << t.ekran();
+  alarm.przed_momentem(1);
+  // The reset to 0 has begun: its temporary file stands while the flush is held.
+  ASSERT_TRUE(t.czekaj_na([&] { return !pliki_tymczasowe(k.sciezka()).empty(); }, 30s)) << t.ekran();
+  // To the program itself, not to strace, which runs it.
+  std::ifstream dzieci("/proc/" + std::to_string(t.pid()) + "/task/" + std::to_string(t.pid()) + "/children");
+  pid_t budzik = 0;
+  ASSERT_TRUE(dzieci >> budzik);
+  ASSERT_EQ(::kill(budzik, SIGTERM), 0);
+  t.czekaj_na_koniec(30s);
+  EXPECT_EQ(pliki_tymczasowe(k.sciezka()), std::vector<std::string>{});
+  EXPECT_EQ(k.zbior(), std::to_string(alarm.moment)) << "the old number, whole";
 }
 
 // Three budziks in one directory: only the first to write the file stores to it, the

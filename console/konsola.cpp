@@ -5,6 +5,7 @@
 #include "console/konsola.h"
 #include "console/liczby.h"
 #include "console/platforma.h"
+#include "console/plik_platformy.h"
 #include "console/pole.h"
 #include "console/siatka.h"
 
@@ -104,12 +105,14 @@ bool Beep(unsigned czestotliwosc_hz, unsigned czas_ms) {
 }
 
 // The rule every wait between seconds keeps: never past the next whole second of a
-// fresh reading of the wall clock. After the clock is set back, the caller looks at it
+// fresh reading of the wall clock, and not past the end of a write either. After the clock is set back, the caller looks at it
 // again within a second instead of sleeping through the step; the sleep itself runs on
 // a clock no step moves, so a step forward cannot strand it either.
 void czekaj_do(std::int64_t sekunda) {
   constexpr std::int64_t sekunda_ns = 1'000'000'000;
   for (;;) {
+    // A write that ended is the caller's to tell of, as a key is.
+    if (plik_platformy::czeka_wynik()) return;
     const std::int64_t teraz = platforma::zegar_ns();
     const std::int64_t cala = teraz >= 0 ? teraz / sekunda_ns : -((-teraz + sekunda_ns - 1) / sekunda_ns);
     if (cala >= sekunda) return;

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "console/liczby.h"
+#include "console/plik.h"
 
 namespace konsola {
 
@@ -52,7 +53,8 @@ void blysk(Blysk b);
 // Whole seconds since 1970-01-01 00:00:00 UTC, read from the precise wall clock.
 std::int64_t time();
 
-// Sleeps until a key is waiting or time() reaches `sekunda`, whichever comes first.
+// Sleeps until a key is waiting, a write of the file has ended that the caller has not
+// taken (konsola::odbierz_zapisy), or time() reaches `sekunda`, whichever comes first.
 void czekaj_do(std::int64_t sekunda);
 
 // Reads one integer from standard input. At a terminal the line is typed into a field
@@ -61,35 +63,5 @@ void czekaj_do(std::int64_t sekunda);
 // it comes. With `z_minutami` (the hours of an entry) a ':' or '.' right after the
 // number is taken too, so the minutes after it are the next number read.
 Odczyt czytaj_liczbe(std::int32_t& wynik, int kolumna, int wiersz, bool z_minutami = false);
-
-// Opens a regular file for reading without ever waiting; null for anything else (no
-// file, a directory, a pipe, a device, a link that would not be followed on writing).
-std::FILE* otworz_do_odczytu(const char* nazwa);
-
-// What became of a write of the alarm-time file.
-enum class Zapis {
-  udany,
-  zajety,           // another running budzik writes this file
-  obce_dowiazanie,  // a link someone else planted in a shared directory: not followed
-  nie_plik,         // a directory, a pipe, a device, links in a circle
-  brak_prawa,       // a read-only file or directory
-  brak_miejsca,     // a full disk or quota
-  blad,             // anything else the system refused
-};
-struct WynikZapisu {
-  Zapis stan = Zapis::udany;
-  long pid = 0;  // with zajety: the other program's process id, 0 when not known
-};
-
-// Replaces the file's content in one step: afterwards it holds the old content or the
-// new, never a mix, and keeps its owner and mode where the process may give them. A
-// link at that name is followed and stays a link, unless it is someone else's in a
-// shared directory (sticky and writable by all), which is never followed. Only one
-// running program writes a given file: the first to write it, until it ends; the
-// others' writes are refused. On any failure the file stays as it was.
-WynikZapisu zapisz_plik(const char* nazwa, std::string_view tresc);
-// Lets other programs write the file from now on: the program is done with it. Ending
-// the program does the same. Harmless to call again.
-void zwolnij_plik();
 
 }  // namespace konsola

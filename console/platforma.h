@@ -38,6 +38,13 @@ std::int64_t zegar_ns();
 // repainted): the caller then decides again.
 bool czekaj_ns(std::int64_t ns);
 
+// Wakes the flow's wait (czekaj_ns returns false): the writer beside the flow calls it
+// from its own thread when a write has ended. Safe from any thread.
+void obudz();
+// A write was handed to the writer. The double lets it end before the flow goes on, so
+// its runs stay deterministic; the platforms do nothing.
+void zapis_zlecony();
+
 // Given by the shared half, for the platform's own use as well: waits up to `ms`
 // milliseconds for a key, true as soon as one is waiting.
 bool klawisz_w_ciagu_ms(std::int64_t ms);

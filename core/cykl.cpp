@@ -79,7 +79,7 @@ void kontynuuj_alarm() {
 
 void alarm_nadszedl() {
   czas_alarmu = 0;
-  zapis_zbioru_czasu_w_tle();
+  zapis_zbioru_czasu();
 }
 
 void alarm_przebrzmial() {

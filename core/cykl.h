@@ -35,8 +35,8 @@ void skasuj_i_ustaw_nowy();
 void moment_minal_w_menu();
 // A continuation decided: armed again for the moment in force, which is stored.
 void kontynuuj_alarm();
-// A countdown ended armed: the file is set back to 0 as the alarm starts to sound,
-// beside it, so a slow disk never makes the alarm late.
+// A countdown ended armed: the file is set back to 0 as the alarm starts to sound (the
+// writer runs beside it, so a slow disk never makes the alarm late).
 void alarm_nadszedl();
 // The alarm silenced: the next pass is a fresh one, with the start menu.
 void alarm_przebrzmial();

@@ -15,11 +15,13 @@ bool prawda;
 std::uint16_t znak;
 int koniec_wejscia;
 int blad_zapisu;
+std::int32_t ostatni_zapis;
 konsola::WynikZapisu wynik_zapisu;
 std::int32_t w_pliku;
 std::int32_t stary_alarm;
 std::int32_t przegapiony_alarm;
 std::int32_t zastapiony_alarm;
+long obcy_zbior = -1;
 
 void zeruj_stan() {
   czas_alarmu = czas_alarmu_0 = roznica = roznica_2 = 0;
@@ -35,11 +37,13 @@ void zeruj_stan() {
   znak = 0;
   koniec_wejscia = 0;
   blad_zapisu = 0;
+  ostatni_zapis = 0;
   wynik_zapisu = {};
   w_pliku = 0;
   stary_alarm = 0;
   przegapiony_alarm = 0;
   zastapiony_alarm = 0;
+  obcy_zbior = -1;
 }
 
 std::int64_t czas_teraz() { return konsola::time() + dolicz; }

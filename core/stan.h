@@ -28,12 +28,14 @@ extern std::int32_t sterownik_czas;    // 1 = to an hour of the day, 2 = after a
 extern bool prawda;                    // the program keeps running
 extern std::uint16_t znak;             // last key code read
 extern int koniec_wejscia;             // standard input gave out: say so on the way out
-extern int blad_zapisu;                // the last write of the alarm-time file failed
+extern int blad_zapisu;                // the last write of the alarm-time file that ended failed
+extern std::int32_t ostatni_zapis;     // what that write was to store
 extern konsola::WynikZapisu wynik_zapisu;  // what became of the last write, and why
 extern std::int32_t w_pliku;           // what the file holds, as far as the program knows
 extern std::int32_t stary_alarm;       // an alarm the file still holds though deleted or rung
 extern std::int32_t przegapiony_alarm; // a stored moment found past at start-up, to tell of
 extern std::int32_t zastapiony_alarm;  // a pending alarm an alarm from the command line replaced
+extern long obcy_zbior;                // another user's file found at start-up: their id, -1 for none
 
 // Seconds added to the system clock wherever time is reckoned.
 constexpr std::int32_t dolicz = 3600;

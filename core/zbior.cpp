@@ -1,19 +1,15 @@
 #include "core/zbior.h"
 
-#include <chrono>
-#include <condition_variable>
 #include <cstdio>
-#include <mutex>
 #include <string>
-#include <thread>
 
 #include "console/liczby.h"
 #include "core/stan.h"
 
 namespace {
 
-// The file read a character at a time through C stdio: the program needs no C++
-// streams, and so carries none of their weight.
+// Text read a character at a time: the file through C stdio (the program needs no C++
+// streams, and so carries none of their weight), or what the writer read back.
 class ZrodloPliku final : public ZrodloZnakow {
  public:
   explicit ZrodloPliku(std::FILE* plik) : plik_(plik) {}
@@ -33,53 +29,50 @@ class ZrodloPliku final : public ZrodloZnakow {
   int znak_ = 0;
   bool ma_znak_ = false;
 };
+class ZrodloTekstu final : public ZrodloZnakow {
+ public:
+  explicit ZrodloTekstu(const std::string& tekst) : tekst_(tekst) {}
+  int podejrzyj() override { return poz_ < tekst_.size() ? static_cast<unsigned char>(tekst_[poz_]) : -1; }
+  void pomin() override { ++poz_; }
 
-// The one write that may run beside the flow. Only its own thread and this pair touch
-// `wynik`; the alarm state is changed in the flow alone, when the result is taken in.
-struct WTle {
-  std::mutex m;
-  std::condition_variable skonczony;
-  std::thread watek;
-  bool trwa = false;
-  bool do_odebrania = false;
-  std::int32_t wartosc = 0;
-  konsola::WynikZapisu wynik;
+ private:
+  const std::string& tekst_;
+  std::size_t poz_ = 0;
 };
-WTle& w_tle() {
-  // Never destroyed: a quit that gave up waiting for a hung disk leaves its thread
-  // running as the process ends.
-  static WTle* w = new WTle;
-  return *w;
+
+std::int32_t liczba_z(const std::string& tekst) {
+  ZrodloTekstu zrodlo(tekst);
+  return liczba_zbioru(zrodlo).value_or(0);
 }
 
-// What a write's result means for the state: whether a quit would lose the pending
+// What an ended write means for the state: whether a quit would lose the pending
 // moment, what the file now holds, and whether it still holds an alarm the user has
-// let go of.
-void przyjmij(std::int32_t wartosc, const konsola::WynikZapisu& wynik) {
-  wynik_zapisu = wynik;
-  blad_zapisu = wynik.stan == konsola::Zapis::udany ? 0 : 1;
-  if (blad_zapisu == 0) {
+// let go of. Only what the file really holds is ever told: after a failure the writer
+// read it back, so a reset another budzik made, or an alarm it stored, is not taken
+// for ours.
+void przyjmij(const konsola::ZakonczonyZapis& z) {
+  wynik_zapisu = z.wynik;
+  const std::int32_t wartosc = liczba_z(z.tresc);
+  ostatni_zapis = wartosc;
+  if (z.wynik.stan == konsola::Zapis::udany) {
+    blad_zapisu = 0;
     w_pliku = wartosc;
     stary_alarm = 0;
-  } else if (wartosc == 0 && w_pliku > 0) {
-    stary_alarm = w_pliku;
+    return;
   }
-}
-
-void odbierz() {
-  WTle& w = w_tle();
-  std::unique_lock blokada(w.m);
-  if (!w.do_odebrania || w.trwa) return;
-  w.do_odebrania = false;
-  blokada.unlock();
-  if (w.watek.joinable()) w.watek.join();
-  przyjmij(w.wartosc, w.wynik);
+  blad_zapisu = 1;
+  const std::int32_t przedtem = w_pliku;
+  if (z.w_pliku) w_pliku = liczba_z(*z.w_pliku);
+  if (wartosc == 0 && w_pliku != 0 && w_pliku == przedtem) stary_alarm = w_pliku;
+  if (stary_alarm != w_pliku) stary_alarm = 0;
 }
 
 }  // namespace
 
 void odczyt_zbioru_czasu() {
-  std::FILE* plik = konsola::otworz_do_odczytu(nazwa_zbioru);
+  long obcy = -1;
+  std::FILE* plik = konsola::otworz_do_odczytu(nazwa_zbioru, &obcy);
+  if (obcy >= 0) obcy_zbior = obcy;
   if (plik == nullptr) return;
   ZrodloPliku zrodlo(plik);
   const auto liczba = liczba_zbioru(zrodlo);
@@ -88,52 +81,26 @@ void odczyt_zbioru_czasu() {
   w_pliku = liczba.value_or(0);
 }
 
-void zapis_zbioru_czasu() {
-  // After a write still under way, never before it: the file ends holding this one.
-  dokoncz_zapis(-1);
-  przyjmij(czas_alarmu, konsola::zapisz_plik(nazwa_zbioru, std::to_string(czas_alarmu)));
-}
+void zapis_zbioru_czasu() { konsola::zlec_zapis(nazwa_zbioru, std::to_string(czas_alarmu)); }
 
-void zapis_zbioru_czasu_w_tle() {
-  dokoncz_zapis(-1);
-  WTle& w = w_tle();
-  std::lock_guard blokada(w.m);
-  w.trwa = true;
-  w.do_odebrania = true;
-  w.wartosc = czas_alarmu;
-  w.watek = std::thread([&w] {
-    const konsola::WynikZapisu wynik = konsola::zapisz_plik(nazwa_zbioru, std::to_string(w.wartosc));
-    std::lock_guard koniec(w.m);
-    w.wynik = wynik;
-    w.trwa = false;
-    w.skonczony.notify_all();
-  });
+bool odbierz_zapisy_zbioru() {
+  const auto zakonczone = konsola::odbierz_zapisy();
+  for (const auto& z : zakonczone) przyjmij(z);
+  return !zakonczone.empty();
 }
 
 bool zapis_w_toku() {
-  WTle& w = w_tle();
-  {
-    std::lock_guard blokada(w.m);
-    if (w.trwa) return true;
-  }
-  odbierz();
-  return false;
+  odbierz_zapisy_zbioru();
+  return konsola::zapis_trwa();
 }
 
 bool dokoncz_zapis(std::int64_t ms) {
-  WTle& w = w_tle();
-  {
-    std::unique_lock blokada(w.m);
-    const auto skonczone = [&w] { return !w.trwa; };
-    if (ms < 0) {
-      w.skonczony.wait(blokada, skonczone);
-    } else if (!w.skonczony.wait_for(blokada, std::chrono::milliseconds(ms), skonczone)) {
-      return false;
-    }
-  }
-  odbierz();
-  return true;
+  const bool skonczone = konsola::czekaj_na_zapisy(ms);
+  odbierz_zapisy_zbioru();
+  return skonczone;
 }
+
+bool alarm_niezapisany() { return blad_zapisu == 1 && czas_alarmu != 0 && ostatni_zapis == czas_alarmu; }
 
 std::string powod(const konsola::WynikZapisu& wynik) {
   switch (wynik.stan) {
@@ -142,6 +109,8 @@ std::string powod(const konsola::WynikZapisu& wynik) {
       return wynik.pid > 0 ? "zapisuje go inny budzik (pid " + std::to_string(wynik.pid) + ")"
                            : "zapisuje go inny budzik";
     case konsola::Zapis::obce_dowiazanie: return "obce dowiazanie w katalogu wspolnym";
+    case konsola::Zapis::obcy_plik: return "plik innego uzytkownika w katalogu wspolnym";
+    case konsola::Zapis::zla_blokada: return "plik blokady .czas_alarmu.txt.lock nie jest zwyklym plikiem";
     case konsola::Zapis::nie_plik: return "to nie jest zwykly plik";
     case konsola::Zapis::brak_prawa: return "brak prawa zapisu";
     case konsola::Zapis::brak_miejsca: return "brak miejsca na dysku";

@@ -11,20 +11,25 @@
 inline constexpr const char* nazwa_zbioru = "czas_alarmu.txt";
 
 // Loads czas_alarmu from the file (a missing, empty or unreadable file leaves it as it
-// was; content that is no number gives 0).
+// was; content that is no number gives 0). Another user's file in a shared directory
+// reads as none, and whose it is goes into the state (obcy_zbior).
 void odczyt_zbioru_czasu();
-// Stores czas_alarmu in the file, replacing it in one step; the result, and what the
-// file now holds, go into the alarm state.
+// Hands czas_alarmu to the writer beside the flow and returns at once: the screen, the
+// keys and the alarm never wait for the disk. What became of it is taken into the state
+// when it has ended (odbierz_zapisy_zbioru).
 void zapis_zbioru_czasu();
-
-// Stores czas_alarmu, as zapis_zbioru_czasu does, beside the program's own flow: the
-// alarm it comes before never waits for a slow or hung disk.
-void zapis_zbioru_czasu_w_tle();
-// Whether that write is still under way. Once it has ended, its result is taken in
-// here, as a write in the flow would have left it.
+// Takes in the writes that have ended: the state then says what the file holds and
+// whether the last write failed. True when any had ended.
+bool odbierz_zapisy_zbioru();
+// Whether a write is still under way; those that have ended are taken in.
 bool zapis_w_toku();
-// Waits at most `ms` milliseconds for a write under way to end; false when it has not.
+// Waits at most `ms` milliseconds (for ever when negative) for every write handed over
+// to end, and takes them in; false when one has not.
 bool dokoncz_zapis(std::int64_t ms);
+
+// The pending alarm is known not to be in the file: the write of this very moment ended
+// and failed (while it is still under way nothing is known, and nothing is said).
+bool alarm_niezapisany();
 
 // Why a write failed, in a few words for a screen line or standard error.
 std::string powod(const konsola::WynikZapisu& wynik);

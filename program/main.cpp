@@ -117,7 +117,7 @@ int main(int argc, char** argv) {
     std::fflush(stderr);
     std::_Exit(wynik);
   }
-  if (blad_zapisu != 0 && czas_alarmu != 0) {
+  if (alarm_niezapisany()) {
     // Left with the alarm pending, but the file does not hold it.
     std::fprintf(stderr, "budzik: nie mozna zapisac czas_alarmu.txt (%s) - alarm nie zostal zachowany\n",
                  powod(wynik_zapisu).c_str());

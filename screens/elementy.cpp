@@ -36,15 +36,14 @@ bool przyjety(std::uint16_t kod, std::string_view przyjmowane) {
 void czekaj_na_klawisz(std::string_view przyjmowane) {
   konsola::tytul("budzik");  // every menu
   znak = 'x';
-  // The reset of the alarm that just rang may still be under way: keys are taken as
-  // ever, and as soon as it has ended the screen says whether it failed.
-  bool w_toku = zapis_w_toku();
   while (!przyjety(znak, przyjmowane)) {
-    while (w_toku && konsola::_kbhit() == 0) {
-      w_toku = zapis_w_toku();
-      if (!w_toku) pokaz_stary_alarm();
-      if (w_toku) konsola::czekaj_do(konsola::time() + 1);
+    // A write still under way (the reset of the alarm that just rang, a deletion): keys
+    // are taken as ever, and as soon as it has ended the screen says what became of it.
+    while (konsola::_kbhit() == 0 && konsola::zapis_trwa()) {
+      konsola::czekaj_do(konsola::time() + 1);
+      pokaz_stary_alarm();
     }
+    pokaz_stary_alarm();
     znak = static_cast<std::uint16_t>(konsola::_getch());
     if (znak == 0 || znak == 224) {
       konsola::_getch();
@@ -69,8 +68,20 @@ std::string chwila_alarmu(std::int32_t moment) {
   return std::string(przed) + tekst;
 }
 
+std::string obcy_zbior_tekst() {
+  return "czas_alarmu.txt nalezy do uzytkownika o uid " + std::to_string(obcy_zbior) + " - pominiety";
+}
+
 void pokaz_stary_alarm() {
-  if (stary_alarm == 0) return;
+  const std::int32_t byl = stary_alarm;
+  odbierz_zapisy_zbioru();
+  if (stary_alarm == 0) {
+    if (byl != 0) {
+      wyczysc_xy(10, 14, 71);
+      wyczysc_xy(10, 15, 71);
+    }
+    return;
+  }
   pisz_xy(10, 14, "czas_alarmu.txt nadal zawiera alarm na " + chwila_alarmu(stary_alarm));
   pisz_xy(10, 15, "Nie mozna go skasowac: " + powod(wynik_zapisu));
 }

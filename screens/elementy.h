@@ -17,6 +17,10 @@ void czekaj_na_klawisz(std::string_view przyjmowane);
 // "07:30:00", with "14.12.2026 " before it when the moment is not on today's corrected
 // date.
 std::string chwila_alarmu(std::int32_t moment);
-// Rows 14 and 15, while the file still holds an alarm the user deleted or that rang:
-// which one, and why it could not be set back to 0.
+// The line telling that the file found at start-up was another user's (in a shared
+// directory) and was passed over.
+std::string obcy_zbior_tekst();
+// Rows 14 and 15 of the menus and the entry, as the writes that have ended leave them
+// (taken in first): while the file still holds an alarm the user deleted or that rang,
+// which one, and why it could not be set back to 0; blank once it does not.
 void pokaz_stary_alarm();

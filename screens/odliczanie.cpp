@@ -6,6 +6,7 @@
 #include "console/ekran.h"
 #include "console/konsola.h"
 #include "core/stan.h"
+#include "core/zbior.h"
 #include "screens/ekrany.h"
 #include "screens/elementy.h"
 
@@ -84,17 +85,25 @@ void pokaz_pola() {
     poczatek = 1;
     ostrzezenie_s.clear();
     // Set from the command line, the countdown comes with no start menu: it says once
-    // what that menu would have, and which pending alarm it replaced.
+    // what that menu would have.
     if (przegapiony_alarm != 0) {
       pisz_xy(10, wiersz_informacji, "Alarm na " + chwila_alarmu(przegapiony_alarm) + " minal, gdy program nie dzialal");
-    } else if (zastapiony_alarm != 0) {
-      pisz_xy(10, wiersz_informacji, "Zastapiono alarm na " + chwila_alarmu(zastapiony_alarm));
+    } else if (obcy_zbior >= 0) {
+      pisz_xy(10, wiersz_informacji, obcy_zbior_tekst());
     }
-    przegapiony_alarm = zastapiony_alarm = 0;
+    przegapiony_alarm = 0;
+    obcy_zbior = -1;
+  }
+  // Which pending alarm one from the command line replaced, once the new one is stored:
+  // until then, or when it never is, the file still holds the old one (row 7 says why).
+  if (zastapiony_alarm != 0 && !konsola::zapis_trwa()) {
+    odbierz_zapisy_zbioru();
+    if (blad_zapisu == 0) pisz_xy(10, wiersz_informacji, "Zastapiono alarm na " + chwila_alarmu(zastapiony_alarm));
+    zastapiony_alarm = 0;
   }
   // A quit would lose an alarm the file does not hold: the user is told, and the line
   // goes once a write succeeds.
-  const std::string tekst = blad_zapisu == 1 && czas_alarmu != 0 ? niezapisany(wynik_zapisu) : std::string();
+  const std::string tekst = alarm_niezapisany() ? niezapisany(wynik_zapisu) : std::string();
   if (tekst != ostrzezenie_s) {
     wyczysc_xy(10, wiersz_ostrzezenia, static_cast<int>(ostrzezenie_s.size()));
     if (!tekst.empty()) pisz_xy(10, wiersz_ostrzezenia, tekst);
@@ -148,6 +157,7 @@ void odliczanie() {
   // slept) still rings, late, instead of never.
   while (roznica > 0) {
     const std::int64_t sekunda = konsola::time();
+    odbierz_zapisy_zbioru();  // what the screen says of the file is what the writer found
     oblicz_czas();
     if (roznica <= 0) godz_0 = min_0 = sek_0 = 0;  // time below zero is never shown
     pokaz_czas();

@@ -16,12 +16,14 @@
 void co_zrobic_1() {
   konsola::cls();
   pisz_xy(10, 10, "A - ALARM  P - PRZERWANIE PROGRAMU");
+  // Told once, on a row the menu leaves free; the next clear takes it away.
   if (przegapiony_alarm != 0) {
-    // Told once, on a row the menu leaves free; the next clear takes it away.
     pisz_xy(10, 7, "Alarm na " + chwila_alarmu(przegapiony_alarm) + " minal, gdy program nie dzialal");
     przegapiony_alarm = 0;
+  } else if (obcy_zbior >= 0) {
+    pisz_xy(10, 7, obcy_zbior_tekst());
   }
-  zapis_w_toku();  // a reset that has ended meanwhile is taken in, and told if it failed
+  obcy_zbior = -1;
   pokaz_stary_alarm();
   czekaj_na_klawisz("AaPp");
   if (znak == 'P' || znak == 'p') zakoncz_program();

@@ -43,6 +43,11 @@ class NaKonsoli : public ::testing::Test {
   static void zapisz_zbior(const std::string& tresc) {
     std::ofstream(nazwa_zbioru, std::ios::binary) << tresc;
   }
+  // czas_alarmu handed to the writer, and what became of it taken into the state.
+  static void zapisz_czas() {
+    zapis_zbioru_czasu();
+    dokoncz_zapis(-1);
+  }
   // What the file holds once every write the program started has landed.
   static std::optional<std::string> zbior() {
     dokoncz_zapis(-1);

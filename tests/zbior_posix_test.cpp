@@ -60,7 +60,7 @@ class ZbiorPosix : public NaKonsoli {};
 TEST_F(ZbiorPosix, NowaTrescNaDyskuPrzedZamianaIKatalogPoNiej) {
   wywolania.clear();
   czas_alarmu = 1797307499;
-  zapis_zbioru_czasu();
+  zapisz_czas();
   ASSERT_EQ(wywolania.size(), 3u) << ::testing::PrintToString(wywolania);
   const std::string tymczasowy = wywolania[0].substr(6);
   EXPECT_EQ(tymczasowy.rfind(".czas_alarmu.txt.", 0), 0u) << wywolania[0];
@@ -74,7 +74,7 @@ TEST_F(ZbiorPosix, NieudanaZamianaNieZostawiaPlikuTymczasowego) {
   zapisz_zbior("1797307000");
   zepsuj_rename = true;
   czas_alarmu = 1797307499;
-  zapis_zbioru_czasu();
+  zapisz_czas();
   zepsuj_rename = false;
   EXPECT_EQ(blad_zapisu, 1);
   EXPECT_EQ(zbior(), "1797307000");
@@ -85,7 +85,7 @@ TEST_F(ZbiorPosix, ZapisZachowujeUprawnieniaPliku) {
   zapisz_zbior("1");
   ::chmod(nazwa_zbioru, 0600);
   czas_alarmu = 2;
-  zapis_zbioru_czasu();
+  zapisz_czas();
   struct stat st{};
   ASSERT_EQ(::stat(nazwa_zbioru, &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0600u);
@@ -151,7 +151,7 @@ TEST_F(ZbiorPosix, LinkPodstawionyPodNazweTymczasowaNieJestRuszany) {
       const auto przed = nazwy();
 
       czas_alarmu = 1797307499;
-      zapis_zbioru_czasu();
+      zapisz_czas();
 
       EXPECT_EQ(blad_zapisu, 0);
       EXPECT_EQ(tresc("sekret"), "tajne");
@@ -197,7 +197,7 @@ TEST_F(ZbiorPosix, ZbiorJakoLinkZostajeLinkiem) {
     EXPECT_EQ(czas_alarmu, p.cel_istnieje ? 1797307000 : 0) << "read through the link";
 
     czas_alarmu = 1797307499;
-    zapis_zbioru_czasu();
+    zapisz_czas();
     EXPECT_EQ(blad_zapisu, 0);
     for (const auto& l : p.linki) EXPECT_TRUE(S_ISLNK(lstat_(l.first.c_str()).st_mode)) << l.first;
     EXPECT_EQ(tresc(p.cel), "1797307499");
@@ -251,7 +251,7 @@ TEST_F(ZbiorPosix, NieZwyklyPlikCzytaSieJakBrakPlikuINieJestZastepowany) {
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "read as no file";
 
     czas_alarmu = 1797307499;
-    zapis_zbioru_czasu();
+    zapisz_czas();
     EXPECT_EQ(blad_zapisu, 1) << "the moment is not stored, and that is known";
     EXPECT_TRUE(p.jaki(lstat_(nazwa_zbioru).st_mode)) << "left as it was";
     EXPECT_EQ(nazwy().size(), 1u) << "no temporary file left";
@@ -264,7 +264,7 @@ TEST_F(ZbiorPosix, NowyPlikDostajeTrybZUmask) {
   const mode_t stara = ::umask(027);
   wywolania_umask = 0;
   czas_alarmu = 1;
-  zapis_zbioru_czasu();
+  zapisz_czas();
   EXPECT_EQ(wywolania_umask, 0);
   ::umask(stara);
   EXPECT_EQ(lstat_(nazwa_zbioru).st_mode & 07777, 0640u);
@@ -352,7 +352,7 @@ TEST_F(ZbiorPosix, ZapisJakoRootZostawiaWlascicielaPliku) {
   ASSERT_EQ(::chown(nazwa_zbioru, inny, wlasciciel), 0);
   ASSERT_EQ(::chmod(nazwa_zbioru, 0640), 0);
   czas_alarmu = 1797307499;
-  zapis_zbioru_czasu();
+  zapisz_czas();
   EXPECT_EQ(blad_zapisu, 0);
   const struct stat st = lstat_(nazwa_zbioru);
   EXPECT_EQ(st.st_uid, inny);
@@ -368,7 +368,7 @@ TEST_F(ZbiorPosix, NowyPlikRootaWCudzymKataloguNalezyDoWlasciciela) {
   NUR_ROOT();
   ASSERT_EQ(::chown(".", inny, wlasciciel), 0);
   czas_alarmu = 1797307499;
-  zapis_zbioru_czasu();
+  zapisz_czas();
   EXPECT_EQ(blad_zapisu, 0);
   for (const char* nazwa : {nazwa_zbioru, nazwa_blokady}) {
     SCOPED_TRACE(nazwa);
@@ -400,7 +400,7 @@ TEST_F(ZbiorPosix, JedenPiszacyNaRaz) {
   ASSERT_EQ(odpowiedz, '1') << "the first writer is never refused";
 
   czas_alarmu = 1797307499;
-  zapis_zbioru_czasu();
+  zapisz_czas();
   EXPECT_EQ(blad_zapisu, 1);
   EXPECT_EQ(wynik_zapisu.stan, konsola::Zapis::zajety);
   EXPECT_EQ(wynik_zapisu.pid, static_cast<long>(dziecko));
@@ -410,7 +410,7 @@ TEST_F(ZbiorPosix, JedenPiszacyNaRaz) {
   ::kill(dziecko, SIGKILL);
   int status = 0;
   ::waitpid(dziecko, &status, 0);
-  zapis_zbioru_czasu();
+  zapisz_czas();
   EXPECT_EQ(blad_zapisu, 0) << "decided at each write: the holder is gone";
   EXPECT_EQ(zbior(), "1797307499");
   for (const int fd : {do_rodzica[0], do_rodzica[1], do_dziecka[0], do_dziecka[1]}) ::close(fd);

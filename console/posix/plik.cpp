@@ -1,8 +1,6 @@
-// The alarm-time file on POSIX: read without ever waiting, replaced in one step, by one
-// running program at a time, never through a link someone else planted.
-//
-// Everything works from directory descriptors (openat, fstatat, readlinkat, renameat):
-// what was checked is what is used, with no window for a name to be swapped between.
+// The alarm file's primitives on POSIX. Everything works from directory descriptors
+// (openat, fstatat, readlinkat, renameat) and O_NOFOLLOW: what was checked is what is
+// used, with no window for a name to be swapped between.
 #include <fcntl.h>
 #include <limits.h>
 #include <sys/file.h>
@@ -12,100 +10,40 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <random>
 #include <string>
 
-#include "console/konsola.h"
 #include "console/platforma.h"
+#include "console/plik_platformy.h"
 #include "console/posix/sygnaly.h"
 
 namespace {
 
-// A directory descriptor closed with its scope.
-class Katalog {
- public:
-  Katalog() = default;
-  explicit Katalog(int fd) : fd_(fd) {}
-  Katalog(const Katalog&) = delete;
-  Katalog& operator=(const Katalog&) = delete;
-  Katalog& operator=(Katalog&& inny) noexcept {
-    std::swap(fd_, inny.fd_);
-    return *this;
-  }
-  ~Katalog() {
-    if (fd_ >= 0) close(fd_);
-  }
-  int fd() const { return fd_ < 0 ? AT_FDCWD : fd_; }
+using konsola::Zapis;
+using plik_platformy::Blokada;
+using plik_platformy::Miejsce;
+using plik_platformy::Uchwyt;
 
- private:
-  int fd_ = -1;
-};
+int deskryptor(Uchwyt katalog) { return katalog == plik_platformy::brak ? AT_FDCWD : static_cast<int>(katalog); }
 
-// Where a name finally leads: the directory that holds the file and the file's own
-// name in it, with what is there now (nothing, or not a link).
-struct Cel {
-  Katalog katalog;
-  std::string nazwa;
-  bool istnieje = false;
-  struct stat st{};
-};
-
-// The rule the kernel applies to links it follows itself (fs.protected_symlinks): in a
-// directory anyone may write and only owners may delete from (sticky, like /tmp), a link
-// is followed only when it is the user's own or the directory owner's. Anyone else's
-// could point the program at a file of the user's that it would then overwrite.
-bool wolno_podazac(int katalog, const struct stat& link) {
+// The rule the kernel applies itself (fs.protected_symlinks, fs.protected_regular): in
+// a directory anyone may write and only owners may delete from (sticky, like /tmp), a
+// link is followed and a file trusted only when it is the user's own or the directory
+// owner's. Anyone else's could point the program at a file of the user's that it would
+// then overwrite, or hand it an alarm the user never set.
+bool obcy_we_wspolnym(int katalog, const struct stat& st) {
   struct stat k{};
-  if (fstatat(katalog, ".", &k, 0) != 0) return false;
+  if (fstatat(katalog, ".", &k, 0) != 0) return true;
   const bool wspolny = (k.st_mode & S_ISVTX) != 0 && (k.st_mode & S_IWOTH) != 0;
-  return !wspolny || link.st_uid == geteuid() || link.st_uid == k.st_uid;
+  return wspolny && st.st_uid != geteuid() && st.st_uid != k.st_uid;
 }
 
-konsola::Zapis z_bledu(int blad) {
+Zapis z_bledu(int blad) {
   switch (blad) {
-    case EACCES: case EPERM: case EROFS: return konsola::Zapis::brak_prawa;
-    case ENOSPC: case EDQUOT: return konsola::Zapis::brak_miejsca;
-    case EISDIR: case ELOOP: case ENOTDIR: return konsola::Zapis::nie_plik;
-    default: return konsola::Zapis::blad;
+    case EACCES: case EPERM: case EROFS: return Zapis::brak_prawa;
+    case ENOSPC: case EDQUOT: return Zapis::brak_miejsca;
+    case EISDIR: case ELOOP: case ENOTDIR: return Zapis::nie_plik;
+    default: return Zapis::blad;
   }
-}
-
-// Follows the name link by link to what it finally stands for. A user who keeps the
-// file elsewhere through a link of their own has it written there and the link stays
-// a link. The directories on the way are opened by the kernel, which applies the same
-// rule to any link among them.
-konsola::Zapis znajdz_cel(const char* nazwa, Cel& cel) {
-  cel.nazwa = nazwa;
-  cel.katalog = Katalog();
-  for (int skok = 0; skok < 40; ++skok) {
-    // A name with a directory part: that directory is opened and the rest is looked
-    // up in it.
-    const std::size_t ukosnik = cel.nazwa.rfind('/');
-    if (ukosnik != std::string::npos) {
-      const std::string czesc = ukosnik == 0 ? "/" : cel.nazwa.substr(0, ukosnik);
-      const int fd = openat(cel.katalog.fd(), czesc.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-      if (fd < 0) return z_bledu(errno);
-      cel.katalog = Katalog(fd);
-      cel.nazwa.erase(0, ukosnik + 1);
-      if (cel.nazwa.empty()) return konsola::Zapis::nie_plik;
-    }
-    if (fstatat(cel.katalog.fd(), cel.nazwa.c_str(), &cel.st, AT_SYMLINK_NOFOLLOW) != 0) {
-      cel.istnieje = false;
-      return errno == ENOENT ? konsola::Zapis::udany : konsola::Zapis::blad;
-    }
-    cel.istnieje = true;
-    if (!S_ISLNK(cel.st.st_mode)) return konsola::Zapis::udany;
-
-    if (!wolno_podazac(cel.katalog.fd(), cel.st)) {
-      return konsola::Zapis::obce_dowiazanie;
-    }
-    char dalej[PATH_MAX];
-    const ssize_t n = readlinkat(cel.katalog.fd(), cel.nazwa.c_str(), dalej, sizeof dalej);
-    if (n <= 0 || static_cast<std::size_t>(n) >= sizeof dalej) return konsola::Zapis::blad;
-    cel.nazwa.assign(dalej, static_cast<std::size_t>(n));
-    if (cel.nazwa.front() == '/') cel.katalog = Katalog();  // from the root, not from here
-  }
-  return konsola::Zapis::nie_plik;  // links in a circle
 }
 
 bool zapisz_calosc(int fd, std::string_view tresc) {
@@ -121,175 +59,194 @@ bool zapisz_calosc(int fd, std::string_view tresc) {
   return true;
 }
 
-// One writer per alarm file: a lock on a hidden file beside it, which the system drops
-// with the process however it ends (a kill leaves nothing stale behind). The holder
-// writes its process id there for the others to name. Held from the first write to the
-// end of the run.
-struct Blokada {
-  int fd = -1;
-  dev_t urzadzenie = 0;
-  ino_t wezel = 0;
-};
-Blokada blokada;
-
 long pid_z_pliku(int fd) {
   char tekst[24] = {};
   const ssize_t n = pread(fd, tekst, sizeof tekst - 1, 0);
   return n > 0 ? std::strtol(tekst, nullptr, 10) : 0;
 }
 
-// Whether this program may write the file in `cel`: it holds the lock beside it, or
-// takes it now. Where no lock file can be made (a directory nobody may write), the
-// write goes ahead and fails or not on its own.
-konsola::WynikZapisu wez_blokade(const Cel& cel) {
-  const std::string nazwa = nazwa_tymczasowa(cel.nazwa, "lock");
-  bool nowy = true;
-  int fd = openat(cel.katalog.fd(), nazwa.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
-  if (fd < 0 && errno == EEXIST) {
-    nowy = false;
-    fd = openat(cel.katalog.fd(), nazwa.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0 && errno == EACCES) fd = openat(cel.katalog.fd(), nazwa.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+// Made by root in somebody's directory: it is theirs, as a file they made would be.
+void oddaj_wlascicielowi_katalogu(int katalog, int fd) {
+  if (geteuid() != 0) return;
+  struct stat k{};
+  if (fstatat(katalog, ".", &k, 0) == 0 && k.st_uid != 0) {
+    [[maybe_unused]] const int r = fchown(fd, k.st_uid, k.st_gid);
   }
-  if (fd < 0) return {};
-  struct stat st{};
-  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    close(fd);
-    return {};
-  }
-  if (blokada.fd >= 0 && st.st_dev == blokada.urzadzenie && st.st_ino == blokada.wezel) {
-    close(fd);
-    return {};  // ours already
-  }
-  if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
-    const bool zajety = errno == EWOULDBLOCK || errno == EAGAIN;
-    const long pid = zajety ? pid_z_pliku(fd) : 0;
-    close(fd);
-    if (zajety) return {konsola::Zapis::zajety, pid};
-    return {};
-  }
-  if (nowy && geteuid() == 0) {
-    // Made by root in somebody's directory: it stays theirs, like the alarm file.
-    struct stat k{};
-    if (fstatat(cel.katalog.fd(), ".", &k, 0) == 0) {
-      [[maybe_unused]] const int r = fchown(fd, k.st_uid, k.st_gid);
-    }
-  }
-  const std::string pid = std::to_string(static_cast<long>(getpid()));
-  if (ftruncate(fd, 0) == 0) {
-    [[maybe_unused]] const ssize_t w = pwrite(fd, pid.data(), pid.size(), 0);
-  }
-  if (blokada.fd >= 0) close(blokada.fd);  // the file moved: the old lock is let go
-  blokada = {fd, st.st_dev, st.st_ino};
-  return {};
 }
 
-// A name of our own beside the target, created exclusively: never an existing file,
-// never through a link planted there.
-int utworz_tymczasowy(int katalog, const std::string& cel, std::string& nazwa, mode_t tryb) {
-  static std::mt19937_64 los{std::random_device{}() ^ static_cast<std::uint64_t>(getpid())};
-  static constexpr char znaki[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-  for (int proba = 0; proba < 100; ++proba) {
-    std::string koncowka(6, ' ');
-    for (char& c : koncowka) c = znaki[los() % (sizeof znaki - 1)];
-    nazwa = nazwa_tymczasowa(cel, koncowka);
-    const int fd = openat(katalog, nazwa.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, tryb);
-    if (fd >= 0 || errno != EEXIST) return fd;
+class Posix final : public plik_platformy::Prymitywy {
+ public:
+  // Follows the name link by link. A user who keeps the file elsewhere through a link
+  // of their own has it written there and the link stays a link. The directories on
+  // the way are opened by the kernel, which applies the same rule to any link among
+  // them.
+  Zapis znajdz(const char* nazwa, Miejsce& m) override {
+    m.nazwa = nazwa;
+    m.katalog = plik_platformy::brak;
+    for (int skok = 0; skok < 40; ++skok) {
+      // A name with a directory part: that directory is opened and the rest is looked
+      // up in it.
+      const std::size_t ukosnik = m.nazwa.rfind('/');
+      if (ukosnik != std::string::npos) {
+        const std::string czesc = ukosnik == 0 ? "/" : m.nazwa.substr(0, ukosnik);
+        const int fd = openat(deskryptor(m.katalog), czesc.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd < 0) return z_bledu(errno);
+        zamknij(m);
+        m.katalog = fd;
+        m.nazwa.erase(0, ukosnik + 1);
+        if (m.nazwa.empty()) return Zapis::nie_plik;
+      }
+      const int katalog = deskryptor(m.katalog);
+      struct stat st{};
+      if (fstatat(katalog, m.nazwa.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+        m.istnieje = false;
+        return errno == ENOENT ? Zapis::udany : Zapis::blad;
+      }
+      m.istnieje = true;
+      m.zwykly = S_ISREG(st.st_mode);
+      if (!S_ISLNK(st.st_mode)) {
+        m.wlasciciel = st.st_uid;
+        m.grupa = st.st_gid;
+        m.tryb = st.st_mode & 07777;
+        m.obcy = m.zwykly && obcy_we_wspolnym(katalog, st) ? static_cast<long>(st.st_uid) : -1;
+        return Zapis::udany;
+      }
+      if (obcy_we_wspolnym(katalog, st)) return Zapis::obce_dowiazanie;
+      char dalej[PATH_MAX];
+      const ssize_t n = readlinkat(katalog, m.nazwa.c_str(), dalej, sizeof dalej);
+      if (n <= 0 || static_cast<std::size_t>(n) >= sizeof dalej) return Zapis::blad;
+      m.nazwa.assign(dalej, static_cast<std::size_t>(n));
+      if (m.nazwa.front() == '/') {  // from the root, not from here
+        zamknij(m);
+      }
+    }
+    return Zapis::nie_plik;  // links in a circle
   }
-  errno = EEXIST;
-  return -1;
-}
+
+  void zamknij(Miejsce& m) override {
+    if (m.katalog != plik_platformy::brak) close(static_cast<int>(m.katalog));
+    m.katalog = plik_platformy::brak;
+  }
+
+  std::FILE* czytaj(const Miejsce& m) override {
+    // Non-blocking, so a named pipe or a device at that name cannot hold the start;
+    // anything but a regular file reads as no file at all. O_NOFOLLOW: a link put there
+    // since it was looked at is not followed.
+    const int fd = openat(deskryptor(m.katalog), m.nazwa.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return nullptr;
+    struct stat st{};
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+      close(fd);
+      return nullptr;
+    }
+    std::FILE* plik = fdopen(fd, "rb");
+    if (plik == nullptr) close(fd);
+    return plik;
+  }
+
+  Zapis wolno_pisac(const Miejsce& m) override {
+    if (faccessat(deskryptor(m.katalog), m.nazwa.c_str(), W_OK, AT_EACCESS) == 0) return Zapis::udany;
+    return z_bledu(errno);
+  }
+
+  plik_platformy::PlikBlokady otworz_blokade(const Miejsce& m, const std::string& nazwa) override {
+    const int katalog = deskryptor(m.katalog);
+    const int tryb = O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+    bool nowy = true;
+    int fd = openat(katalog, nazwa.c_str(), O_RDWR | O_CREAT | O_EXCL | tryb, 0644);
+    if (fd < 0 && errno == EEXIST) {
+      nowy = false;
+      fd = openat(katalog, nazwa.c_str(), O_RDWR | tryb);
+      // Read-only to us (the directory owner's, say): still a lock we can take.
+      if (fd < 0 && errno == EACCES) fd = openat(katalog, nazwa.c_str(), O_RDONLY | tryb);
+    }
+    struct stat st{};
+    if (fd < 0) {
+      if (fstatat(katalog, nazwa.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return plik_platformy::bez_pliku(Blokada::niedostepna);
+      return plik_platformy::bez_pliku(obcy_we_wspolnym(katalog, st) ? Blokada::obca : Blokada::zla);
+    }
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || obcy_we_wspolnym(katalog, st)) {
+      const bool obca = obcy_we_wspolnym(katalog, st);
+      close(fd);
+      return plik_platformy::bez_pliku(obca ? Blokada::obca : Blokada::zla);
+    }
+    if (nowy) oddaj_wlascicielowi_katalogu(katalog, fd);
+    return {Blokada::otwarta, fd,
+            {static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)}};
+  }
+
+  plik_platformy::Zamek zablokuj(Uchwyt blokada, long& pid) override {
+    const int fd = static_cast<int>(blokada);
+    if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+      if (errno != EWOULDBLOCK && errno != EAGAIN) return plik_platformy::Zamek::niemozliwy;
+      pid = pid_z_pliku(fd);
+      return plik_platformy::Zamek::zajety;
+    }
+    // The holder's process id, for the others to name.
+    const std::string tekst = std::to_string(static_cast<long>(getpid()));
+    if (ftruncate(fd, 0) == 0) {
+      [[maybe_unused]] const ssize_t w = pwrite(fd, tekst.data(), tekst.size(), 0);
+    }
+    return plik_platformy::Zamek::wziety;
+  }
+
+  void zamknij_blokade(Uchwyt blokada) override { close(static_cast<int>(blokada)); }
+
+  Uchwyt utworz(const Miejsce& m, const std::string& nazwa, bool& zajeta) override {
+    // A new file gets the mode any new file would, the kernel applying the umask (read
+    // nowhere here: reading it means setting it, for every thread); a replacement starts
+    // private and takes the old file's mode before it holds anything.
+    const int fd = openat(deskryptor(m.katalog), nazwa.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                          m.istnieje ? 0600 : 0666);
+    zajeta = fd < 0 && errno == EEXIST;
+    return fd < 0 ? plik_platformy::brak : fd;
+  }
+
+  bool nadaj(Uchwyt plik, const Miejsce& m) override {
+    const int fd = static_cast<int>(plik);
+    if (!m.istnieje) {
+      oddaj_wlascicielowi_katalogu(deskryptor(m.katalog), fd);
+      return true;
+    }
+    // A user keeps at least the group where allowed.
+    const auto uid = static_cast<uid_t>(m.wlasciciel);
+    const auto gid = static_cast<gid_t>(m.grupa);
+    if (fchown(fd, uid, gid) != 0) {
+      [[maybe_unused]] const int r = fchown(fd, static_cast<uid_t>(-1), gid);
+    }
+    return fchmod(fd, static_cast<mode_t>(m.tryb)) == 0;
+  }
+
+  bool zapisz(Uchwyt plik, std::string_view tresc) override { return zapisz_calosc(static_cast<int>(plik), tresc); }
+  bool splucz(Uchwyt plik) override { return fsync(static_cast<int>(plik)) == 0; }
+  bool zamknij_plik(Uchwyt plik) override { return close(static_cast<int>(plik)) == 0; }
+  bool zamien(const Miejsce& m, const std::string& tymczasowy) override {
+    const int katalog = deskryptor(m.katalog);
+    return renameat(katalog, tymczasowy.c_str(), katalog, m.nazwa.c_str()) == 0;
+  }
+  void usun(const Miejsce& m, const std::string& tymczasowy) override {
+    unlinkat(deskryptor(m.katalog), tymczasowy.c_str(), 0);
+  }
+  void splucz_katalog(const Miejsce& m) override {
+    const int fd = openat(deskryptor(m.katalog), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+      fsync(fd);
+      close(fd);
+    }
+  }
+  Zapis powod() override { return z_bledu(errno); }
+  void w_toku(const Miejsce& m, const char* tymczasowy) override {
+    sygnaly::plik_tymczasowy(deskryptor(m.katalog), tymczasowy);
+  }
+};
 
 }  // namespace
 
-namespace konsola {
+namespace plik_platformy {
 
-std::FILE* otworz_do_odczytu(const char* nazwa) {
-  Cel cel;
-  if (znajdz_cel(nazwa, cel) != Zapis::udany || !cel.istnieje) return nullptr;
-  // Non-blocking, so a named pipe or a device at that name cannot hold the start;
-  // anything but a regular file reads as no file at all. O_NOFOLLOW: a link put there
-  // since it was looked at is not followed.
-  const int fd = openat(cel.katalog.fd(), cel.nazwa.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC);
-  if (fd < 0) return nullptr;
-  struct stat st{};
-  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    close(fd);
-    return nullptr;
-  }
-  std::FILE* plik = fdopen(fd, "rb");
-  if (plik == nullptr) close(fd);
-  return plik;
+Prymitywy& platformy() {
+  static Posix p;
+  return p;
 }
 
-WynikZapisu zapisz_plik(const char* nazwa, std::string_view tresc) {
-  Cel cel;
-  const Zapis znaleziony = znajdz_cel(nazwa, cel);
-  if (znaleziony != Zapis::udany) return {znaleziony, 0};
-  const int katalog = cel.katalog.fd();
-
-  // A file the user may not write stays as it is, though the directory would let a
-  // rename replace it.
-  if (cel.istnieje && !S_ISREG(cel.st.st_mode)) return {Zapis::nie_plik, 0};
-  if (cel.istnieje && faccessat(katalog, cel.nazwa.c_str(), W_OK, AT_EACCESS) != 0) {
-    return {z_bledu(errno), 0};
-  }
-  const WynikZapisu zamek = wez_blokade(cel);
-  if (zamek.stan != Zapis::udany) return zamek;
-
-  // The new content goes to a file of our own beside the target, is flushed, and is
-  // renamed over the old. A kill or power loss leaves the old number or the new, never
-  // an empty file. The rename replaces whatever has the name by then, a link too,
-  // without following it.
-  // A new file gets the mode any new file would, the kernel applying the umask (read
-  // nowhere here: reading it means setting it for the whole process); a replacement
-  // starts private and takes the old file's mode below, before it holds anything.
-  std::string tymczasowy;
-  const int fd = utworz_tymczasowy(katalog, cel.nazwa, tymczasowy, cel.istnieje ? 0600 : 0666);
-  if (fd < 0) return {z_bledu(errno), 0};
-
-  // Only this new file of ours is ever given an owner and a mode: the old file's (so a
-  // run with sudo leaves the user's file the user's; a user keeps at least the group
-  // where allowed). The owner first: a change of owner clears set-id bits the mode
-  // then puts back. A file root creates in another user's directory is that user's,
-  // as the lock beside it is: a root-owned file there would keep the user's own budzik
-  // from ever storing an alarm again.
-  int blad = 0;
-  const auto udane = [&blad](bool wynik) {
-    if (!wynik && blad == 0) blad = errno;
-    return wynik;
-  };
-  // Removed by an ending signal that cuts the write short.
-  sygnaly::plik_tymczasowy(katalog, tymczasowy.c_str());
-  bool dobrze = true;
-  if (cel.istnieje) {
-    if (fchown(fd, cel.st.st_uid, cel.st.st_gid) != 0) {
-      [[maybe_unused]] const int r = fchown(fd, static_cast<uid_t>(-1), cel.st.st_gid);
-    }
-    dobrze = udane(fchmod(fd, cel.st.st_mode & 07777) == 0);
-  } else if (geteuid() == 0) {
-    struct stat k{};
-    if (fstatat(katalog, ".", &k, 0) == 0 && k.st_uid != 0) dobrze = udane(fchown(fd, k.st_uid, k.st_gid) == 0);
-  }
-  dobrze = dobrze && udane(zapisz_calosc(fd, tresc));
-  dobrze = dobrze && udane(fsync(fd) == 0);
-  dobrze = udane(close(fd) == 0) && dobrze;
-  dobrze = dobrze && udane(renameat(katalog, tymczasowy.c_str(), katalog, cel.nazwa.c_str()) == 0);
-  if (!dobrze) unlinkat(katalog, tymczasowy.c_str(), 0);
-  sygnaly::plik_tymczasowy(-1, nullptr);
-  if (!dobrze) return {z_bledu(blad), 0};
-
-  // The rename itself is only durable once the directory is.
-  const int fd_katalogu = openat(katalog, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd_katalogu >= 0) {
-    fsync(fd_katalogu);
-    close(fd_katalogu);
-  }
-  return {};
-}
-
-void zwolnij_plik() {
-  if (blokada.fd >= 0) close(blokada.fd);
-  blokada = {};
-}
-
-}  // namespace konsola
+}  // namespace plik_platformy

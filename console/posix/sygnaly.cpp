@@ -235,6 +235,8 @@ bool czeka() { return nowy_rozmiar != 0 || wznowiony != 0; }
 
 int pobudka() { return pobudka_fd[0]; }
 
+void obudz() { ::obudz(); }
+
 int najnizszy_wiersz() { return static_cast<int>(najnizszy); }
 void najnizszy_wiersz(int wiersz) { najnizszy = wiersz; }
 

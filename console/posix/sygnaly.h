@@ -39,6 +39,8 @@ struct Zdarzenia {
 Zdarzenia odbierz();
 // Whether anything is waiting to be asked for, without taking it.
 bool czeka();
+// Wakes the flow's wait through the pipe: from a handler, or from another thread.
+void obudz();
 // The descriptor a wait watches beside the terminal: readable once a handler has left
 // something for the flow.
 int pobudka();

@@ -345,6 +345,9 @@ bool czekaj_ns(std::int64_t ns) {
   return czekaj_na_terminal(ns) || dekoder.jest();
 }
 
+void obudz() { sygnaly::obudz(); }
+void zapis_zlecony() {}
+
 }  // namespace platforma
 
 namespace konsola_posix {

@@ -35,6 +35,7 @@ struct Stan {
   std::vector<std::vector<std::string>> przy_klawiszu;
   std::vector<std::vector<std::string>> przy_czekaniu;
   std::vector<std::vector<std::string>> przy_wpisie;
+  bool zapisy_od_razu = true;
   int cls = 0;
   int czekania = 0;
   int odczyty = 0;
@@ -79,6 +80,7 @@ void resetuj(std::int64_t teraz_ms) {
 std::int64_t teraz_ms() { return stan().teraz; }
 void ustaw_ms(std::int64_t ms) { stan().teraz = ms; }
 void po_odczycie_zegara(std::function<void()> co) { stan().po_odczycie = std::move(co); }
+void zapisy_od_razu(bool tak) { stan().zapisy_od_razu = tak; }
 
 void klawisz(int kod, std::int64_t o_ms) {
   Stan& s = stan();
@@ -209,6 +211,13 @@ bool czekaj_ns(std::int64_t ns) {
   if (!s.klawisze.empty()) cel = std::min(cel, std::max(s.teraz, s.klawisze.front().o_ms));
   s.teraz = cel;
   return true;
+}
+
+void obudz() {}
+// The double's disk answers before the flow goes on, unless a test holds it: a run is
+// the same every time, however the writer's thread is scheduled.
+void zapis_zlecony() {
+  if (stan().zapisy_od_razu) konsola::czekaj_na_zapisy(-1);
 }
 
 }  // namespace platforma

@@ -52,6 +52,11 @@ void ustaw_ms(std::int64_t ms);
 // Called after every clock reading the program makes, to move time mid-operation.
 void po_odczycie_zegara(std::function<void()> co);
 
+// Whether the writer beside the flow ends each write before the flow goes on (so a
+// run is the same every time: the default), or runs on its own, for the tests that
+// hold the disk.
+void zapisy_od_razu(bool tak);
+
 // A key code arriving at `o_ms` (now when left out). Keys arrive in the order given.
 void klawisz(int kod, std::int64_t o_ms = -1);
 // Each character of the text as a key, all arriving at `o_ms`.

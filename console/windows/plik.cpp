@@ -1,14 +1,24 @@
-// The alarm-time file on Windows: read only when it is a plain file, replaced in one
-// step.
+// The alarm file's primitives on Windows: names are whole paths, a link (a reparse
+// point) is followed to the file it names, and the lock is a byte range of the lock
+// file, which the system drops with the process however it ends.
 #include <windows.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
-#include "console/konsola.h"
 #include "console/platforma.h"
+#include "console/plik_platformy.h"
 
 namespace {
+
+using konsola::Zapis;
+using plik_platformy::Blokada;
+using plik_platformy::Miejsce;
+using plik_platformy::Uchwyt;
+
+HANDLE uchwyt(Uchwyt u) { return reinterpret_cast<HANDLE>(u); }
+Uchwyt z_uchwytu(HANDLE h) { return h == INVALID_HANDLE_VALUE ? plik_platformy::brak : reinterpret_cast<Uchwyt>(h); }
 
 // The file a name finally stands for: a symbolic link is followed, so the write
 // replaces what it points at and the link stays a link. The name itself otherwise.
@@ -28,107 +38,120 @@ std::string ostateczny_cel(const char* nazwa) {
   return cel;
 }
 
-konsola::Zapis z_bledu(DWORD blad) {
+Zapis z_bledu(DWORD blad) {
   switch (blad) {
-    case ERROR_ACCESS_DENIED: case ERROR_WRITE_PROTECT: case ERROR_SHARING_VIOLATION: return konsola::Zapis::brak_prawa;
-    case ERROR_DISK_FULL: case ERROR_HANDLE_DISK_FULL: return konsola::Zapis::brak_miejsca;
-    default: return konsola::Zapis::blad;
+    case ERROR_ACCESS_DENIED: case ERROR_WRITE_PROTECT: case ERROR_SHARING_VIOLATION: return Zapis::brak_prawa;
+    case ERROR_DISK_FULL: case ERROR_HANDLE_DISK_FULL: return Zapis::brak_miejsca;
+    default: return Zapis::blad;
   }
 }
 
-// One writer per alarm file: a lock on a hidden file beside it, which the system drops
-// with the process however it ends. The holder's process id is at its start, for the
-// others to name; the lock itself is on a byte far past it, so they can read it.
-struct Blokada {
-  HANDLE plik = INVALID_HANDLE_VALUE;
-  std::string nazwa;
+// The lock is on a byte far past the holder's process id at the file's start, so the
+// others can read the id while the lock is held.
+OVERLAPPED daleko() {
+  OVERLAPPED o{};
+  o.OffsetHigh = 1;
+  return o;
+}
+
+class Windows final : public plik_platformy::Prymitywy {
+ public:
+  Zapis znajdz(const char* nazwa, Miejsce& m) override {
+    m.nazwa = ostateczny_cel(nazwa);
+    const DWORD atrybuty = GetFileAttributesA(m.nazwa.c_str());
+    m.istnieje = atrybuty != INVALID_FILE_ATTRIBUTES;
+    m.zwykly = m.istnieje && (atrybuty & FILE_ATTRIBUTE_DIRECTORY) == 0;
+    m.tryb = m.istnieje ? atrybuty : 0;
+    return Zapis::udany;
+  }
+  void zamknij(Miejsce&) override {}
+
+  std::FILE* czytaj(const Miejsce& m) override {
+    if (!m.zwykly) return nullptr;
+    return std::fopen(m.nazwa.c_str(), "rb");
+  }
+
+  // A read-only file stays as it is.
+  Zapis wolno_pisac(const Miejsce& m) override {
+    return (m.tryb & FILE_ATTRIBUTE_READONLY) != 0 ? Zapis::brak_prawa : Zapis::udany;
+  }
+
+  plik_platformy::PlikBlokady otworz_blokade(const Miejsce&, const std::string& nazwa) override {
+    const HANDLE plik = CreateFileA(nazwa.c_str(), GENERIC_READ | GENERIC_WRITE,
+                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_ALWAYS,
+                                    FILE_ATTRIBUTE_HIDDEN | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    if (plik == INVALID_HANDLE_VALUE) {
+      const bool jest = GetFileAttributesA(nazwa.c_str()) != INVALID_FILE_ATTRIBUTES;
+      return plik_platformy::bez_pliku(jest ? Blokada::zla : Blokada::niedostepna);
+    }
+    BY_HANDLE_FILE_INFORMATION o{};
+    if (!GetFileInformationByHandle(plik, &o) ||
+        (o.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) != 0) {
+      CloseHandle(plik);
+      return plik_platformy::bez_pliku(Blokada::zla);
+    }
+    return {Blokada::otwarta, z_uchwytu(plik),
+            {o.dwVolumeSerialNumber, (std::uint64_t{o.nFileIndexHigh} << 32) | o.nFileIndexLow}};
+  }
+
+  plik_platformy::Zamek zablokuj(Uchwyt blokada, long& pid) override {
+    const HANDLE plik = uchwyt(blokada);
+    OVERLAPPED o = daleko();
+    if (!LockFileEx(plik, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &o)) {
+      if (GetLastError() != ERROR_LOCK_VIOLATION && GetLastError() != ERROR_IO_PENDING) {
+        return plik_platformy::Zamek::niemozliwy;
+      }
+      char tekst[24] = {};
+      DWORD przeczytane = 0;
+      const bool jest = ReadFile(plik, tekst, sizeof tekst - 1, &przeczytane, nullptr) && przeczytane > 0;
+      pid = jest ? std::strtol(tekst, nullptr, 10) : 0;
+      return plik_platformy::Zamek::zajety;
+    }
+    const std::string tekst = std::to_string(GetCurrentProcessId());
+    DWORD zapisane = 0;
+    if (SetFilePointer(plik, 0, nullptr, FILE_BEGIN) == 0 && SetEndOfFile(plik)) {
+      WriteFile(plik, tekst.data(), static_cast<DWORD>(tekst.size()), &zapisane, nullptr);
+    }
+    return plik_platformy::Zamek::wziety;
+  }
+
+  void zamknij_blokade(Uchwyt blokada) override { CloseHandle(uchwyt(blokada)); }
+
+  // Never an existing file, never through a link planted there.
+  Uchwyt utworz(const Miejsce&, const std::string& nazwa, bool& zajeta) override {
+    const HANDLE plik = CreateFileA(nazwa.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                    FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    zajeta = plik == INVALID_HANDLE_VALUE &&
+             (GetLastError() == ERROR_FILE_EXISTS || GetLastError() == ERROR_ALREADY_EXISTS);
+    return z_uchwytu(plik);
+  }
+  // The new file takes the attributes the system gives any new file: Windows keeps no
+  // owner or mode this program would carry over.
+  bool nadaj(Uchwyt, const Miejsce&) override { return true; }
+  bool zapisz(Uchwyt plik, std::string_view tresc) override {
+    DWORD zapisane = 0;
+    return WriteFile(uchwyt(plik), tresc.data(), static_cast<DWORD>(tresc.size()), &zapisane, nullptr) &&
+           zapisane == tresc.size();
+  }
+  bool splucz(Uchwyt plik) override { return FlushFileBuffers(uchwyt(plik)) != 0; }
+  bool zamknij_plik(Uchwyt plik) override { return CloseHandle(uchwyt(plik)) != 0; }
+  // The move itself written through before it returns: no directory to flush after.
+  bool zamien(const Miejsce& m, const std::string& tymczasowy) override {
+    return MoveFileExA(tymczasowy.c_str(), m.nazwa.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+  }
+  void usun(const Miejsce&, const std::string& tymczasowy) override { DeleteFileA(tymczasowy.c_str()); }
+  void splucz_katalog(const Miejsce&) override {}
+  Zapis powod() override { return z_bledu(GetLastError()); }
+  void w_toku(const Miejsce&, const char*) override {}
 };
-Blokada blokada;
-
-konsola::WynikZapisu wez_blokade(const std::string& cel) {
-  const std::string nazwa = nazwa_tymczasowa(cel, "lock");
-  if (blokada.plik != INVALID_HANDLE_VALUE && blokada.nazwa == nazwa) return {};
-  const HANDLE plik = CreateFileA(nazwa.c_str(), GENERIC_READ | GENERIC_WRITE,
-                                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_ALWAYS,
-                                  FILE_ATTRIBUTE_HIDDEN | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
-  if (plik == INVALID_HANDLE_VALUE) return {};  // nowhere to keep one: the write decides alone
-  OVERLAPPED daleko{};
-  daleko.OffsetHigh = 1;
-  if (!LockFileEx(plik, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &daleko)) {
-    char tekst[24] = {};
-    DWORD przeczytane = 0;
-    const bool jest = ReadFile(plik, tekst, sizeof tekst - 1, &przeczytane, nullptr) && przeczytane > 0;
-    CloseHandle(plik);
-    return {konsola::Zapis::zajety, jest ? std::strtol(tekst, nullptr, 10) : 0};
-  }
-  const std::string pid = std::to_string(GetCurrentProcessId());
-  DWORD zapisane = 0;
-  if (SetFilePointer(plik, 0, nullptr, FILE_BEGIN) == 0 && SetEndOfFile(plik)) {
-    WriteFile(plik, pid.data(), static_cast<DWORD>(pid.size()), &zapisane, nullptr);
-  }
-  if (blokada.plik != INVALID_HANDLE_VALUE) CloseHandle(blokada.plik);  // the file moved: the old lock is let go
-  blokada = {plik, nazwa};
-  return {};
-}
 
 }  // namespace
 
-namespace konsola {
+namespace plik_platformy {
 
-std::FILE* otworz_do_odczytu(const char* nazwa) {
-  const DWORD atrybuty = GetFileAttributesA(nazwa);
-  if (atrybuty == INVALID_FILE_ATTRIBUTES || (atrybuty & FILE_ATTRIBUTE_DIRECTORY) != 0) return nullptr;
-  return std::fopen(nazwa, "rb");
+Prymitywy& platformy() {
+  static Windows p;
+  return p;
 }
 
-WynikZapisu zapisz_plik(const char* nazwa, std::string_view tresc) {
-  const std::string cel = ostateczny_cel(nazwa);
-  // A read-only file, or a directory at that name, stays as it is.
-  const DWORD atrybuty = GetFileAttributesA(cel.c_str());
-  if (atrybuty != INVALID_FILE_ATTRIBUTES && (atrybuty & FILE_ATTRIBUTE_DIRECTORY) != 0) return {Zapis::nie_plik, 0};
-  if (atrybuty != INVALID_FILE_ATTRIBUTES && (atrybuty & FILE_ATTRIBUTE_READONLY) != 0) return {Zapis::brak_prawa, 0};
-  const WynikZapisu zamek = wez_blokade(cel);
-  if (zamek.stan != Zapis::udany) return zamek;
-
-  // The new content goes to a file of our own beside the target, under a name no other
-  // program uses, created only if nothing has that name (never an existing file, never
-  // through a link), flushed, and moved over the old in one step: a kill or power loss
-  // leaves the old number or the new, never an empty file.
-  static unsigned licznik = 0;
-  std::string tymczasowy;
-  HANDLE plik = INVALID_HANDLE_VALUE;
-  for (int proba = 0; proba < 100 && plik == INVALID_HANDLE_VALUE; ++proba) {
-    tymczasowy = nazwa_tymczasowa(cel, std::to_string(GetCurrentProcessId()) + "." +
-                                           std::to_string(GetTickCount64()) + "." + std::to_string(++licznik) + ".tmp");
-    plik = CreateFileA(tymczasowy.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                       FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
-    if (plik == INVALID_HANDLE_VALUE && GetLastError() != ERROR_FILE_EXISTS &&
-        GetLastError() != ERROR_ALREADY_EXISTS) {
-      return {z_bledu(GetLastError()), 0};
-    }
-  }
-  if (plik == INVALID_HANDLE_VALUE) return {Zapis::blad, 0};
-  DWORD blad = 0;
-  const auto udane = [&blad](bool wynik) {
-    if (!wynik && blad == 0) blad = GetLastError();
-    return wynik;
-  };
-  DWORD zapisane = 0;
-  bool dobrze = udane(WriteFile(plik, tresc.data(), static_cast<DWORD>(tresc.size()), &zapisane, nullptr) &&
-                      zapisane == tresc.size());
-  dobrze = udane(FlushFileBuffers(plik)) && dobrze;
-  dobrze = udane(CloseHandle(plik)) && dobrze;
-  dobrze = dobrze && udane(MoveFileExA(tymczasowy.c_str(), cel.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH));
-  if (!dobrze) {
-    DeleteFileA(tymczasowy.c_str());
-    return {z_bledu(blad), 0};
-  }
-  return {};
-}
-
-void zwolnij_plik() {
-  if (blokada.plik != INVALID_HANDLE_VALUE) CloseHandle(blokada.plik);
-  blokada = {};
-}
-
-}  // namespace konsola
+}  // namespace plik_platformy

@@ -41,6 +41,13 @@ HANDLE minutnik() {
   return zegar;
 }
 
+// Set by the writer beside the flow when a write has ended: the wait ends early, as on
+// a key, so the screen tells of it at once.
+HANDLE pobudka() {
+  static const HANDLE zdarzenie = CreateEventW(nullptr, FALSE, FALSE, nullptr);
+  return zdarzenie;
+}
+
 void wyslij() {
   if (bufor.empty()) return;
   DWORD zapisane = 0;
@@ -326,19 +333,25 @@ bool czekaj_ns(std::int64_t ns) {
   LARGE_INTEGER za{};
   za.QuadPart = -zostalo_100ns;
   DWORD wynik = WAIT_FAILED;
-  if (zegar != nullptr && SetWaitableTimer(zegar, &za, 0, nullptr, nullptr, FALSE)) {
-    const HANDLE obiekty[2] = {wejscie_konsoli, zegar};
-    wynik = WaitForMultipleObjects(2, obiekty, FALSE, ms + 1000);
+  const bool z_zegarem = zegar != nullptr && SetWaitableTimer(zegar, &za, 0, nullptr, nullptr, FALSE);
+  if (z_zegarem) {
+    const HANDLE obiekty[3] = {wejscie_konsoli, zegar, pobudka()};
+    wynik = WaitForMultipleObjects(3, obiekty, FALSE, ms + 1000);
     if (wynik == WAIT_OBJECT_0 + 1 || wynik == WAIT_TIMEOUT) return true;
   } else {
-    wynik = WaitForSingleObject(wejscie_konsoli, ms);
+    const HANDLE obiekty[2] = {wejscie_konsoli, pobudka()};
+    wynik = WaitForMultipleObjects(2, obiekty, FALSE, ms);
     if (wynik == WAIT_TIMEOUT) return true;
   }
+  if (wynik == WAIT_OBJECT_0 + (z_zegarem ? 2 : 1)) return false;  // a write ended
   if (wynik != WAIT_OBJECT_0) {
     Sleep(ms);  // nothing to wait on: still no spinning
     return true;
   }
   return odrzuc_nie_klawisze();
 }
+
+void obudz() { SetEvent(pobudka()); }
+void zapis_zlecony() {}
 
 }  // namespace platforma

@@ -54,11 +54,16 @@ struct Przypadek {
 };
 
 const Przypadek etapy[] = {
+    // With no alarm stored, the start's 0 has landed.
     {"menu startowe", std::nullopt,
-     [](Terminal& t, const Katalog&) { ASSERT_TRUE(t.czekaj_na_tekst(10, 10, menu_startowe)) << t.ekran(); }},
+     [](Terminal& t, const Katalog& k) {
+       ASSERT_TRUE(t.czekaj_na_tekst(10, 10, menu_startowe)) << t.ekran();
+       ASSERT_TRUE(zbior_bedzie(t, k, "0")) << k.zbior();
+     }},
     {"wpis godzin", std::nullopt,
-     [](Terminal& t, const Katalog&) {
+     [](Terminal& t, const Katalog& k) {
        do_pytania_o_godziny(t);
+       ASSERT_TRUE(zbior_bedzie(t, k, "0")) << k.zbior();
        t.wyslij("12");  // half a line typed
      }},
     {"odliczanie", 600,
@@ -135,6 +140,7 @@ TEST(Awarie, ZamknietyTerminalPrzyPytaniu) {
   Terminal t(sciezka_budzika(), k.sciezka(), k.srodowisko());
   do_pytania_o_godziny(t);
   if (HasFatalFailure()) return;
+  ASSERT_TRUE(zbior_bedzie(t, k, "0")) << k.zbior();
   t.zamknij();
   EXPECT_NE(t.czekaj_na_koniec(), -1) << "ends, no spin on a dead terminal";
   EXPECT_EQ(k.zbior(), "0");

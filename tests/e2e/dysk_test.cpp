@@ -106,7 +106,9 @@ TEST(Dysk, TrzyBudzikiWJednymKatalogu) {
     t.push_back(std::make_unique<Terminal>(sciezka_budzika(), k.sciezka(), k.srodowisko()));
     ASSERT_TRUE(t[static_cast<std::size_t>(i)]->czekaj_na_tekst(10, 10, menu_startowe, 30s)) << t[0]->ekran();
     if (i == 0) {
-      ASSERT_TRUE(fs::exists(k.sciezka() / ".czas_alarmu.txt.lock")) << "the first took the file at start-up";
+      // The first took the file with its start's write: the lock beside it names it.
+      const auto trzyma = [&] { return tresc(k.sciezka() / ".czas_alarmu.txt.lock") == std::to_string(t[0]->pid()); };
+      ASSERT_TRUE(t[0]->czekaj_na(trzyma)) << tresc(k.sciezka() / ".czas_alarmu.txt.lock");
     }
   }
   const std::string zajety = "Plik zajety: inny budzik (pid " + std::to_string(t[0]->pid()) +
@@ -118,7 +120,7 @@ TEST(Dysk, TrzyBudzikiWJednymKatalogu) {
     ti.wyslij("0\n" + std::to_string(10 * (i + 1)) + "\n");
     ASSERT_TRUE(ti.czekaj_na([&] { return pokazane_sekundy(ti) > 0; })) << ti.ekran();
   }
-  const std::int64_t pierwszy = std::stoll(k.zbior());
+  const std::int64_t pierwszy = moment_w_zbiorze(*t[0], k);
   EXPECT_NEAR(static_cast<double>(pierwszy), static_cast<double>(teraz_utc() + dolicz + 600), 5);
   EXPECT_EQ(t[0]->komorki(10, 7, 71), std::string(71, ' ')) << "the holder stores its alarm";
   for (std::size_t i = 1; i < 3; ++i) EXPECT_TRUE(t[i]->czekaj_na_tekst(10, 7, zajety)) << t[i]->ekran();
@@ -130,7 +132,10 @@ TEST(Dysk, TrzyBudzikiWJednymKatalogu) {
   t[1]->wyslij("x");
   ASSERT_TRUE(t[1]->czekaj_na_tekst(10, 10, menu_przerwania)) << t[1]->ekran();
   t[1]->wyslij("kc");
-  EXPECT_TRUE(t[1]->czekaj_na_tekst(10, 7, std::string(71, ' '))) << "stored now\n" << t[1]->ekran();
+  EXPECT_TRUE(t[1]->czekaj_na([&] {
+    return t[1]->komorki(10, 3, 20) == naglowek_odliczania && t[1]->komorki(10, 7, 71) == std::string(71, ' ') &&
+           k.zbior() != std::to_string(pierwszy);
+  })) << "stored now\n" << t[1]->ekran();
   const std::int64_t drugi = std::stoll(k.zbior());
   EXPECT_NEAR(static_cast<double>(drugi), static_cast<double>(teraz_utc() + dolicz + 1200), 5);
 
@@ -186,7 +191,8 @@ TEST(Dysk, NieudaneZerowanieJestZgloszone) {
       if (HasFatalFailure()) return;
       t.wyslij("0\n10\n");
       ASSERT_TRUE(t.czekaj_na([&] { return pokazane_sekundy(t) > 0; })) << t.ekran();
-      moment = std::stoll(k.zbior());
+      moment = moment_w_zbiorze(t, k);
+      ASSERT_NE(moment, 0) << k.zbior();
       ::chmod(k.sciezka().c_str(), 0555);
       t.wyslij("xas");
       ASSERT_TRUE(t.czekaj_na_tekst(10, 10, menu_trybu)) << t.ekran();

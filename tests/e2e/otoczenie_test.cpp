@@ -39,10 +39,10 @@ TEST(Otoczenie, LinkPodstawionyObokZbioruNieJestRuszany) {
     ASSERT_EQ(::symlink(sekret.c_str(), (k.sciezka() / podstawiony).c_str()), 0);
     Terminal t(sciezka_budzika(), k.sciezka(), k.srodowisko());
     ASSERT_TRUE(t.czekaj_na_tekst(10, 10, menu_startowe)) << t.ekran();
+    EXPECT_TRUE(zbior_bedzie(t, k, "0")) << k.zbior();
     EXPECT_EQ(tresc(sekret), "tajne");
     EXPECT_EQ(lstat_(sekret).st_mode & 07777, 0600u);
     EXPECT_TRUE(S_ISREG(lstat_(k.sciezka() / "czas_alarmu.txt").st_mode));
-    EXPECT_EQ(k.zbior(), "0");
   }
 }
 
@@ -54,6 +54,7 @@ TEST(Otoczenie, ZbiorJakoLinkDostajeZapisANieZnika) {
   Terminal t(sciezka_budzika(), k.sciezka(), k.srodowisko());
   ustaw_piec_minut(t);
   if (HasFatalFailure()) return;
+  ASSERT_TRUE(t.czekaj_na([&] { return tresc(k.sciezka() / "dane" / "czas.txt").size() > 1; }));
   const std::int64_t zapisany = std::stoll(tresc(k.sciezka() / "dane" / "czas.txt"));
   EXPECT_NEAR(static_cast<double>(zapisany), static_cast<double>(teraz_utc() + dolicz + 300), 3);
   EXPECT_TRUE(S_ISLNK(lstat_(k.sciezka() / "czas_alarmu.txt").st_mode)) << "the link stays a link";

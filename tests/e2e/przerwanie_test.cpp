@@ -7,6 +7,7 @@
 #include <ctime>
 #include <fstream>
 
+#include "tests/e2e/sprawdzenia.h"
 #include "tests/e2e/terminal.h"
 
 namespace {
@@ -81,7 +82,7 @@ TEST(TerminalPrzerwanie, KasowanieWracaDoMenuTrybu) {
   ASSERT_TRUE(t.czekaj_na_tekst(10, 10, menu_kasowania + "       ")) << t.ekran();
   t.wyslij("S");
   ASSERT_TRUE(t.czekaj_na_tekst(10, 10, menu_trybu)) << t.ekran();
-  EXPECT_EQ(k.zbior(), "0");
+  EXPECT_TRUE(zbior_bedzie(t, k, "0")) << k.zbior();
   t.wyslij("\x1b[B");  // down arrow in a menu: 80 is P, but a two-code key never chooses
   t.wyslij("o");
   ASSERT_TRUE(t.czekaj_na_tekst(10, 4, "godz ")) << t.ekran();

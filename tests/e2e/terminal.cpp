@@ -429,6 +429,19 @@ void JakoNikt::oddaj(const std::filesystem::path& sciezka) const {
   if (::geteuid() == 0 && ::chown(sciezka.c_str(), 65534, 65534) != 0) throw std::runtime_error("chown");
 }
 
+bool zbior_bedzie(Terminal& t, const Katalog& k, const std::string& tresc, std::chrono::milliseconds limit) {
+  return t.czekaj_na([&] { return k.zbior() == tresc; }, limit);
+}
+
+std::int64_t moment_w_zbiorze(Terminal& t, const Katalog& k, std::chrono::milliseconds limit) {
+  std::string zbior;
+  const bool jest = t.czekaj_na([&] {
+    zbior = k.zbior();
+    return cala_liczba(zbior) && zbior != "0";
+  }, limit);
+  return jest ? std::stoll(zbior) : 0;
+}
+
 std::int64_t teraz_utc() { return static_cast<std::int64_t>(std::time(nullptr)); }
 
 std::map<std::string, std::string> polacz(std::map<std::string, std::string> a,

@@ -164,6 +164,14 @@ bool pokazuje_okolo(const Terminal& t, int sekund, int spoznienie = 1);
 // Decimal digits and nothing else: how the alarm file always reads.
 bool cala_liczba(const std::string& s);
 
+// The file comes to hold `tresc`: the program writes it beside its flow, so a screen may
+// show before the write it follows has landed.
+bool zbior_bedzie(Terminal& t, const Katalog& k, const std::string& tresc,
+                  std::chrono::milliseconds limit = std::chrono::seconds(10));
+// The file comes to hold a moment (digits, not 0), which is returned; 0 when it does not.
+std::int64_t moment_w_zbiorze(Terminal& t, const Katalog& k,
+                              std::chrono::milliseconds limit = std::chrono::seconds(10));
+
 // The command that runs the budzik under test.
 std::vector<std::string> sciezka_budzika();
 

@@ -189,7 +189,7 @@ TEST(Terminal, ZbiorBezPrzyszlegoMomentuDajeMenuIZero) {
       continue;
     }
     ASSERT_TRUE(t.czekaj_na_tekst(10, 10, menu_startowe)) << t.ekran();
-    EXPECT_EQ(k.zbior(), "0");
+    EXPECT_TRUE(zbior_bedzie(t, k, "0")) << k.zbior();
     // Only a real moment that went by is told of, with its time of day.
     std::string wiersz_7(60, ' ');
     if (tresc == std::to_string(miniony)) {

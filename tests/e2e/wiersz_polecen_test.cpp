@@ -41,9 +41,10 @@ TEST(WierszPolecen, AlarmOdRazu) {
     ASSERT_TRUE(t.czekaj_na_tekst(10, 4, p.pozostalo)) << t.ekran();
     EXPECT_EQ(t.komorki(10, 3, 20), naglowek_odliczania);
     EXPECT_EQ(t.komorki(50, 4, 12), p.koniec);
-    EXPECT_EQ(t.komorki(10, 8, 71), p.wiersz_8 + std::string(71 - p.wiersz_8.size(), ' '));
+    EXPECT_TRUE(zbior_bedzie(t, k, std::to_string(p.moment))) << "stored as the entry stores it: " << k.zbior();
+    // Told once the new alarm is stored.
+    EXPECT_TRUE(t.czekaj_na_tekst(10, 8, p.wiersz_8 + std::string(71 - p.wiersz_8.size(), ' '))) << t.ekran();
     EXPECT_EQ(t.wszystko_wypisane().find(menu_startowe), std::string::npos) << "no start menu";
-    EXPECT_EQ(k.zbior(), std::to_string(p.moment)) << "stored as the entry stores it";
     t.wyslij("xp");
     EXPECT_EQ(t.czekaj_na_koniec(), 0);
     EXPECT_EQ(k.zbior(), std::to_string(p.moment)) << "kept for the next start";
@@ -115,7 +116,7 @@ TEST(WierszPolecen, WejscieZPlikuJakDotad) {
   ASSERT_TRUE(t.czekaj_na_tekst(10, 10, menu_startowe)) << t.ekran();
   t.wyslij("ao");
   EXPECT_TRUE(t.czekaj_na_tekst(10, 4, "00 : 30 : 00")) << t.ekran();
-  EXPECT_EQ(k.zbior(), std::to_string(dziesiata_utc + dolicz + 1800));
+  EXPECT_TRUE(zbior_bedzie(t, k, std::to_string(dziesiata_utc + dolicz + 1800))) << k.zbior();
 }
 
 }  // namespace

@@ -44,7 +44,7 @@ TEST(Wine, MenuStartoweIWyjscie) {
   ASSERT_TRUE(t.czekaj_na_tekst(10, 10, menu_startowe, start_wine)) << t.ekran();
   EXPECT_EQ(t.komorki(1, 10, 9), std::string(9, ' '));
   EXPECT_EQ(t.komorki(44, 10, 10), std::string(10, ' '));
-  EXPECT_EQ(k.zbior(), "0") << "exactly one byte";
+  EXPECT_TRUE(zbior_bedzie(t, k, "0")) << "exactly one byte: " << k.zbior();
   t.wyslij("p");
   const int status = t.czekaj_na_koniec(20s);
   ASSERT_TRUE(WIFEXITED(status)) << status;
@@ -72,9 +72,8 @@ TEST(Wine, WpisOIWznowieniePoWyjsciu) {
     EXPECT_EQ(t.komorki(9, 4, 14).substr(0, 1), " ");
     EXPECT_EQ(t.komorki(50, 3, 20), "Godzina konca alarmu");
 
-    const std::string zbior = k.zbior();
-    ASSERT_TRUE(cala_liczba(zbior)) << '"' << zbior << "\": digits only, no line ending";
-    moment = std::stoll(zbior);
+    moment = moment_w_zbiorze(t, k);
+    ASSERT_NE(moment, 0) << '"' << k.zbior() << "\": digits only, no line ending";
     EXPECT_NEAR(static_cast<double>(moment), static_cast<double>(wpisano + dolicz + 120), 2.0);
     EXPECT_EQ(t.komorki(50, 4, 12), hh_mm_ss(moment % 86400));
 
@@ -164,7 +163,7 @@ TEST(Wine, AlarmZWierszaPolecen) {
     const std::int64_t start = teraz_utc();
     ASSERT_TRUE(t.czekaj_na([&] { return pokazuje_okolo(t, 1500, 2); }, start_wine)) << t.ekran();
     EXPECT_EQ(t.komorki(10, 3, 20), naglowek_odliczania);
-    EXPECT_NEAR(static_cast<double>(std::stoll(k.zbior())), static_cast<double>(start + dolicz + 1500), 3);
+    EXPECT_NEAR(static_cast<double>(moment_w_zbiorze(t, k)), static_cast<double>(start + dolicz + 1500), 3);
     t.wyslij("xp");
     t.czekaj_na_koniec(20s);
   }

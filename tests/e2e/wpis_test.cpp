@@ -39,7 +39,7 @@ TEST(TerminalWpis, CalyCyklOZeroJeden) {
   ASSERT_TRUE(t.czekaj_na_tekst(10, 3, naglowek_odliczania)) << t.ekran();
   ASSERT_TRUE(t.czekaj_na([&] { return pokazuje_okolo(t, 60); })) << t.ekran();
   EXPECT_FALSE(t.kursor_widoczny());
-  const std::int64_t moment = std::stoll(k.zbior());
+  const std::int64_t moment = moment_w_zbiorze(t, k);
   EXPECT_NEAR(static_cast<double>(moment), static_cast<double>(wpisano + dolicz + 60), 1.0)
       << "the file holds the moment while the alarm is pending";
 
@@ -82,7 +82,7 @@ TEST(TerminalWpis, TrybDTuzPrzedPolnoca) {
     const auto pole = t.komorki(10, 4, 12);
     return pole.rfind("00 : 00 : ", 0) == 0 && pole != "00 : 00 : 00";
   })) << t.ekran();
-  EXPECT_EQ(k.zbior(), std::to_string(start - 30 + 60 + dolicz));
+  EXPECT_TRUE(zbior_bedzie(t, k, std::to_string(start - 30 + 60 + dolicz))) << k.zbior();
   t.wyslij("xP");
   t.czekaj_na_koniec();
 }

@@ -1,4 +1,5 @@
-// Writes the alarm-time file over and over through the program's own write: with no
+// Writes the alarm-time file over and over through the program's own write (the
+// protocol its writer runs, called here in the flow): with no
 // arguments growing numbers until it is killed; with "zabij" and a number of
 // microseconds, the same, and the kernel kills it with SIGKILL that long after its first
 // write, wherever in a write that finds it; with a number and a count, that number the
@@ -8,16 +9,17 @@
 #include <cstring>
 #include <ctime>
 
-#include "core/stan.h"
+#include <string>
+
+#include "console/plik.h"
 #include "core/zbior.h"
 
 namespace {
 
+konsola::WynikZapisu zapisz(long liczba) { return konsola::zapisz_plik(nazwa_zbioru, std::to_string(liczba)); }
+
 [[noreturn]] void pisz_bez_konca() {
-  for (std::int32_t i = 1;; i = i == 2'000'000'000 ? 1 : i + 1) {
-    czas_alarmu = i;
-    zapis_zbioru_czasu();
-  }
+  for (long i = 1;; i = i == 2'000'000'000 ? 1 : i + 1) zapisz(i);
 }
 
 // A timer that delivers SIGKILL: the end comes from outside the write loop's own
@@ -38,16 +40,15 @@ bool zabij_za(long mikrosekundy) {
 
 int main(int argc, char** argv) {
   if (argc == 3 && std::strcmp(argv[1], "zabij") == 0) {
-    czas_alarmu = 1;
-    zapis_zbioru_czasu();
+    zapisz(1);
     if (!zabij_za(std::strtol(argv[2], nullptr, 10))) return 1;
     pisz_bez_konca();
   }
   if (argc == 3) {
-    czas_alarmu = static_cast<std::int32_t>(std::strtol(argv[1], nullptr, 10));
+    const long liczba = std::strtol(argv[1], nullptr, 10);
     for (long n = std::strtol(argv[2], nullptr, 10); n > 0; --n) {
-      zapis_zbioru_czasu();
-      if (blad_zapisu != 0) return wynik_zapisu.stan == konsola::Zapis::zajety ? 3 : 1;
+      const konsola::Zapis stan = zapisz(liczba).stan;
+      if (stan != konsola::Zapis::udany) return stan == konsola::Zapis::zajety ? 3 : 1;
     }
     return 0;
   }

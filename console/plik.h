@@ -1,0 +1,69 @@
+// The alarm-time file as the program reaches it: read without ever waiting, replaced in
+// one step by one running program at a time, and every write made by one writer beside
+// the program's flow, so the screen, the keys and the alarm never wait for the disk.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace konsola {
+
+// Opens a regular file for reading without ever waiting; null for anything else (no
+// file, a directory, a pipe, a device, a link that would not be followed on writing,
+// a file another user left in a shared directory). In the last case `obcy`, when given,
+// gets that user's id.
+std::FILE* otworz_do_odczytu(const char* nazwa, long* obcy = nullptr);
+
+// What became of a write of the alarm-time file.
+enum class Zapis {
+  udany,
+  zajety,           // another running budzik writes this file
+  obce_dowiazanie,  // a link someone else planted in a shared directory: not followed
+  obcy_plik,        // a file another user left in a shared directory: not replaced
+  zla_blokada,      // the lock file beside it cannot serve (a link, a pipe, a directory)
+  nie_plik,         // a directory, a pipe, a device, links in a circle
+  brak_prawa,       // a read-only file or directory
+  brak_miejsca,     // a full disk or quota
+  blad,             // anything else the system refused
+};
+struct WynikZapisu {
+  Zapis stan = Zapis::udany;
+  long pid = 0;  // with zajety: the other program's process id, 0 when not known
+};
+
+// Replaces the file's content in one step and returns when it is done: afterwards it
+// holds the old content or the new, never a mix, and keeps its owner and mode where the
+// process may give them. A link at that name is followed and stays a link, unless it
+// is someone else's in a shared directory (sticky and writable by all), which is never
+// followed. Only one running program writes a given file: the first to write it, until
+// it ends; the others' writes are refused. On any failure the file stays as it was.
+WynikZapisu zapisz_plik(const char* nazwa, std::string_view tresc);
+// Lets other programs write the file from now on: the program is done with it. Ending
+// the program does the same. Harmless to call again.
+void zwolnij_plik();
+
+// The writer beside the flow. A write handed over returns at once; the writer makes
+// the writes in the order they were handed over, and one handed over while another is
+// being made replaces any still waiting to begin: the newest content wins.
+void zlec_zapis(const char* nazwa, std::string tresc);
+// A write that has ended: what it wrote and what became of it. After a failure, what
+// the file holds now, read back by the writer (nothing when it could not be read).
+struct ZakonczonyZapis {
+  std::string tresc;
+  WynikZapisu wynik;
+  std::optional<std::string> w_pliku;
+};
+// The writes that ended since the last call, oldest first. Takes them: a wait that
+// ended on a write's end (czekaj_do) waits again only once they are taken.
+std::vector<ZakonczonyZapis> odbierz_zapisy();
+// Whether a write is handed over and has not ended.
+bool zapis_trwa();
+// Waits up to `ms` milliseconds (for ever when negative) until no write is under way
+// or waiting; false when one still is.
+bool czekaj_na_zapisy(std::int64_t ms);
+
+}  // namespace konsola

@@ -41,6 +41,8 @@ bool czekaj_ns(std::int64_t ns);
 // Wakes the flow's wait (czekaj_ns returns false): the writer beside the flow calls it
 // from its own thread when a write has ended. Safe from any thread.
 void obudz();
+// Removes the temporary file of a write under way, as an ending signal does.
+void usun_plik_tymczasowy();
 // A write was handed to the writer. The double lets it end before the flow goes on, so
 // its runs stay deterministic; the platforms do nothing.
 void zapis_zlecony();

@@ -269,6 +269,8 @@ bool zapis_trwa() {
   return p.pisze || p.czeka.has_value();
 }
 
+void porzuc_zapis() { platforma::usun_plik_tymczasowy(); }
+
 bool czekaj_na_zapisy(std::int64_t ms) {
   Pisarz& p = pisarz();
   std::unique_lock blokada(p.m);

@@ -66,4 +66,8 @@ bool zapis_trwa();
 // or waiting; false when one still is.
 bool czekaj_na_zapisy(std::int64_t ms);
 
+// A quit that will not wait for a write any longer: the temporary file of a write under
+// way is removed, so only the old content is left. Only as the program ends.
+void porzuc_zapis();
+
 }  // namespace konsola

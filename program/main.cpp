@@ -113,6 +113,7 @@ int main(int argc, char** argv) {
     std::fputs("budzik: standardowe wejscie zamkniete - koniec programu\n", stderr);
   }
   if (!zapisane) {
+    konsola::porzuc_zapis();
     std::fputs("budzik: zapis czas_alarmu.txt nie skonczyl sie w 5 s - koniec bez czekania\n", stderr);
     std::fflush(stderr);
     std::_Exit(wynik);

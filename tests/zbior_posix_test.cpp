@@ -1,5 +1,7 @@
 // Replacing the alarm-time file where POSIX permissions say no.
+#include <fcntl.h>
 #include <poll.h>
+#include <sys/file.h>
 #include <sys/syscall.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -344,21 +346,173 @@ TEST_F(ZbiorPosix, ObceDowiazanieWKataloguWspolnym) {
   }
 }
 
-// Replaced by root, a file keeps its owner, group and mode: a run with sudo in a user's
-// directory leaves the file the user's.
+// Replaced by root, a file keeps its owner, group and mode, set-id bits too (the owner
+// is given first: a change of owner clears them): a run with sudo in a user's directory
+// leaves the file the user's.
 TEST_F(ZbiorPosix, ZapisJakoRootZostawiaWlascicielaPliku) {
   NUR_ROOT();
   zapisz_zbior("1");
   ASSERT_EQ(::chown(nazwa_zbioru, inny, wlasciciel), 0);
-  ASSERT_EQ(::chmod(nazwa_zbioru, 0640), 0);
+  ASSERT_EQ(::chmod(nazwa_zbioru, 06750), 0);
   czas_alarmu = 1797307499;
   zapisz_czas();
   EXPECT_EQ(blad_zapisu, 0);
   const struct stat st = lstat_(nazwa_zbioru);
   EXPECT_EQ(st.st_uid, inny);
   EXPECT_EQ(st.st_gid, wlasciciel);
-  EXPECT_EQ(st.st_mode & 07777, 0640u);
+  EXPECT_EQ(st.st_mode & 07777, 06750u);
   EXPECT_EQ(zbior(), "1797307499");
+}
+
+// In a shared directory another user's plain file is not trusted (the kernel's
+// protected-regular rule): it reads as no alarm, whose it is is known, and it is not
+// replaced. Their lock file there is not honoured as a hold, held or not. The directory
+// owner's file is the user's to use.
+TEST_F(ZbiorPosix, ObcyPlikIBlokadaWKataloguWspolnym) {
+  NUR_ROOT();
+  const struct {
+    const char* opis;
+    uid_t zbior;            // the alarm file's owner
+    uid_t blokada;          // the lock file's owner (0: no lock file)
+    bool blokada_trzymana;  // held by another process
+    bool ufany;             // the file is read and replaced
+  } przypadki[] = {
+      {"another user's alarm file", inny, 0, false, false},
+      {"the directory owner's alarm file", wlasciciel, 0, false, true},
+      {"another user's lock file", 0, inny, false, true},
+      {"another user's lock file, held", 0, inny, true, true},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    oproznij(".");
+    fs::create_directory("wspolny");
+    std::ofstream("wspolny/czas_alarmu.txt", std::ios::binary) << "1797307000";
+    ASSERT_EQ(::chown("wspolny/czas_alarmu.txt", p.zbior, p.zbior), 0);
+    pid_t trzymajacy = -1;
+    int do_rodzica[2] = {-1, -1};
+    if (p.blokada != 0) {
+      std::ofstream("wspolny/.czas_alarmu.txt.lock", std::ios::binary) << "99999";
+      ASSERT_EQ(::chown("wspolny/.czas_alarmu.txt.lock", p.blokada, p.blokada), 0);
+      ASSERT_EQ(::chmod("wspolny/.czas_alarmu.txt.lock", 0600), 0);
+    }
+    if (p.blokada_trzymana) {
+      ASSERT_EQ(::pipe(do_rodzica), 0);
+      trzymajacy = ::fork();
+      if (trzymajacy == 0) {
+        const int fd = ::open("wspolny/.czas_alarmu.txt.lock", O_RDONLY);
+        const bool wziety = fd >= 0 && ::flock(fd, LOCK_EX) == 0;
+        [[maybe_unused]] const ssize_t w = ::write(do_rodzica[1], wziety ? "1" : "0", 1);
+        ::pause();
+        ::_exit(0);
+      }
+      char c = 0;
+      ASSERT_EQ(::read(do_rodzica[0], &c, 1), 1);
+      ASSERT_EQ(c, '1');
+    }
+    ASSERT_EQ(::chown("wspolny", wlasciciel, wlasciciel), 0);
+    ASSERT_EQ(::chmod("wspolny", 01777), 0);
+    ASSERT_EQ(::chdir("wspolny"), 0);
+
+    czas_alarmu = 0;
+    obcy_zbior = -1;
+    odczyt_zbioru_czasu();
+    const konsola::WynikZapisu wynik = konsola::zapisz_plik(nazwa_zbioru, "1797307499");
+    konsola::zwolnij_plik();
+    ASSERT_EQ(::chdir(".."), 0);
+    if (trzymajacy > 0) {
+      ::kill(trzymajacy, SIGKILL);
+      ::waitpid(trzymajacy, nullptr, 0);
+      ::close(do_rodzica[0]);
+      ::close(do_rodzica[1]);
+    }
+
+    EXPECT_EQ(czas_alarmu, p.ufany ? 1797307000 : 0) << "read, or passed over";
+    EXPECT_EQ(obcy_zbior, p.ufany ? -1 : static_cast<long>(inny)) << "whose the file passed over is";
+    EXPECT_EQ(wynik.stan, p.ufany ? konsola::Zapis::udany : konsola::Zapis::obcy_plik);
+    EXPECT_EQ(tresc("wspolny/czas_alarmu.txt"), p.ufany ? "1797307499" : "1797307000");
+    EXPECT_EQ(lstat_("wspolny/czas_alarmu.txt").st_uid, p.zbior) << "whose it is stays so";
+    if (p.blokada != 0) {
+      EXPECT_EQ(tresc("wspolny/.czas_alarmu.txt.lock"), "99999") << "another user's lock file left alone";
+      EXPECT_EQ(lstat_("wspolny/.czas_alarmu.txt.lock").st_uid, p.blokada);
+    }
+    ::chmod("wspolny", 0755);
+  }
+}
+
+// A lock file that cannot serve (a link, a named pipe, a directory) is told, never
+// silently dropped, and nothing is written through it; a link someone else planted there
+// in a shared directory is not theirs to block the user with: the write goes ahead and
+// the link's target is never touched.
+TEST_F(ZbiorPosix, BlokadaKtoraNieMozeSluzyc) {
+  NUR_ROOT();
+  const struct {
+    const char* opis;
+    std::function<void()> podloz;  // in "wspolny", before the write
+    bool wspolny;
+    konsola::Zapis wynik;
+  } przypadki[] = {
+      {"a link of the user's", [] { ASSERT_EQ(::symlink("../sekret", ".czas_alarmu.txt.lock"), 0); }, false,
+       konsola::Zapis::zla_blokada},
+      {"a named pipe", [] { ASSERT_EQ(::mkfifo(".czas_alarmu.txt.lock", 0644), 0); }, false,
+       konsola::Zapis::zla_blokada},
+      {"a directory", [] { fs::create_directory(".czas_alarmu.txt.lock"); }, false, konsola::Zapis::zla_blokada},
+      {"another user's link in a shared directory",
+       [] {
+         ASSERT_EQ(::symlink("../sekret", ".czas_alarmu.txt.lock"), 0);
+         ASSERT_EQ(::lchown(".czas_alarmu.txt.lock", inny, inny), 0);
+       },
+       true, konsola::Zapis::udany},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    oproznij(".");
+    std::ofstream("sekret", std::ios::binary) << "tajne";
+    fs::create_directory("wspolny");
+    std::ofstream("wspolny/czas_alarmu.txt", std::ios::binary) << "1797307000";
+    ASSERT_EQ(::chdir("wspolny"), 0);
+    p.podloz();
+    if (p.wspolny) {
+      ASSERT_EQ(::chown(".", wlasciciel, wlasciciel), 0);
+      ASSERT_EQ(::chmod(".", 01777), 0);
+    }
+    const konsola::WynikZapisu wynik = konsola::zapisz_plik(nazwa_zbioru, "1797307499");
+    konsola::zwolnij_plik();
+    ASSERT_EQ(::chdir(".."), 0);
+    EXPECT_EQ(wynik.stan, p.wynik);
+    EXPECT_EQ(tresc("wspolny/czas_alarmu.txt"), p.wynik == konsola::Zapis::udany ? "1797307499" : "1797307000");
+    EXPECT_EQ(tresc("sekret"), "tajne") << "nothing written through a link";
+    ::chmod("wspolny", 0755);
+  }
+}
+
+// The lock is ours by the file it is on: a lock file moved away and made anew under the
+// same name, then held by another process, is that process's, and refuses the write.
+TEST_F(ZbiorPosix, BlokadaPodTaSamaNazwaToInnyPlik) {
+  czas_alarmu = 1;
+  zapisz_czas();
+  ASSERT_EQ(blad_zapisu, 0);
+  fs::rename(nazwa_blokady, std::string(nazwa_blokady) + ".stara");
+  int do_rodzica[2];
+  ASSERT_EQ(::pipe(do_rodzica), 0);
+  const pid_t dziecko = ::fork();
+  if (dziecko == 0) {
+    const bool dobrze = konsola::zapisz_plik(nazwa_zbioru, "2").stan == konsola::Zapis::udany;
+    [[maybe_unused]] const ssize_t w = ::write(do_rodzica[1], dobrze ? "1" : "0", 1);
+    ::pause();
+    ::_exit(0);
+  }
+  char c = 0;
+  ASSERT_EQ(::read(do_rodzica[0], &c, 1), 1);
+  ASSERT_EQ(c, '1') << "the new lock file is free: the other process takes it";
+  czas_alarmu = 3;
+  zapisz_czas();
+  ::kill(dziecko, SIGKILL);
+  ::waitpid(dziecko, nullptr, 0);
+  ::close(do_rodzica[0]);
+  ::close(do_rodzica[1]);
+  EXPECT_EQ(wynik_zapisu.stan, konsola::Zapis::zajety);
+  EXPECT_EQ(wynik_zapisu.pid, static_cast<long>(dziecko));
+  EXPECT_EQ(zbior(), "2");
 }
 
 // Created by root in another user's directory (sudo budzik where that user has no file

@@ -242,6 +242,12 @@ class Posix final : public plik_platformy::Prymitywy {
 
 }  // namespace
 
+namespace platforma {
+
+void usun_plik_tymczasowy() { sygnaly::usun_plik_tymczasowy(); }
+
+}  // namespace platforma
+
 namespace plik_platformy {
 
 Prymitywy& platformy() {

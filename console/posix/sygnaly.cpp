@@ -113,9 +113,15 @@ void po_zmianie_rozmiaru(int) {
   obudz();
 }
 
+void usun_tymczasowy() {
+  const int zachowany = errno;
+  if (tymczasowy_jest != 0) unlinkat(tymczasowy_katalog, tymczasowy_nazwa, 0);
+  errno = zachowany;
+}
+
 void po_sygnale(int nr) {
   przywroc_tryby();
-  if (tymczasowy_jest != 0) unlinkat(tymczasowy_katalog, tymczasowy_nazwa, 0);
+  usun_tymczasowy();
   // Then the signal's own ending, so the parent sees how we died. The signal is held
   // until this handler returns; a fault signal then strikes again at the same place.
   std::signal(nr, SIG_DFL);
@@ -257,6 +263,8 @@ void plik_tymczasowy(int katalog, const char* nazwa) {
   std::atomic_signal_fence(std::memory_order_seq_cst);
   tymczasowy_jest = 1;
 }
+
+void usun_plik_tymczasowy() { usun_tymczasowy(); }
 
 void terminal_zniknal() {
   po_sygnale(SIGHUP);

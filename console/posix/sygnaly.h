@@ -59,6 +59,8 @@ void tytul_zachowany(bool tak);
 // ending signal removes it before the process ends, so a cut write leaves nothing
 // behind. Only one write runs at a time; nullptr clears the slot.
 void plik_tymczasowy(int katalog, const char* nazwa);
+// Removes that file now, as an ending signal would.
+void usun_plik_tymczasowy();
 
 // The terminal is gone: ended as a hang-up ends the program, with the terminal put back
 // as far as it still can be.

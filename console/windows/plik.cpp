@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "console/platforma.h"
@@ -142,10 +143,32 @@ class Windows final : public plik_platformy::Prymitywy {
   void usun(const Miejsce&, const std::string& tymczasowy) override { DeleteFileA(tymczasowy.c_str()); }
   void splucz_katalog(const Miejsce&) override {}
   Zapis powod() override { return z_bledu(GetLastError()); }
-  void w_toku(const Miejsce&, const char*) override {}
+  void w_toku(const Miejsce&, const char* tymczasowy) override;
 };
 
+// The temporary file of a write under way, for a Ctrl+C, a closed window or a quit that
+// gives up waiting to remove: the name is whole before `tymczasowy_jest` says so.
+char tymczasowy_nazwa[MAX_PATH * 4];
+volatile LONG tymczasowy_jest = 0;
+
+void Windows::w_toku(const Miejsce&, const char* tymczasowy) {
+  InterlockedExchange(&tymczasowy_jest, 0);
+  if (tymczasowy == nullptr) return;
+  const std::size_t n = std::strlen(tymczasowy);
+  if (n >= sizeof tymczasowy_nazwa) return;
+  std::memcpy(tymczasowy_nazwa, tymczasowy, n + 1);
+  InterlockedExchange(&tymczasowy_jest, 1);
+}
+
 }  // namespace
+
+namespace platforma {
+
+void usun_plik_tymczasowy() {
+  if (InterlockedCompareExchange(&tymczasowy_jest, 0, 0) != 0) DeleteFileA(tymczasowy_nazwa);
+}
+
+}  // namespace platforma
 
 namespace plik_platformy {
 

@@ -122,6 +122,7 @@ BOOL WINAPI przy_zamknieciu(DWORD zdarzenie) {
       zdarzenie == CTRL_C_EVENT || zdarzenie == CTRL_BREAK_EVENT || zdarzenie == CTRL_CLOSE_EVENT;
   if (przerwanie && przejety != 0) pod_zawartosc();
   przywroc_tryby();
+  platforma::usun_plik_tymczasowy();  // a write this ending cuts short leaves nothing
   if (przerwanie) ExitProcess(STATUS_CONTROL_C_EXIT);
   return FALSE;
 }

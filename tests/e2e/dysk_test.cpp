@@ -41,6 +41,15 @@ std::vector<std::string> z_wolnym_dyskiem(std::vector<std::string> polecenie) {
   return polecenie;
 }
 
+// The temporary files of the alarm file's writer in a directory (its lock left out).
+std::vector<std::string> pliki_tymczasowe(const fs::path& katalog) {
+  std::vector<std::string> nazwy;
+  for (const auto& n : nazwy_bez_blokady(katalog)) {
+    if (n.rfind(".czas_alarmu.txt.", 0) == 0) nazwy.push_back(n);
+  }
+  return nazwy;
+}
+
 // The alarm's first bell comes at its moment, while the file's reset to 0 waits for the
 // disk beside it; the file holds 0 once the disk has answered.
 TEST(Dysk, AlarmNieCzekaNaDysk) {
@@ -67,13 +76,105 @@ TEST(Dysk, AlarmNieCzekaNaDysk) {
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
 }
 
-// The temporary files of the alarm file's writer in a directory (its lock left out).
-std::vector<std::string> pliki_tymczasowe(const fs::path& katalog) {
-  std::vector<std::string> nazwy;
-  for (const auto& n : nazwy_bez_blokady(katalog)) {
-    if (n.rfind(".czas_alarmu.txt.", 0) == 0) nazwy.push_back(n);
+// Every write waits for a disk that holds each flush three seconds, and none holds the
+// program: each screen comes, and each key is answered, while the write before it is
+// still under way (the file not yet changed); the file is right once the disk answers.
+TEST(Dysk, ZadenZapisNieWstrzymujeEkranuIKlawiszy) {
+  {
+    SCOPED_TRACE("a fresh start");
+    Katalog k;
+    Terminal t(z_wolnym_dyskiem(sciezka_budzika()), k.sciezka(), bez_sprawdzania_wyciekow(k.srodowisko()));
+    ASSERT_TRUE(t.czekaj_na_tekst(10, 10, menu_startowe, 60s)) << t.ekran();
+    EXPECT_FALSE(k.jest_zbior()) << "the start's 0 still waits for the disk";
+    t.wyslij("a");
+    ASSERT_TRUE(t.czekaj_na_tekst(10, 10, menu_trybu)) << t.ekran();
+    EXPECT_FALSE(k.jest_zbior()) << "a key answered meanwhile";
+    EXPECT_TRUE(zbior_bedzie(t, k, "0", 30s)) << k.zbior();
   }
-  return nazwy;
+  {
+    SCOPED_TRACE("an alarm from the command line, replacing a pending one");
+    Katalog k;
+    const std::string stary = std::to_string(teraz_utc() + dolicz + 7200);
+    k.zapisz_zbior(stary);
+    std::vector<std::string> polecenie = sciezka_budzika();
+    polecenie.insert(polecenie.end(), {"-o", "0:10"});
+    Terminal t(z_wolnym_dyskiem(polecenie), k.sciezka(), bez_sprawdzania_wyciekow(k.srodowisko()));
+    ASSERT_TRUE(t.czekaj_na(
+        [&] { return t.komorki(10, 3, 20) == naglowek_odliczania && pokazane_sekundy(t) > 590; }, 60s))
+        << t.ekran();
+    EXPECT_EQ(k.zbior(), stary) << "the countdown came while its write waits for the disk";
+    EXPECT_EQ(t.komorki(10, 8, 10), std::string(10, ' ')) << "nothing said replaced before it is stored";
+    // Said as soon as the disk has the new alarm, not before.
+    ASSERT_TRUE(t.czekaj_na_tekst(10, 8, "Zastapiono alarm na ", 30s)) << t.ekran();
+    EXPECT_NE(k.zbior(), stary);
+    EXPECT_NE(moment_w_zbiorze(t, k), 0);
+  }
+  {
+    SCOPED_TRACE("A S");
+    Katalog k;
+    const AlarmNaZegarze alarm(k);
+    Terminal t(z_wolnym_dyskiem(sciezka_budzika()), k.sciezka(), bez_sprawdzania_wyciekow(alarm.srodowisko()));
+    ASSERT_TRUE(t.czekaj_na([&] { return pokazane_sekundy(t) > 0; }, 60s)) << t.ekran();
+    t.wyslij("xas");
+    ASSERT_TRUE(t.czekaj_na_tekst(10, 10, menu_trybu)) << t.ekran();
+    t.wyslij("o");
+    ASSERT_TRUE(t.czekaj_na_tekst(10, 4, "godz ")) << t.ekran();
+    EXPECT_EQ(k.zbior(), std::to_string(alarm.moment)) << "the deletion still waits for the disk";
+    EXPECT_TRUE(zbior_bedzie(t, k, "0", 30s)) << k.zbior();
+  }
+}
+
+// K D a few seconds before the moment: the continuation's write still waits for the
+// disk when the moment comes, and the first bell is on time all the same; the file ends
+// at 0.
+TEST(Dysk, KontynuacjaTuzPrzedMomentemNieSpoznniaAlarmu) {
+  Katalog k;
+  const AlarmNaZegarze alarm(k);
+  Terminal t(z_wolnym_dyskiem(sciezka_budzika()), k.sciezka(), bez_sprawdzania_wyciekow(alarm.srodowisko()));
+  ASSERT_TRUE(t.czekaj_na([&] { return pokazane_sekundy(t) > 0; }, 60s)) << t.ekran();
+  alarm.przed_momentem(6);
+  ASSERT_TRUE(t.czekaj_na([&] { return pokazane_sekundy(t) <= 6; })) << t.ekran();
+  t.wyslij("x");
+  ASSERT_TRUE(t.czekaj_na_tekst(10, 10, menu_przerwania)) << t.ekran();
+  t.wyslij("kd");
+  ASSERT_TRUE(t.czekaj_na([&] { return t.komorki(10, 3, 20) == naglowek_odliczania && pokazane_sekundy(t) > 0; }))
+      << t.ekran();
+  // However long that took: the moment is now two seconds ahead of the faked clock.
+  alarm.przed_momentem(2);
+  const double w_chwili = teraz_dokladnie() + 2;
+  ASSERT_TRUE(t.czekaj_na([&] { return t.wszystko_wypisane().find('\a') != std::string::npos; }, 30s)) << t.ekran();
+  const double spoznienie = teraz_dokladnie() - w_chwili;
+  EXPECT_LT(spoznienie, 0.5) << "the first bell came " << spoznienie << " s after the moment";
+  EXPECT_TRUE(zbior_bedzie(t, k, "0", 30s)) << k.zbior();
+  t.wyslij("p");
+  EXPECT_EQ(t.czekaj_na_koniec(30s), 0);
+}
+
+// A quit while a write hangs longer than the quit will wait: the program ends anyway,
+// says so, leaves no temporary file, and the file as it was.
+TEST(Dysk, WyjscieNieCzekaNaZawieszonyDysk) {
+  Katalog k;
+  const std::string stary = std::to_string(teraz_utc() + dolicz + 7200);
+  k.zapisz_zbior(stary);
+  std::vector<std::string> polecenie = sciezka_budzika();
+  polecenie.insert(polecenie.end(), {"-o", "0:10"});
+  // Each flush held 9 s: past the 5 s a quit waits.
+  polecenie.insert(polecenie.begin(), {"/usr/bin/strace", "-f", "-qq", "-o", "/dev/null", "-e", "trace=fsync",
+                                       "-e", "inject=fsync:delay_enter=9000000"});
+  Terminal t(polecenie, k.sciezka(), bez_sprawdzania_wyciekow(k.srodowisko()));
+  ASSERT_TRUE(t.czekaj_na([&] { return pokazane_sekundy(t) > 0; }, 60s)) << t.ekran();
+  t.wyslij("xp");
+  const std::string linia = "budzik: zapis czas_alarmu.txt nie skonczyl sie w 5 s - koniec bez czekania";
+  ASSERT_TRUE(t.czekaj_na([&] { return t.ekran().find(linia) != std::string::npos; }, 30s)) << t.ekran();
+  // Told while the disk still held the write: the old alarm stands, whole, and the
+  // write's temporary file is gone with the program.
+  EXPECT_EQ(k.zbior(), stary);
+  EXPECT_EQ(pliki_tymczasowe(k.sciezka()), std::vector<std::string>{});
+  // strace lets go of the program once the held flush is over.
+  const int status = t.czekaj_na_koniec(30s);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  EXPECT_TRUE(t.tryb_kanoniczny_z_echem());
+  EXPECT_EQ(k.zbior(), stary);
 }
 
 // An ending signal while a write waits for the disk: the old number stays and the write's
@@ -150,6 +251,52 @@ TEST(Dysk, TrzyBudzikiWJednymKatalogu) {
   t[1]->wyslij("xp");
   EXPECT_EQ(t[1]->czekaj_na_koniec(), 0);
   EXPECT_EQ(std::stoll(k.zbior()), drugi);
+}
+
+// Two budziks in one directory, the first holding the file. An alarm the second is given
+// on its command line is refused: it never says it replaced the pending one, which the
+// file still holds, and says why. When both ring for one alarm, the holder's reset to 0
+// is no failure of the second's: the file holds no alarm, and nothing says it does.
+TEST(Dysk, DrugiBudzikMowiTylkoPrawde) {
+  Katalog k;
+  const fs::path zegar_0 = k.sciezka() / "zegar_0";
+  const fs::path zegar_1 = k.sciezka() / "zegar_1";
+  przestaw_zegar(zegar_0, 0);
+  przestaw_zegar(zegar_1, 0);
+  Terminal t0(sciezka_budzika(), k.sciezka(), polacz(k.srodowisko(), czas_z_pliku(zegar_0)));
+  do_pytania_o_godziny(t0);
+  if (HasFatalFailure()) return;
+  t0.wyslij("0\n10\n");
+  const std::int64_t moment = moment_w_zbiorze(t0, k);
+  ASSERT_NE(moment, 0);
+  {
+    SCOPED_TRACE("a refused alarm from the command line");
+    std::vector<std::string> polecenie = sciezka_budzika();
+    polecenie.insert(polecenie.end(), {"-o", "0:05"});
+    Terminal t(polecenie, k.sciezka(), k.srodowisko());
+    const std::string zajety = "Plik zajety: inny budzik (pid " + std::to_string(t0.pid()) + ")";
+    ASSERT_TRUE(t.czekaj_na_tekst(10, 7, zajety)) << t.ekran();
+    EXPECT_EQ(t.komorki(10, 8, 71), std::string(71, ' ')) << "no 'Zastapiono': the old alarm is still stored";
+    EXPECT_EQ(k.zbior(), std::to_string(moment));
+    t.wyslij("xp");
+    EXPECT_EQ(t.czekaj_na_koniec(), 0);
+  }
+  SCOPED_TRACE("both ring for one alarm");
+  Terminal t1(sciezka_budzika(), k.sciezka(), polacz(k.srodowisko(), czas_z_pliku(zegar_1)));
+  ASSERT_TRUE(t1.czekaj_na([&] { return pokazane_sekundy(t1) > 0; })) << t1.ekran();
+  przestaw_zegar(zegar_0, moment - dolicz - teraz_utc() - 1);
+  ASSERT_TRUE(t0.czekaj_na([&] { return t0.wszystko_wypisane().find('\a') != std::string::npos; }, 30s));
+  ASSERT_TRUE(zbior_bedzie(t0, k, "0")) << "the holder's reset";
+  przestaw_zegar(zegar_1, moment - dolicz - teraz_utc() - 1);
+  ASSERT_TRUE(t1.czekaj_na([&] { return t1.wszystko_wypisane().find('\a') != std::string::npos; }, 30s));
+  t1.wyslij("x");
+  ASSERT_TRUE(t1.czekaj_na_tekst(10, 10, menu_startowe)) << t1.ekran();
+  t1.wyslij("p");
+  EXPECT_EQ(t1.czekaj_na_koniec(), 0);
+  EXPECT_EQ(t1.ekran().find("nadal zawiera"), std::string::npos) << t1.ekran();
+  EXPECT_EQ(k.zbior(), "0");
+  t0.wyslij("p");
+  EXPECT_EQ(t0.czekaj_na_koniec(), 0);
 }
 
 // The directory turned read-only under a running program (run as nobody: permissions

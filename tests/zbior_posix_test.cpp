@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "console/konsola.h"
+#include "program/petla.h"
 #include "tests/pliki_posix.h"
 #include "tests/na_konsoli.h"
 
@@ -437,6 +438,25 @@ TEST_F(ZbiorPosix, ObcyPlikIBlokadaWKataloguWspolnym) {
     }
     ::chmod("wspolny", 0755);
   }
+}
+
+// The start menu says whose the file it passed over is.
+TEST_F(ZbiorPosix, MenuStartoweMowiCzyjPlikPominieto) {
+  NUR_ROOT();
+  fs::create_directory("wspolny");
+  std::ofstream("wspolny/czas_alarmu.txt", std::ios::binary) << "1797307000";
+  ASSERT_EQ(::chown("wspolny/czas_alarmu.txt", inny, inny), 0);
+  ASSERT_EQ(::chown("wspolny", wlasciciel, wlasciciel), 0);
+  ASSERT_EQ(::chmod("wspolny", 01777), 0);
+  ASSERT_EQ(::chdir("wspolny"), 0);
+  testowa::klawisz('p');
+  budzik();
+  ASSERT_EQ(::chdir(".."), 0);
+  ::chmod("wspolny", 0755);
+  const std::string wiersz_7 = "czas_alarmu.txt nalezy do uzytkownika o uid 4321 - pominiety";
+  EXPECT_EQ(komorki_przy_klawiszu(0, 10, 7, static_cast<int>(wiersz_7.size())), wiersz_7);
+  EXPECT_EQ(komorki_przy_klawiszu(0, 10, 10, static_cast<int>(menu_startowe.size())), menu_startowe);
+  EXPECT_EQ(tresc("wspolny/czas_alarmu.txt"), "1797307000") << "left as it was";
 }
 
 // A lock file that cannot serve (a link, a named pipe, a directory) is told, never

@@ -127,7 +127,7 @@ TEST(Dysk, ZadenZapisNieWstrzymujeEkranuIKlawiszy) {
 // K D a few seconds before the moment: the continuation's write still waits for the
 // disk when the moment comes, and the first bell is on time all the same; the file ends
 // at 0.
-TEST(Dysk, KontynuacjaTuzPrzedMomentemNieSpoznniaAlarmu) {
+TEST(Dysk, KontynuacjaTuzPrzedMomentemNieSpozniaAlarmu) {
   Katalog k;
   const AlarmNaZegarze alarm(k);
   Terminal t(z_wolnym_dyskiem(sciezka_budzika()), k.sciezka(), bez_sprawdzania_wyciekow(alarm.srodowisko()));

@@ -8,5 +8,3 @@
 // moment from the command line, that alarm is set at once, in place of the start menu
 // and the entry.
 int budzik(std::optional<std::int32_t> z_wiersza_polecen = std::nullopt);
-// The countdown: runs while time is left, idle between seconds.
-void odliczanie();

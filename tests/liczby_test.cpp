@@ -108,6 +108,8 @@ TEST(PoleEdycji, Klawisze) {
     return koniec;
   };
   PoleEdycji pole(5);
+  EXPECT_FALSE(wpisz(pole, {127, 8, 127}));
+  EXPECT_EQ(pole.tekst(), "") << "Backspace on an empty field does nothing";
   EXPECT_FALSE(wpisz(pole, {'\r', '\r', '\n'})) << "empty Enters wait";
   EXPECT_FALSE(wpisz(pole, {'1', '5', 8, '2'}));
   EXPECT_EQ(pole.tekst(), "12");

@@ -164,6 +164,7 @@ TEST_F(Petla, TonyAlarmuWzgledemKlawisza) {
     std::vector<konsola::Blysk> widziane;
     for (const auto& b : testowa::blyski()) widziane.push_back(b.jak);
     EXPECT_EQ(widziane, blyski);
+    ASSERT_FALSE(testowa::blyski().empty());
     EXPECT_EQ(testowa::blyski().back().o_ms, std::max(start, start + p.klawisz_ms)) << "normal at the key";
     EXPECT_EQ(testowa::tytuly(), std::vector<std::string>{"ALARM budzik"});
     EXPECT_EQ(konsola::_getch(), 'a') << "the key stays for the start menu";

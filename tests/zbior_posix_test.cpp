@@ -280,7 +280,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // Owners other than root need root to set up: lchown on a link, chown on a directory.
-#define NUR_ROOT()                                                      \
+#define TYLKO_ROOT()                                                      \
   do {                                                                  \
     if (::geteuid() != 0) GTEST_SKIP() << "needs root to give files away"; \
   } while (false)
@@ -293,7 +293,7 @@ constexpr uid_t wlasciciel = 4322;  // the owner of the shared directory
 // rule has it; anywhere else any link is. A link that may not be followed is neither
 // read nor written through, nothing is created at its target, and it stays.
 TEST_F(ZbiorPosix, ObceDowiazanieWKataloguWspolnym) {
-  NUR_ROOT();
+  TYLKO_ROOT();
   const struct {
     const char* opis;
     mode_t katalog;
@@ -351,7 +351,7 @@ TEST_F(ZbiorPosix, ObceDowiazanieWKataloguWspolnym) {
 // is given first: a change of owner clears them): a run with sudo in a user's directory
 // leaves the file the user's.
 TEST_F(ZbiorPosix, ZapisJakoRootZostawiaWlascicielaPliku) {
-  NUR_ROOT();
+  TYLKO_ROOT();
   zapisz_zbior("1");
   ASSERT_EQ(::chown(nazwa_zbioru, inny, wlasciciel), 0);
   ASSERT_EQ(::chmod(nazwa_zbioru, 06750), 0);
@@ -370,7 +370,7 @@ TEST_F(ZbiorPosix, ZapisJakoRootZostawiaWlascicielaPliku) {
 // replaced. Their lock file there is not honoured as a hold, held or not. The directory
 // owner's file is the user's to use.
 TEST_F(ZbiorPosix, ObcyPlikIBlokadaWKataloguWspolnym) {
-  NUR_ROOT();
+  TYLKO_ROOT();
   const struct {
     const char* opis;
     uid_t zbior;            // the alarm file's owner
@@ -442,7 +442,7 @@ TEST_F(ZbiorPosix, ObcyPlikIBlokadaWKataloguWspolnym) {
 
 // The start menu says whose the file it passed over is.
 TEST_F(ZbiorPosix, MenuStartoweMowiCzyjPlikPominieto) {
-  NUR_ROOT();
+  TYLKO_ROOT();
   fs::create_directory("wspolny");
   std::ofstream("wspolny/czas_alarmu.txt", std::ios::binary) << "1797307000";
   ASSERT_EQ(::chown("wspolny/czas_alarmu.txt", inny, inny), 0);
@@ -464,7 +464,7 @@ TEST_F(ZbiorPosix, MenuStartoweMowiCzyjPlikPominieto) {
 // in a shared directory is not theirs to block the user with: the write goes ahead and
 // the link's target is never touched.
 TEST_F(ZbiorPosix, BlokadaKtoraNieMozeSluzyc) {
-  NUR_ROOT();
+  TYLKO_ROOT();
   const struct {
     const char* opis;
     std::function<void()> podloz;  // in "wspolny", before the write
@@ -539,7 +539,7 @@ TEST_F(ZbiorPosix, BlokadaPodTaSamaNazwaToInnyPlik) {
 // yet), the file and its lock are that user's: a root-owned file would keep the user's
 // own budzik from ever storing an alarm there.
 TEST_F(ZbiorPosix, NowyPlikRootaWCudzymKataloguNalezyDoWlasciciela) {
-  NUR_ROOT();
+  TYLKO_ROOT();
   ASSERT_EQ(::chown(".", inny, wlasciciel), 0);
   czas_alarmu = 1797307499;
   zapisz_czas();

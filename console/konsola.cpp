@@ -15,7 +15,7 @@ namespace {
 // asks for it, drawn on the program's own screen, so Enters and pastes never scroll or
 // garble it and a repaint shows what was typed. A line holding more than one number
 // answers the next prompt too, as a line of standard input does.
-class Pole final : public ZrodloZnakow {
+class WpisNaEkranie final : public ZrodloZnakow {
  public:
   void ustaw(int kolumna, int wiersz) {
     kolumna_ = kolumna;
@@ -49,12 +49,12 @@ class Pole final : public ZrodloZnakow {
     konsola::ustaw_kursor(kolumna_ + static_cast<int>(std::min(dlugosc, szerokosc_pola - 1)), wiersz_);
   }
   void wpisz_linie() {
-    PoleEdycji pole(szerokosc());
+    PoleEdycji edycja(szerokosc());
     do {
-      rysuj(pole.tekst());
-    } while (!pole.klawisz(konsola::_getch()));
-    rysuj(pole.tekst());
-    linia_ = pole.tekst() + "\n";
+      rysuj(edycja.tekst());
+    } while (!edycja.klawisz(konsola::_getch()));
+    rysuj(edycja.tekst());
+    linia_ = edycja.tekst() + "\n";
     poz_ = 0;
   }
   int kolumna_ = 0;
@@ -64,7 +64,7 @@ class Pole final : public ZrodloZnakow {
   std::size_t poz_ = 0;
 };
 
-Pole pole;
+WpisNaEkranie wpis;
 
 }  // namespace
 
@@ -73,15 +73,15 @@ namespace konsola {
 Odczyt czytaj_liczbe(std::int32_t& wynik, int kolumna, int wiersz, bool z_minutami) {
   const bool w_polu = platforma::wejscie_z_terminala();
   if (w_polu) {
-    pole.ustaw(kolumna, wiersz);
-    pole.pokaz_reszte();
+    wpis.ustaw(kolumna, wiersz);
+    wpis.pokaz_reszte();
   }
   // Line mode first (where the terminal edits the line), then the prompt: whatever is
   // typed once the prompt shows belongs to it.
   platforma::zacznij_wpisywanie(w_polu);
   Odczyt odczyt = Odczyt::koniec;
   if (w_polu) {
-    odczyt = ::liczba_z_wejscia(pole, wynik, z_minutami);
+    odczyt = ::liczba_z_wejscia(wpis, wynik, z_minutami);
   } else {
     odczyt = ::liczba_z_wejscia(platforma::wejscie(), wynik, z_minutami);
   }

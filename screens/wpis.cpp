@@ -51,12 +51,12 @@ void pokaz_odmowe(Odmowa odmowa) {
 
 // One field of the entry, typed at (kolumna, wiersz). A number too large for 32 bits
 // gives `zly`, which the caller's loop refuses; a read with no number gives 0.
-bool wczytaj_pole(std::int32_t& pole, std::int32_t zly, int kolumna, int wiersz, bool z_minutami) {
+bool wczytaj_wartosc(std::int32_t& wartosc, std::int32_t zly, int kolumna, int wiersz, bool z_minutami) {
   std::int32_t liczba = 0;
   switch (konsola::czytaj_liczbe(liczba, kolumna - 1, wiersz - 1, z_minutami)) {
-    case konsola::Odczyt::liczba: pole = liczba; return true;
-    case konsola::Odczyt::brak_liczby: pole = 0; return true;
-    case konsola::Odczyt::za_duza: pole = zly; return true;
+    case konsola::Odczyt::liczba: wartosc = liczba; return true;
+    case konsola::Odczyt::brak_liczby: wartosc = 0; return true;
+    case konsola::Odczyt::za_duza: wartosc = zly; return true;
     case konsola::Odczyt::koniec: break;
   }
   wejscie_zakonczone();
@@ -70,7 +70,7 @@ bool wczytaj_godziny() {
   for (;;) {
     wyczysc_xy(10, 4, 71);  // to the right edge, where a long field may have reached
     pisz_xy(10, 4, "godz ");
-    if (!wczytaj_pole(godz_alarm, za_duzo, 15, 4, true)) return false;
+    if (!wczytaj_wartosc(godz_alarm, za_duzo, 15, 4, true)) return false;
     if (godz_alarm >= 0) return true;
     pokaz_odmowe(godz_alarm == za_duzo ? Odmowa::za_daleko : Odmowa::ujemne_godziny);
   }
@@ -80,7 +80,7 @@ bool wczytaj_minuty() {
   for (;;) {
     wyczysc_xy(10, 5, 71);
     pisz_xy(10, 5, "min ");
-    if (!wczytaj_pole(min_alarm, 60, 14, 5, false)) return false;
+    if (!wczytaj_wartosc(min_alarm, 60, 14, 5, false)) return false;
     if (min_alarm >= 0 && min_alarm <= 59) return true;
     pokaz_odmowe(Odmowa::zle_minuty);
   }

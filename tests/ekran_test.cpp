@@ -63,7 +63,7 @@ TEST_F(Ekran, PetlaWyboruCzekaNaPrzyjetyKlawisz) {
   czekaj_na_klawisz("AaPp");
   EXPECT_EQ(znak, 'P');
   EXPECT_EQ(testowa::kursor_kolumna(), 1) << "nothing echoed";
-  EXPECT_TRUE(testowa::zapisy().empty());
+  EXPECT_TRUE(testowa::napisy().empty());
 }
 
 TEST_F(Ekran, ZnakSpozaAsciiNieJestLitera) {

@@ -17,10 +17,10 @@ class Odliczanie : public NaKonsoli {
     sek_0 = s;
     pokaz_czas();
   }
-  // Cells of row 4 that were written since the last wyczysc_zapisy.
+  // Cells of row 4 that were written since the last wyczysc_napisy.
   static std::set<int> zapisane_kolumny() {
     std::set<int> kolumny;
-    for (const auto& z : testowa::zapisy()) {
+    for (const auto& z : testowa::napisy()) {
       EXPECT_EQ(z.wiersz, 4) << "only the fields' row changes";
       for (std::size_t i = 0; i < z.tekst.size(); ++i) kolumny.insert(z.kolumna + static_cast<int>(i));
     }
@@ -36,22 +36,22 @@ TEST_F(Odliczanie, PoczatekPokazujeRamkeIZera) {
   for (int w : {1, 2, 5}) EXPECT_EQ(testowa::wiersz(w), std::string(testowa::szerokosc, ' ')) << w;
   // The screen and what the countdown remembers of it agree: the same time draws
   // nothing, and the frame is not drawn again.
-  testowa::wyczysc_zapisy();
+  testowa::wyczysc_napisy();
   pokaz(0, 0, 0);
-  EXPECT_TRUE(testowa::zapisy().empty());
+  EXPECT_TRUE(testowa::napisy().empty());
   EXPECT_EQ(testowa::ile_cls(), 1);
 }
 
 TEST_F(Odliczanie, PiszeTylkoPolaKtoreSieZmienily) {
   poczatek_pokazu_czasu();
-  testowa::wyczysc_zapisy();
+  testowa::wyczysc_napisy();
   pokaz(1, 0, 5);
   EXPECT_EQ(zapisane_kolumny(), (std::set<int>{10, 11, 20, 21})) << "minutes keep their 00";
   EXPECT_EQ(testowa::komorki(10, 4, 12), "01 : 00 : 05");
 
-  testowa::wyczysc_zapisy();
+  testowa::wyczysc_napisy();
   pokaz(1, 0, 5);
-  EXPECT_TRUE(testowa::zapisy().empty()) << "nothing changed, nothing written";
+  EXPECT_TRUE(testowa::napisy().empty()) << "nothing changed, nothing written";
 
   pokaz(1, 0, 4);
   EXPECT_EQ(zapisane_kolumny(), (std::set<int>{20, 21}));
@@ -66,7 +66,7 @@ TEST_F(Odliczanie, SpoznionyKlawiszRazIZostaje) {
   EXPECT_EQ(testowa::komorki(1, 1, 80) + testowa::komorki(1, 2, 9), notka);
   EXPECT_EQ(testowa::komorki(10, 2, 71), std::string(71, ' '));
   EXPECT_EQ(sterownik3, 0);
-  testowa::wyczysc_zapisy();
+  testowa::wyczysc_napisy();
   pokaz(0, 0, 59);
   pokaz(0, 0, 58);
   EXPECT_EQ(zapisane_kolumny(), (std::set<int>{20, 21})) << "the notice is not drawn again";
@@ -95,7 +95,7 @@ TEST_F(Odliczanie, SzerokieGodzinyPrzesuwajaDwukropki) {
   }
   // At a steady width a second still writes only its own field.
   pokaz(97269, 5, 54);
-  testowa::wyczysc_zapisy();
+  testowa::wyczysc_napisy();
   pokaz(97269, 5, 53);
   EXPECT_EQ(zapisane_kolumny(), (std::set<int>{23, 24}));
   EXPECT_EQ(testowa::komorki(10, 4, 15), "97269 : 05 : 53");

@@ -11,7 +11,7 @@ namespace {
 class Petla : public NaKonsoli {
  protected:
   static bool menu_startowe_pokazane() {
-    for (const auto& z : testowa::zapisy())
+    for (const auto& z : testowa::napisy())
       if (z.tekst == menu_startowe && z.kolumna == 10 && z.wiersz == 10) return true;
     return false;
   }
@@ -119,7 +119,7 @@ TEST_F(Petla, PrzegapionaSekundaDzwoniPozniejIPokazujeZera) {
   EXPECT_EQ(budzik(), 0);
   ASSERT_FALSE(testowa::tony().empty()) << "the missed moment still rings";
   EXPECT_EQ(testowa::tony().front().hz, 1396u);
-  for (const auto& z : testowa::zapisy()) {
+  for (const auto& z : testowa::napisy()) {
     if (z.wiersz == 4) {
       EXPECT_EQ(z.tekst.find('-'), std::string::npos) << "no time below zero is drawn";
     }

@@ -75,7 +75,7 @@ TEST_F(Zbior, NieudanyZapisNiczegoNiePokazujeINieZmieniaStanu) {
   zapis_zbioru_czasu();
   EXPECT_EQ(czas_alarmu, 77);
   EXPECT_TRUE(std::filesystem::is_directory(nazwa_zbioru));
-  EXPECT_TRUE(testowa::zapisy().empty());
+  EXPECT_TRUE(testowa::napisy().empty());
 }
 
 }  // namespace

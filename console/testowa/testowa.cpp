@@ -30,8 +30,8 @@ struct Stan {
   std::vector<Ton> tony;
   std::vector<std::int64_t> dzwonki;
   std::vector<std::string> tytuly;
-  std::vector<Blysk> blyski;
-  std::vector<Zapis> zapisy;
+  std::vector<Mrugniecie> blyski;
+  std::vector<Napis> napisy;
   std::vector<std::vector<std::string>> przy_klawiszu;
   std::vector<std::vector<std::string>> przy_czekaniu;
   std::vector<std::vector<std::string>> przy_wpisie;
@@ -112,9 +112,9 @@ int kursor_wiersz() { return stan().ekran.kursor_wiersz() + 1; }
 const std::vector<Ton>& tony() { return stan().tony; }
 const std::vector<std::int64_t>& dzwonki() { return stan().dzwonki; }
 const std::vector<std::string>& tytuly() { return stan().tytuly; }
-const std::vector<Blysk>& blyski() { return stan().blyski; }
-const std::vector<Zapis>& zapisy() { return stan().zapisy; }
-void wyczysc_zapisy() { stan().zapisy.clear(); }
+const std::vector<Mrugniecie>& blyski() { return stan().blyski; }
+const std::vector<Napis>& napisy() { return stan().napisy; }
+void wyczysc_napisy() { stan().napisy.clear(); }
 const std::vector<std::vector<std::string>>& ekrany_przy_klawiszu() { return stan().przy_klawiszu; }
 const std::vector<std::vector<std::string>>& ekrany_przy_czekaniu() { return stan().przy_czekaniu; }
 const std::vector<std::vector<std::string>>& ekrany_przy_wpisie() { return stan().przy_wpisie; }
@@ -139,7 +139,7 @@ void ustaw_kursor(int kolumna, int wiersz) { stan().ekran.ustaw_kursor(kolumna, 
 
 void pisz(std::string_view tekst) {
   auto& s = stan();
-  if (tekst != "\n") s.zapisy.push_back({s.ekran.kursor_kolumna() + 1, s.ekran.kursor_wiersz() + 1, std::string(tekst)});
+  if (tekst != "\n") s.napisy.push_back({s.ekran.kursor_kolumna() + 1, s.ekran.kursor_wiersz() + 1, std::string(tekst)});
   s.ekran.pisz(tekst);
 }
 

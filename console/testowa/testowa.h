@@ -32,13 +32,13 @@ struct Ton {
 };
 
 // The screen reversed or back, or the flashing ended, and when.
-struct Blysk {
+struct Mrugniecie {
   konsola::Blysk jak;
   std::int64_t o_ms;
 };
 
 // One piece of text written, at the 1-based column and row where it began.
-struct Zapis {
+struct Napis {
   int kolumna;
   int wiersz;
   std::string tekst;
@@ -81,9 +81,9 @@ const std::vector<Ton>& tony();
 const std::vector<std::int64_t>& dzwonki();
 // Every title set, in order, each differing from the one before.
 const std::vector<std::string>& tytuly();
-const std::vector<Blysk>& blyski();
-const std::vector<Zapis>& zapisy();
-void wyczysc_zapisy();
+const std::vector<Mrugniecie>& blyski();
+const std::vector<Napis>& napisy();
+void wyczysc_napisy();
 // The screen each time the program asked for a key or a number, or slept, oldest first.
 const std::vector<std::vector<std::string>>& ekrany_przy_klawiszu();
 const std::vector<std::vector<std::string>>& ekrany_przy_czekaniu();

@@ -6,6 +6,10 @@
 #include <cstdio>
 #include <string>
 
+// The program's clock runs this many seconds ahead of UTC: written here, never taken
+// from the program, so a wrong correction there cannot pass for a right one.
+inline constexpr std::int64_t korekta_zegara = 3600;
+
 // 2026-12-15 00:00:00 UTC, the start of a UTC day (01:00 on the program's clock).
 inline constexpr std::int64_t polnoc_utc = 1797292800;
 // 2026-12-15 10:00:00 UTC, so 11:00:00 on the program's clock.

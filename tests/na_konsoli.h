@@ -82,7 +82,7 @@ class NaKonsoli : public ::testing::Test {
   }
   static std::string puste(int ile) { return std::string(static_cast<std::size_t>(ile), ' '); }
   // The corrected clock, in whole seconds, as the fake clock stands.
-  static std::int64_t teraz_skorygowany() { return testowa::teraz_ms() / 1000 + dolicz; }
+  static std::int64_t teraz_skorygowany() { return testowa::teraz_ms() / 1000 + korekta_zegara; }
 
  private:
   static std::string wycinek(const std::vector<std::string>& ekran, int kolumna, int wiersz, int ile) {

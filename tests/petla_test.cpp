@@ -81,7 +81,7 @@ TEST_F(Petla, DecyzjaOWznowieniuPrzyStarcie) {
 TEST_F(Petla, WznowioneOdliczanieCoSekundeDoAlarmuIZnowuMenu) {
   const std::int64_t moment = teraz_skorygowany() + 65;
   zapisz_zbior(std::to_string(moment));
-  const std::int64_t alarm_ms = (moment - dolicz) * 1000;
+  const std::int64_t alarm_ms = (moment - korekta_zegara) * 1000;
   testowa::klawisz('p', alarm_ms + 100);  // during the first tone; the start menu then takes it
   EXPECT_EQ(budzik(), 0);
 
@@ -115,7 +115,7 @@ TEST_F(Petla, PrzegapionaSekundaDzwoniPozniejIPokazujeZera) {
   testowa::po_odczycie_zegara([&] {
     if (++odczyty == 4) testowa::ustaw_ms(testowa::teraz_ms() + 10'000);
   });
-  testowa::klawisz('P', (moment - dolicz + 20) * 1000);
+  testowa::klawisz('P', (moment - korekta_zegara + 20) * 1000);
   EXPECT_EQ(budzik(), 0);
   ASSERT_FALSE(testowa::tony().empty()) << "the missed moment still rings";
   EXPECT_EQ(testowa::tony().front().hz, 1396u);
@@ -176,7 +176,7 @@ TEST_F(Petla, TonyAlarmuWzgledemKlawisza) {
 TEST_F(Petla, TytulOkna) {
   const std::int64_t moment = teraz_skorygowany() + 3;
   zapisz_zbior(std::to_string(moment));
-  testowa::klawisz('a', (moment - dolicz) * 1000 + 500);  // silences; the start menu takes A
+  testowa::klawisz('a', (moment - korekta_zegara) * 1000 + 500);  // silences; the start menu takes A
   testowa::klawisz('o');
   testowa::wejscie("0 1\n");
   testowa::klawisze("xp");  // the next countdown: interrupted, then quit

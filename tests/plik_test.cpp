@@ -317,7 +317,7 @@ TEST_F(Plik, NieudaneZerowaniePokazaneGdyMenuCzeka) {
   dysk.pliki[nazwa_zbioru] = std::to_string(moment);
   dysk.trzymaj_splukanie = true;
   dysk.zla_zamiana = true;
-  const std::int64_t dzwoni_ms = (moment - dolicz) * 1000;
+  const std::int64_t dzwoni_ms = (moment - korekta_zegara) * 1000;
   testowa::klawisz('x', dzwoni_ms + 3000);   // silences the alarm; the start menu takes it
   testowa::klawisz('a', dzwoni_ms + 60'000);  // then on to a new alarm, which is stored
   testowa::klawisz('o', dzwoni_ms + 60'000);

@@ -54,8 +54,8 @@ TEST_F(Przerwanie, KontynuacjaDoMomentuIOCzasPozostaly) {
       {"K D za pozno", 60, 3 * minuta, "Kd", 180, "00 : 01 : 00", true},
       {"A K D", 600, 2 * minuta, "aKD", 0, "00 : 08 : 00", false},
       {"A K C", 600, 2 * minuta, "AkC", 120, "00 : 10 : 00", false},
-      {"tuz przed dolicz: D jeszcze oferowane", 60, 60 * minuta, "kD", 3600, "00 : 01 : 00", true},
-      {"dolicz za momentem: tylko C", 60, 61 * minuta, "kdC", 3660, "00 : 01 : 00", false},
+      {"tuz przed korekta_zegara: D jeszcze oferowane", 60, 60 * minuta, "kD", 3600, "00 : 01 : 00", true},
+      {"korekta_zegara za momentem: tylko C", 60, 61 * minuta, "kdC", 3660, "00 : 01 : 00", false},
       {"A K, tylko C", 60, 90 * minuta, "akc", 5400, "00 : 01 : 00", false},
   };
   for (const auto& p : przypadki) {

@@ -56,7 +56,7 @@ TEST_F(Wpis, MenuStartoweIMenuTrybu) {
 TEST_F(Wpis, TrybOPoDanymCzasieZJednegoWiersza) {
   testowa::ustaw_ms(ms(10, 0, 0, 400));
   wpisz('o', "0 5\n");
-  EXPECT_EQ(czas_alarmu, ms(10, 0, 0) / 1000 + dolicz + 300);
+  EXPECT_EQ(czas_alarmu, ms(10, 0, 0) / 1000 + korekta_zegara + 300);
   EXPECT_EQ(wlacz_alarm, 1);
   EXPECT_EQ(std::make_pair(godz_alarm, min_alarm), std::make_pair(0, 5));
   ASSERT_EQ(testowa::ile_odczytow_liczby(), 2) << "the minutes came from the same line";
@@ -101,7 +101,7 @@ TEST_F(Wpis, TrybDWokolSkorygowanejPolnocy) {
       EXPECT_EQ(wiersz_przy_wpisie(i, 10).substr(9, 17), "DO DANEJ GODZINY ") << "the same heading";
     }
   }
-  // In the last dolicz seconds of a UTC day every later hour of the corrected day just
+  // In the last korekta_zegara seconds of a UTC day every later hour of the corrected day just
   // begun is taken for that day, as at any other time of day.
   for (int godz = 1; godz < 24; ++godz) {
     od_nowa(ms(23, 59, 0));
@@ -151,7 +151,7 @@ TEST_F(Wpis, ZleLiczbySaPytaneJeszczeRaz) {
     SCOPED_TRACE(p.nazwa);
     od_nowa();
     wpisz('o', p.wpisane);
-    EXPECT_EQ(czas_alarmu, dziesiata_utc + dolicz + p.sekund);
+    EXPECT_EQ(czas_alarmu, dziesiata_utc + korekta_zegara + p.sekund);
     EXPECT_EQ(testowa::ile_odczytow_liczby(), p.odczytow);
   }
 }
@@ -163,7 +163,7 @@ TEST_F(Wpis, OdmowaZaOdleglychGodzinMowiDlaczego) {
   EXPECT_EQ(wiersz_przy_wpisie(0, 7), std::string(testowa::szerokosc, ' ')) << "no reason before a refusal";
   EXPECT_EQ(wiersz_przy_wpisie(2, 7).substr(9, powod.size()), powod) << "hours asked again, with the reason";
   EXPECT_EQ(wiersz_przy_wpisie(2, 4).substr(9, 5), "godz ");
-  EXPECT_EQ(czas_alarmu, dziesiata_utc + dolicz + 2 * 3600);
+  EXPECT_EQ(czas_alarmu, dziesiata_utc + korekta_zegara + 2 * 3600);
 }
 
 TEST_F(Wpis, ZamknieteWejscieKonczyJakWyjscie) {
@@ -185,7 +185,7 @@ TEST_F(Wpis, CalyCyklJakWTypowymUzyciu) {
   testowa::klawisze("ao");
   testowa::wejscie("0 5\n");
   const std::int64_t moment = skorygowany(0, 11, 5);
-  const std::int64_t alarm_ms = (moment - dolicz) * 1000;
+  const std::int64_t alarm_ms = (moment - korekta_zegara) * 1000;
   std::optional<std::string> w_trakcie;
   testowa::po_odczycie_zegara([&] {
     if (!w_trakcie && testowa::teraz_ms() > alarm_ms - 60'000) w_trakcie = zbior();

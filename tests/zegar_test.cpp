@@ -30,7 +30,7 @@ TEST_F(Zegar, ObliczCzasDzieliCzasPozostaly) {
 TEST_F(Zegar, ObliczCzasPrzechodziPrzezGraniceTrzydziestuDwochBitow) {
   // The corrected clock at the last second 32 bits hold, the moment one second later,
   // which in 32 bits is the most negative value: one second is left, without overflow.
-  testowa::ustaw_ms((std::int64_t{std::numeric_limits<std::int32_t>::max()} - dolicz) * 1000);
+  testowa::ustaw_ms((std::int64_t{std::numeric_limits<std::int32_t>::max()} - korekta_zegara) * 1000);
   czas_alarmu = std::numeric_limits<std::int32_t>::min();
   oblicz_czas();
   EXPECT_EQ(roznica, 1);

@@ -78,7 +78,7 @@ const Przypadek etapy[] = {
     {"dzwonienie", 600,
      [](Terminal& t, const Katalog& k) {
        ASSERT_TRUE(t.czekaj_na([&] { return pokazane_sekundy(t) > 0; })) << t.ekran();
-       przestaw_zegar(zegar(k), std::stoll(k.zbior()) - dolicz - teraz_utc() - 1);
+       przestaw_zegar(zegar(k), std::stoll(k.zbior()) - korekta_zegara - teraz_utc() - 1);
        ASSERT_TRUE(t.czekaj_na([&] { return alarm_slychac(t, k); })) << t.ekran();
        // Its reset to 0, written beside the ringing, has landed.
        ASSERT_TRUE(t.czekaj_na([&] { return k.zbior() == "0"; })) << k.zbior();
@@ -93,7 +93,7 @@ TEST_P(SygnalWEtapie, TerminalIPlikPrzetrwaja) {
   const int nr = std::get<1>(GetParam());
   Katalog k;
   przestaw_zegar(zegar(k), 0);
-  if (etap.moment_za) k.zapisz_zbior(std::to_string(teraz_utc() + dolicz + *etap.moment_za));
+  if (etap.moment_za) k.zapisz_zbior(std::to_string(teraz_utc() + korekta_zegara + *etap.moment_za));
   Terminal t(sciezka_budzika(), k.sciezka(), polacz(k.srodowisko(), czas_z_pliku(zegar(k))));
   etap.dojdz(t, k);
   if (HasFatalFailure()) return;
@@ -123,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(Awarie, SygnalWEtapie,
 
 TEST(Awarie, ZatrzymanieIWznowienieOdnawiaTrybTerminala) {
   Katalog k;
-  k.zapisz_zbior(std::to_string(teraz_utc() + dolicz + 600));
+  k.zapisz_zbior(std::to_string(teraz_utc() + korekta_zegara + 600));
   Terminal t(sciezka_budzika(), k.sciezka(), k.srodowisko());
   ASSERT_TRUE(t.czekaj_na_tekst(10, 3, naglowek_odliczania)) << t.ekran();
   t.sygnal(SIGSTOP);

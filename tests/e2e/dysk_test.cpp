@@ -56,16 +56,16 @@ TEST(Dysk, AlarmNieCzekaNaDysk) {
   Katalog k;
   const fs::path zegar = k.sciezka() / "zegar";
   przestaw_zegar(zegar, 0);
-  const std::int64_t moment = teraz_utc() + dolicz + 600;
+  const std::int64_t moment = teraz_utc() + korekta_zegara + 600;
   k.zapisz_zbior(std::to_string(moment));
   Terminal t(z_wolnym_dyskiem(sciezka_budzika()), k.sciezka(),
              bez_sprawdzania_wyciekow(polacz(k.srodowisko(), czas_z_pliku(zegar))));
   ASSERT_TRUE(t.czekaj_na([&] { return pokazane_sekundy(t) > 0; }, 60s)) << t.ekran();
 
   // However long the start took: the moment is now two seconds ahead of the faked clock.
-  const std::int64_t krok = moment - dolicz - teraz_utc() - 2;
+  const std::int64_t krok = moment - korekta_zegara - teraz_utc() - 2;
   przestaw_zegar(zegar, krok);
-  const double w_chwili = static_cast<double>(moment - dolicz - krok);
+  const double w_chwili = static_cast<double>(moment - korekta_zegara - krok);
   ASSERT_TRUE(t.czekaj_na([&] { return t.wszystko_wypisane().find('\a') != std::string::npos; }, 30s)) << t.ekran();
   const double spoznienie = teraz_dokladnie() - w_chwili;
   EXPECT_LT(spoznienie, 0.5) << "the first bell came " << spoznienie << " s after the moment";
@@ -94,7 +94,7 @@ TEST(Dysk, ZadenZapisNieWstrzymujeEkranuIKlawiszy) {
   {
     SCOPED_TRACE("an alarm from the command line, replacing a pending one");
     Katalog k;
-    const std::string stary = std::to_string(teraz_utc() + dolicz + 7200);
+    const std::string stary = std::to_string(teraz_utc() + korekta_zegara + 7200);
     k.zapisz_zbior(stary);
     std::vector<std::string> polecenie = sciezka_budzika();
     polecenie.insert(polecenie.end(), {"-o", "0:10"});
@@ -154,7 +154,7 @@ TEST(Dysk, KontynuacjaTuzPrzedMomentemNieSpozniaAlarmu) {
 // says so, leaves no temporary file, and the file as it was.
 TEST(Dysk, WyjscieNieCzekaNaZawieszonyDysk) {
   Katalog k;
-  const std::string stary = std::to_string(teraz_utc() + dolicz + 7200);
+  const std::string stary = std::to_string(teraz_utc() + korekta_zegara + 7200);
   k.zapisz_zbior(stary);
   std::vector<std::string> polecenie = sciezka_budzika();
   polecenie.insert(polecenie.end(), {"-o", "0:10"});
@@ -222,7 +222,7 @@ TEST(Dysk, TrzyBudzikiWJednymKatalogu) {
     ASSERT_TRUE(ti.czekaj_na([&] { return pokazane_sekundy(ti) > 0; })) << ti.ekran();
   }
   const std::int64_t pierwszy = moment_w_zbiorze(*t[0], k);
-  EXPECT_NEAR(static_cast<double>(pierwszy), static_cast<double>(teraz_utc() + dolicz + 600), 5);
+  EXPECT_NEAR(static_cast<double>(pierwszy), static_cast<double>(teraz_utc() + korekta_zegara + 600), 5);
   EXPECT_EQ(t[0]->komorki(10, 7, 71), std::string(71, ' ')) << "the holder stores its alarm";
   for (std::size_t i = 1; i < 3; ++i) EXPECT_TRUE(t[i]->czekaj_na_tekst(10, 7, zajety)) << t[i]->ekran();
 
@@ -238,7 +238,7 @@ TEST(Dysk, TrzyBudzikiWJednymKatalogu) {
            k.zbior() != std::to_string(pierwszy);
   })) << "stored now\n" << t[1]->ekran();
   const std::int64_t drugi = std::stoll(k.zbior());
-  EXPECT_NEAR(static_cast<double>(drugi), static_cast<double>(teraz_utc() + dolicz + 1200), 5);
+  EXPECT_NEAR(static_cast<double>(drugi), static_cast<double>(teraz_utc() + korekta_zegara + 1200), 5);
 
   // The third quits: it was never able to store, and says so, naming the holder it met
   // at its last write; the file keeps the second's alarm, which the second then quits
@@ -284,10 +284,10 @@ TEST(Dysk, DrugiBudzikMowiTylkoPrawde) {
   SCOPED_TRACE("both ring for one alarm");
   Terminal t1(sciezka_budzika(), k.sciezka(), polacz(k.srodowisko(), czas_z_pliku(zegar_1)));
   ASSERT_TRUE(t1.czekaj_na([&] { return pokazane_sekundy(t1) > 0; })) << t1.ekran();
-  przestaw_zegar(zegar_0, moment - dolicz - teraz_utc() - 1);
+  przestaw_zegar(zegar_0, moment - korekta_zegara - teraz_utc() - 1);
   ASSERT_TRUE(t0.czekaj_na([&] { return t0.wszystko_wypisane().find('\a') != std::string::npos; }, 30s));
   ASSERT_TRUE(zbior_bedzie(t0, k, "0")) << "the holder's reset";
-  przestaw_zegar(zegar_1, moment - dolicz - teraz_utc() - 1);
+  przestaw_zegar(zegar_1, moment - korekta_zegara - teraz_utc() - 1);
   ASSERT_TRUE(t1.czekaj_na([&] { return t1.wszystko_wypisane().find('\a') != std::string::npos; }, 30s));
   t1.wyslij("x");
   ASSERT_TRUE(t1.czekaj_na_tekst(10, 10, menu_startowe)) << t1.ekran();
@@ -321,7 +321,7 @@ TEST(Dysk, NieudaneZerowanieJestZgloszone) {
     const std::vector<std::string> polecenie =
         nikt.polecenie({"/usr/bin/env", "LD_PRELOAD=" + zegar_programu["LD_PRELOAD"]});
     zegar_programu.erase("LD_PRELOAD");
-    std::int64_t moment = teraz_utc() + dolicz + 600;
+    std::int64_t moment = teraz_utc() + korekta_zegara + 600;
     if (po_dzwonieniu) {
       k.zapisz_zbior(std::to_string(moment));
       ::chmod(k.sciezka().c_str(), 0555);
@@ -329,7 +329,7 @@ TEST(Dysk, NieudaneZerowanieJestZgloszone) {
     Terminal t(polecenie, k.sciezka(), bez_sprawdzania_wyciekow(polacz(k.srodowisko(), zegar_programu)));
     if (po_dzwonieniu) {
       ASSERT_TRUE(t.czekaj_na([&] { return pokazane_sekundy(t) > 0; }, 30s)) << t.ekran();
-      przestaw_zegar(zegar, moment - dolicz - teraz_utc() - 1);
+      przestaw_zegar(zegar, moment - korekta_zegara - teraz_utc() - 1);
       ASSERT_TRUE(t.czekaj_na([&] { return t.wszystko_wypisane().find('\a') != std::string::npos; }, 30s));
       t.wyslij("x");
       ASSERT_TRUE(t.czekaj_na_tekst(10, 10, menu_startowe)) << t.ekran();

@@ -40,7 +40,7 @@ std::string wiersz_z(int od_kolumny, const std::string& tekst, int szerokosc) {
 // A countdown of five minutes on the held clock.
 Katalog z_alarmem_za_piec_minut() {
   Katalog k;
-  k.zapisz_zbior(std::to_string(dziesiata_utc + dolicz + 300));
+  k.zapisz_zbior(std::to_string(dziesiata_utc + korekta_zegara + 300));
   return k;
 }
 

@@ -56,7 +56,7 @@ TEST(Otoczenie, ZbiorJakoLinkDostajeZapisANieZnika) {
   if (HasFatalFailure()) return;
   ASSERT_TRUE(t.czekaj_na([&] { return tresc(k.sciezka() / "dane" / "czas.txt").size() > 1; }));
   const std::int64_t zapisany = std::stoll(tresc(k.sciezka() / "dane" / "czas.txt"));
-  EXPECT_NEAR(static_cast<double>(zapisany), static_cast<double>(teraz_utc() + dolicz + 300), 3);
+  EXPECT_NEAR(static_cast<double>(zapisany), static_cast<double>(teraz_utc() + korekta_zegara + 300), 3);
   EXPECT_TRUE(S_ISLNK(lstat_(k.sciezka() / "czas_alarmu.txt").st_mode)) << "the link stays a link";
   EXPECT_EQ(t.komorki(10, 7, 70), std::string(70, ' ')) << "stored, so no warning";
 }
@@ -163,7 +163,7 @@ class KazdySygnal : public ::testing::TestWithParam<int> {};
 TEST_P(KazdySygnal, KonczacyOddajeTerminal) {
   const int nr = GetParam();
   Katalog k;
-  const std::string moment = std::to_string(teraz_utc() + dolicz + 600);
+  const std::string moment = std::to_string(teraz_utc() + korekta_zegara + 600);
   k.zapisz_zbior(moment);
   Terminal t(sciezka_budzika(), k.sciezka(), polacz(k.srodowisko(), {{"ASAN_OPTIONS", "handle_abort=0:handle_segv=0:handle_sigbus=0:handle_sigfpe=0:handle_sigill=0:disable_coredump=1"}}));
   ASSERT_TRUE(t.czekaj_na([&] { return pokazane_sekundy(t) > 0 && !t.kursor_widoczny(); })) << t.ekran();
@@ -190,7 +190,7 @@ TEST(Otoczenie, SkokZegaraWObieStrony) {
   Katalog k;
   const fs::path przesuniecie = k.sciezka() / "przesuniecie";
   przestaw_zegar(przesuniecie, 0);
-  k.zapisz_zbior(std::to_string(teraz_utc() + dolicz + 1200));
+  k.zapisz_zbior(std::to_string(teraz_utc() + korekta_zegara + 1200));
   const auto zegar = czas_z_pliku(przesuniecie);
   Terminal t(sciezka_budzika(), k.sciezka(), polacz(k.srodowisko(), zegar));
   ASSERT_TRUE(t.czekaj_na([&] { return pokazane_sekundy(t) > 0; })) << t.ekran();

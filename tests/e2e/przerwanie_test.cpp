@@ -16,7 +16,7 @@ using namespace std::chrono_literals;
 
 TEST(TerminalPrzerwanie, WyjscieIWznowienie) {
   Katalog k;
-  const std::int64_t moment = teraz_utc() + dolicz + 600;
+  const std::int64_t moment = teraz_utc() + korekta_zegara + 600;
   k.zapisz_zbior(std::to_string(moment));
   {
     Terminal t(sciezka_budzika(), k.sciezka(), k.srodowisko());
@@ -35,7 +35,7 @@ TEST(TerminalPrzerwanie, WyjscieIWznowienie) {
 
   Terminal t(sciezka_budzika(), k.sciezka(), k.srodowisko());
   ASSERT_TRUE(t.czekaj_na([&] { return pokazane_sekundy(t) > 0; })) << t.ekran();
-  const std::int64_t zostalo = moment - dolicz - teraz_utc();
+  const std::int64_t zostalo = moment - korekta_zegara - teraz_utc();
   EXPECT_NEAR(pokazane_sekundy(t), static_cast<double>(zostalo), 1.0) << "resumed at the right time left";
   EXPECT_EQ(t.komorki(1, 10, 60), std::string(60, ' ')) << "without asking";
   t.wyslij("xP");
@@ -47,7 +47,7 @@ TEST(TerminalPrzerwanie, KontynuacjaOCzasPozostalyPoPrzerwie) {
   const auto plik_czasu = k.sciezka() / "faketime.rc";
   przestaw_zegar(plik_czasu, 0);
   const auto srodowisko = polacz(k.srodowisko(), czas_z_pliku(plik_czasu));
-  const std::int64_t moment = teraz_utc() + dolicz + 600;
+  const std::int64_t moment = teraz_utc() + korekta_zegara + 600;
   k.zapisz_zbior(std::to_string(moment));
 
   Terminal t(sciezka_budzika(), k.sciezka(), srodowisko);
@@ -72,7 +72,7 @@ TEST(TerminalPrzerwanie, KontynuacjaOCzasPozostalyPoPrzerwie) {
 
 TEST(TerminalPrzerwanie, KasowanieWracaDoMenuTrybu) {
   Katalog k;
-  const std::int64_t moment = teraz_utc() + dolicz + 600;
+  const std::int64_t moment = teraz_utc() + korekta_zegara + 600;
   k.zapisz_zbior(std::to_string(moment));
   Terminal t(sciezka_budzika(), k.sciezka(), k.srodowisko());
   ASSERT_TRUE(t.czekaj_na_tekst(10, 3, naglowek_odliczania)) << t.ekran();
@@ -93,7 +93,7 @@ TEST(TerminalPrzerwanie, KasowanieWracaDoMenuTrybu) {
 
 TEST(TerminalPrzerwanie, StrzalkaWDolKonczyProgram) {
   Katalog k;
-  const std::int64_t moment = teraz_utc() + dolicz + 600;
+  const std::int64_t moment = teraz_utc() + korekta_zegara + 600;
   k.zapisz_zbior(std::to_string(moment));
   Terminal t(sciezka_budzika(), k.sciezka(), k.srodowisko());
   ASSERT_TRUE(t.czekaj_na_tekst(10, 3, naglowek_odliczania)) << t.ekran();
@@ -108,7 +108,7 @@ TEST(TerminalPrzerwanie, StrzalkaWDolKonczyProgram) {
 // second or later.
 TEST(TerminalPrzerwanie, SamEscapeOtwieraMenuOdRazu) {
   Katalog k;
-  k.zapisz_zbior(std::to_string(teraz_utc() + dolicz + 600));
+  k.zapisz_zbior(std::to_string(teraz_utc() + korekta_zegara + 600));
   Terminal t(sciezka_budzika(), k.sciezka(), k.srodowisko());
   ASSERT_TRUE(t.czekaj_na([&] { return pokazane_sekundy(t) > 0; })) << t.ekran();
   std::vector<double> czasy;

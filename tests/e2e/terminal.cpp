@@ -353,7 +353,7 @@ void przestaw_zegar(const std::filesystem::path& plik, std::int64_t sekundy) {
 }
 
 AlarmNaZegarze::AlarmNaZegarze(const Katalog& k)
-    : katalog(k), zegar(k.sciezka() / "zegar"), moment(teraz_utc() + dolicz + 600) {
+    : katalog(k), zegar(k.sciezka() / "zegar"), moment(teraz_utc() + korekta_zegara + 600) {
   przestaw_zegar(zegar, 0);
   k.zapisz_zbior(std::to_string(moment));
 }
@@ -363,7 +363,7 @@ std::map<std::string, std::string> AlarmNaZegarze::srodowisko() const {
 }
 
 void AlarmNaZegarze::przed_momentem(std::int64_t sekund) const {
-  przestaw_zegar(zegar, moment - dolicz - teraz_utc() - sekund);
+  przestaw_zegar(zegar, moment - korekta_zegara - teraz_utc() - sekund);
 }
 
 namespace {

@@ -13,7 +13,6 @@
 #include <string>
 #include <vector>
 
-#include "core/stan.h"  // dolicz: the hour the program's clock runs ahead of UTC
 #include "tests/chwile.h"
 #include "tests/teksty.h"
 

@@ -160,7 +160,7 @@ TEST(Terminal, ZegarSztucznyPokazujeGodzinyIMinuty) {
   // 2026-12-15 10:00:00 UTC: 11:00:00 on the corrected clock.
   constexpr std::int64_t start = dziesiata_utc;
   Katalog k;
-  const std::int64_t moment = start + dolicz + 3725;
+  const std::int64_t moment = start + korekta_zegara + 3725;
   k.zapisz_zbior(std::to_string(moment));
   Terminal t(sciezka_budzika(), k.sciezka(), polacz(k.srodowisko(), sztuczny_czas(start)));
   ASSERT_TRUE(t.czekaj_na([&] { return pokazuje_okolo(t, 3725); })) << t.ekran();
@@ -172,7 +172,7 @@ TEST(Terminal, ZegarSztucznyPokazujeGodzinyIMinuty) {
 }
 
 TEST(Terminal, ZbiorBezPrzyszlegoMomentuDajeMenuIZero) {
-  const std::int64_t miniony = teraz_utc() + dolicz - 10;
+  const std::int64_t miniony = teraz_utc() + korekta_zegara - 10;
   const std::optional<std::string> przypadki[] = {std::nullopt, "0", std::to_string(miniony), "-5",
                                                   "smieci", "", "99999999999999999999"};
   for (const auto& tresc : przypadki) {
@@ -208,7 +208,7 @@ TEST(Terminal, SygnalyPrzywracajaTerminalIZostawiajaZbior) {
   for (const int nr : {SIGTERM, SIGINT, SIGHUP}) {
     SCOPED_TRACE(strsignal(nr));
     Katalog k;
-    const std::string moment = std::to_string(teraz_utc() + dolicz + 600);
+    const std::string moment = std::to_string(teraz_utc() + korekta_zegara + 600);
     k.zapisz_zbior(moment);
     Terminal t(sciezka_budzika(), k.sciezka(), k.srodowisko());
     ASSERT_TRUE(t.czekaj_na_tekst(10, 3, naglowek_odliczania)) << t.ekran();
@@ -226,7 +226,7 @@ TEST(Terminal, SygnalyPrzywracajaTerminalIZostawiajaZbior) {
 
 TEST(Terminal, ZamknietyTerminalKonczyProgram) {
   Katalog k;
-  const std::string moment = std::to_string(teraz_utc() + dolicz + 600);
+  const std::string moment = std::to_string(teraz_utc() + korekta_zegara + 600);
   k.zapisz_zbior(moment);
   Terminal t(sciezka_budzika(), k.sciezka(), k.srodowisko());
   ASSERT_TRUE(t.czekaj_na_tekst(10, 3, naglowek_odliczania)) << t.ekran();

@@ -43,7 +43,7 @@ TEST(Tytul, CzasPozostalyWTytule) {
       SCOPED_TRACE(std::string(term) + (sygnalem ? ", SIGTERM" : ", P"));
       const bool ma_tytul = std::string(term) != "linux";
       Katalog k;
-      k.zapisz_zbior(std::to_string(teraz_utc() + dolicz + 600));
+      k.zapisz_zbior(std::to_string(teraz_utc() + korekta_zegara + 600));
       Terminal t(sciezka_budzika(), k.sciezka(), polacz({{"TERM", term}}, k.srodowisko()));
       ASSERT_TRUE(t.czekaj_na([&] { return pokazane_sekundy(t) > 0 && pokazane_sekundy(t) < 600; })) << t.ekran();
       if (ma_tytul) {

@@ -23,13 +23,13 @@ TEST(WierszPolecen, AlarmOdRazu) {
     std::int64_t moment;
     std::string wiersz_8;
   } przypadki[] = {
-      {"after a time", {"-o", "0:25"}, "", "00 : 25 : 00", "11 : 25 : 00", dziesiata_utc + dolicz + 1500, ""},
+      {"after a time", {"-o", "0:25"}, "", "00 : 25 : 00", "11 : 25 : 00", dziesiata_utc + korekta_zegara + 1500, ""},
       {"to an hour of tomorrow", {"-d", "25:00"}, "0", "14 : 00 : 00", "01 : 00 : 00",
-       dziesiata_utc + dolicz + 14 * 3600, ""},
+       dziesiata_utc + korekta_zegara + 14 * 3600, ""},
       {"to an hour, written with a dot", {"-d", "11.30"}, "", "00 : 30 : 00", "11 : 30 : 00",
-       dziesiata_utc + dolicz + 1800, ""},
-      {"a pending alarm replaced", {"-o", "0:10"}, std::to_string(dziesiata_utc + dolicz + 7200), "00 : 10 : 00",
-       "11 : 10 : 00", dziesiata_utc + dolicz + 600, "Zastapiono alarm na 13:00:00"},
+       dziesiata_utc + korekta_zegara + 1800, ""},
+      {"a pending alarm replaced", {"-o", "0:10"}, std::to_string(dziesiata_utc + korekta_zegara + 7200), "00 : 10 : 00",
+       "11 : 10 : 00", dziesiata_utc + korekta_zegara + 600, "Zastapiono alarm na 13:00:00"},
   };
   for (const auto& p : przypadki) {
     SCOPED_TRACE(p.opis);
@@ -116,7 +116,7 @@ TEST(WierszPolecen, WejscieZPlikuJakDotad) {
   ASSERT_TRUE(t.czekaj_na_tekst(10, 10, menu_startowe)) << t.ekran();
   t.wyslij("ao");
   EXPECT_TRUE(t.czekaj_na_tekst(10, 4, "00 : 30 : 00")) << t.ekran();
-  EXPECT_TRUE(zbior_bedzie(t, k, std::to_string(dziesiata_utc + dolicz + 1800))) << k.zbior();
+  EXPECT_TRUE(zbior_bedzie(t, k, std::to_string(dziesiata_utc + korekta_zegara + 1800))) << k.zbior();
 }
 
 }  // namespace

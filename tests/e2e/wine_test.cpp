@@ -74,7 +74,7 @@ TEST(Wine, WpisOIWznowieniePoWyjsciu) {
 
     moment = moment_w_zbiorze(t, k);
     ASSERT_NE(moment, 0) << '"' << k.zbior() << "\": digits only, no line ending";
-    EXPECT_NEAR(static_cast<double>(moment), static_cast<double>(wpisano + dolicz + 120), 2.0);
+    EXPECT_NEAR(static_cast<double>(moment), static_cast<double>(wpisano + korekta_zegara + 120), 2.0);
     EXPECT_EQ(t.komorki(50, 4, 12), hh_mm_ss(moment % 86400));
 
     // The seconds go on ticking.
@@ -91,7 +91,7 @@ TEST(Wine, WpisOIWznowieniePoWyjsciu) {
 
   Terminal t(budzik_exe(), k.sciezka(), srodowisko_wine(k));
   // The console is written field by field: wait for the redraw to settle on the time left.
-  EXPECT_TRUE(t.czekaj_na([&] { return std::abs(pokazane_sekundy(t) - (moment - dolicz - teraz_utc())) <= 2; },
+  EXPECT_TRUE(t.czekaj_na([&] { return std::abs(pokazane_sekundy(t) - (moment - korekta_zegara - teraz_utc())) <= 2; },
                           start_wine))
       << "resumed at the right time left, without asking\n" << t.ekran();
   EXPECT_EQ(t.komorki(1, 10, 60), std::string(60, ' '));
@@ -112,7 +112,7 @@ class WineOdliczanie : public ::testing::Test {
   Terminal& t() { return *terminal_; }
 
   Katalog k;
-  const std::int64_t moment = teraz_utc() + dolicz + 600;
+  const std::int64_t moment = teraz_utc() + korekta_zegara + 600;
 
  private:
   std::unique_ptr<Terminal> terminal_;
@@ -163,7 +163,7 @@ TEST(Wine, AlarmZWierszaPolecen) {
     const std::int64_t start = teraz_utc();
     ASSERT_TRUE(t.czekaj_na([&] { return pokazuje_okolo(t, 1500, 2); }, start_wine)) << t.ekran();
     EXPECT_EQ(t.komorki(10, 3, 20), naglowek_odliczania);
-    EXPECT_NEAR(static_cast<double>(moment_w_zbiorze(t, k)), static_cast<double>(start + dolicz + 1500), 3);
+    EXPECT_NEAR(static_cast<double>(moment_w_zbiorze(t, k)), static_cast<double>(start + korekta_zegara + 1500), 3);
     t.wyslij("xp");
     t.czekaj_na_koniec(20s);
   }

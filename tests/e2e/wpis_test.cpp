@@ -40,15 +40,15 @@ TEST(TerminalWpis, CalyCyklOZeroJeden) {
   ASSERT_TRUE(t.czekaj_na([&] { return pokazuje_okolo(t, 60); })) << t.ekran();
   EXPECT_FALSE(t.kursor_widoczny());
   const std::int64_t moment = moment_w_zbiorze(t, k);
-  EXPECT_NEAR(static_cast<double>(moment), static_cast<double>(wpisano + dolicz + 60), 1.0)
+  EXPECT_NEAR(static_cast<double>(moment), static_cast<double>(wpisano + korekta_zegara + 60), 1.0)
       << "the file holds the moment while the alarm is pending";
 
   // Thirty seconds on: the screen follows within a second; then two seconds before the
   // moment, and it rings.
   const std::int64_t teraz_przy_wpisie = teraz_utc();
-  przestaw_zegar(zegar, moment - dolicz - teraz_przy_wpisie - 30);
+  przestaw_zegar(zegar, moment - korekta_zegara - teraz_przy_wpisie - 30);
   ASSERT_TRUE(t.czekaj_na([&] { return pokazuje_okolo(t, 30, 2); }, 5s)) << t.ekran();
-  przestaw_zegar(zegar, moment - dolicz - teraz_utc() - 2);
+  przestaw_zegar(zegar, moment - korekta_zegara - teraz_utc() - 2);
   ASSERT_TRUE(t.czekaj_na([&] { return alarm_slychac(t, k); }, 10s))
       << t.ekran();
   EXPECT_EQ(t.komorki(10, 4, 12), "00 : 00 : 00");
@@ -82,7 +82,7 @@ TEST(TerminalWpis, TrybDTuzPrzedPolnoca) {
     const auto pole = t.komorki(10, 4, 12);
     return pole.rfind("00 : 00 : ", 0) == 0 && pole != "00 : 00 : 00";
   })) << t.ekran();
-  EXPECT_TRUE(zbior_bedzie(t, k, std::to_string(start - 30 + 60 + dolicz))) << k.zbior();
+  EXPECT_TRUE(zbior_bedzie(t, k, std::to_string(start - 30 + 60 + korekta_zegara))) << k.zbior();
   t.wyslij("xP");
   t.czekaj_na_koniec();
 }

@@ -16,6 +16,7 @@
 #include "console/testowa/testowa.h"
 #include "core/stan.h"
 #include "core/zbior.h"
+#include "program/petla.h"
 #include "tests/chwile.h"
 #include "tests/pliki.h"
 #include "tests/teksty.h"
@@ -47,6 +48,13 @@ class NaKonsoli : public ::testing::Test {
   static void zapisz_czas() {
     zapis_zbioru_czasu();
     dokoncz_zapis(-1);
+  }
+  // The whole program, until it ends or waits for a key or a number nobody scripted.
+  static void uruchom() {
+    try {
+      budzik();
+    } catch (const testowa::KoniecSkryptu&) {
+    }
   }
   // What the file holds once every write the program started has landed.
   static std::optional<std::string> zbior() {

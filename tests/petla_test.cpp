@@ -28,10 +28,7 @@ class Petla : public NaKonsoli {
     testowa::klawisz('x', start + 10'000);
     testowa::klawisze("kc", start + 10'000 + przerwa_ms);
     testowa::klawisz('x', start + 10'000 + przerwa_ms);
-    try {
-      budzik();
-    } catch (const testowa::KoniecSkryptu&) {
-    }
+    uruchom();
     const auto menu = ekrany_z(menu_przerwania, 10, 10);
     const auto oferta = ekrany_z(oferta_c, 10, 12);
     EXPECT_FALSE(menu.empty());
@@ -246,10 +243,7 @@ TEST_F(Petla, PrzegapionyAlarmJestZgloszonyWMenuStartowym) {
     od_nowa(p.zegar_ms);
     zapisz_zbior(p.tresc);
     testowa::klawisze("ap");  // A, then P in the mode menu does nothing, so it waits
-    try {
-      budzik();
-    } catch (const testowa::KoniecSkryptu&) {
-    }
+    uruchom();
     EXPECT_EQ(zbior(), "0") << "dropped as before";
     ASSERT_GE(testowa::ekrany_przy_klawiszu().size(), 2u);
     std::string oczekiwany = puste(9) + p.wiersz_7;

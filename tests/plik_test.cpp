@@ -331,10 +331,7 @@ TEST_F(Plik, NieudaneZerowaniePokazaneGdyMenuCzeka) {
     konsola::czekaj_na_zapisy(-1);  // the disk answers here, in this very second
     dysk.zla_zamiana = false;
   });
-  try {
-    budzik();
-  } catch (const testowa::KoniecSkryptu&) {
-  }
+  uruchom();
   ASSERT_TRUE(puszczony);
   const std::string wiersz_14 = nadal_zawiera + hh_mm_ss(moment % 86400, ":");
   // While the write hung, the start menu waited second by second and said nothing of it.

@@ -16,13 +16,6 @@ class Przerwanie : public NaKonsoli {
     return moment_;
   }
   void klawisz(int kod, std::int64_t po_ms) { testowa::klawisz(kod, start_ + po_ms); }
-  // Runs until the program ends or waits for a key nobody scripted.
-  static void uruchom() {
-    try {
-      budzik();
-    } catch (const testowa::KoniecSkryptu&) {
-    }
-  }
 
   std::int64_t start_ = 0;
   std::int64_t moment_ = 0;

@@ -349,13 +349,16 @@ TEST(Dysk, NieudaneZerowanieJestZgloszone) {
     if (po_dzwonieniu) {
       t.wyslij("p");
     } else {
-      t.wyslij("o");  // the entry screen says it too; then an end of input quits
+      t.wyslij("o");  // the entry screen says it too; Ctrl+D there is no end of input
       EXPECT_TRUE(t.czekaj_na_tekst(10, 14, nadal_zawiera + hh_mm_ss(moment % 86400, ":"))) << t.ekran();
       t.wyslij("\x04");
+      EXPECT_TRUE(t.czekaj_na_tekst(10, 4, "godz ")) << t.ekran();
       t.sygnal(SIGTERM);
     }
     const int status = t.czekaj_na_koniec();
-    if (po_dzwonieniu) {
+    if (!po_dzwonieniu) {
+      EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << status;
+    } else {
       EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
       const std::string linia =
           "budzik: czas_alarmu.txt nadal zawiera alarm na " + hh_mm_ss(moment % 86400, ":") + " (brak prawa zapisu)";

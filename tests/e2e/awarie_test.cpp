@@ -41,47 +41,47 @@ TEST(Awarie, ZabicieWTrakcieZapisuZostawiaCalaLiczbe) {
   EXPECT_GE(prob, 100) << "enough trials in the time allowed";
 }
 
-// The faked clock's offset file of a case: the program's wall clock runs that far off.
-std::filesystem::path zegar(const Katalog& k) { return k.sciezka() / "zegar"; }
-
-// Brings a fresh budzik to one stage of a run.
-using Etap = std::function<void(Terminal&, const Katalog&)>;
+// Brings a fresh budzik to one stage of a run; a stage of a stored alarm gets it, with
+// the faked clock the case steps.
+using Etap = std::function<void(Terminal&, const Katalog&, const AlarmNaZegarze*)>;
 
 struct Przypadek {
   const char* nazwa;
-  std::optional<std::int64_t> moment_za;  // stored alarm, seconds ahead of now
+  bool zapisany;  // an alarm stored ten minutes ahead
   Etap dojdz;
 };
 
 const Przypadek etapy[] = {
     // With no alarm stored, the start's 0 has landed.
-    {"menu startowe", std::nullopt,
-     [](Terminal& t, const Katalog& k) {
+    {"menu startowe", false,
+     [](Terminal& t, const Katalog& k, const AlarmNaZegarze*) {
        ASSERT_TRUE(t.czekaj_na_tekst(10, 10, menu_startowe)) << t.ekran();
        ASSERT_TRUE(zbior_bedzie(t, k, "0")) << k.zbior();
      }},
-    {"wpis godzin", std::nullopt,
-     [](Terminal& t, const Katalog& k) {
+    {"wpis godzin", false,
+     [](Terminal& t, const Katalog& k, const AlarmNaZegarze*) {
        do_pytania_o_godziny(t);
        ASSERT_TRUE(zbior_bedzie(t, k, "0")) << k.zbior();
        t.wyslij("12");  // half a line typed
      }},
-    {"odliczanie", 600,
-     [](Terminal& t, const Katalog&) { ASSERT_TRUE(t.czekaj_na_tekst(10, 3, naglowek_odliczania)) << t.ekran(); }},
-    {"menu przerwania", 600,
-     [](Terminal& t, const Katalog&) {
+    {"odliczanie", true,
+     [](Terminal& t, const Katalog&, const AlarmNaZegarze*) {
+       ASSERT_TRUE(t.czekaj_na_tekst(10, 3, naglowek_odliczania)) << t.ekran();
+     }},
+    {"menu przerwania", true,
+     [](Terminal& t, const Katalog&, const AlarmNaZegarze*) {
        ASSERT_TRUE(t.czekaj_na_tekst(10, 3, naglowek_odliczania)) << t.ekran();
        t.wyslij("k");
        ASSERT_TRUE(t.czekaj_na_tekst(10, 10, "P - PRZERWANIE")) << t.ekran();
      }},
     // The clock stepped to a second before the moment once the countdown shows.
-    {"dzwonienie", 600,
-     [](Terminal& t, const Katalog& k) {
+    {"dzwonienie", true,
+     [](Terminal& t, const Katalog& k, const AlarmNaZegarze* alarm) {
        ASSERT_TRUE(t.czekaj_na([&] { return pokazane_sekundy(t) > 0; })) << t.ekran();
-       przestaw_zegar(zegar(k), std::stoll(k.zbior()) - korekta_zegara - teraz_utc() - 1);
+       alarm->przed_momentem(1);
        ASSERT_TRUE(t.czekaj_na([&] { return alarm_slychac(t, k); })) << t.ekran();
        // Its reset to 0, written beside the ringing, has landed.
-       ASSERT_TRUE(t.czekaj_na([&] { return k.zbior() == "0"; })) << k.zbior();
+       ASSERT_TRUE(zbior_bedzie(t, k, "0")) << k.zbior();
      }},
 };
 
@@ -92,10 +92,10 @@ TEST_P(SygnalWEtapie, TerminalIPlikPrzetrwaja) {
   const auto& etap = etapy[std::get<0>(GetParam())];
   const int nr = std::get<1>(GetParam());
   Katalog k;
-  przestaw_zegar(zegar(k), 0);
-  if (etap.moment_za) k.zapisz_zbior(std::to_string(teraz_utc() + korekta_zegara + *etap.moment_za));
-  Terminal t(sciezka_budzika(), k.sciezka(), polacz(k.srodowisko(), czas_z_pliku(zegar(k))));
-  etap.dojdz(t, k);
+  std::optional<AlarmNaZegarze> alarm;
+  if (etap.zapisany) alarm.emplace(k);
+  Terminal t(sciezka_budzika(), k.sciezka(), alarm ? alarm->srodowisko() : k.srodowisko());
+  etap.dojdz(t, k, alarm ? &*alarm : nullptr);
   if (HasFatalFailure()) return;
   const std::string przed = k.zbior();
   const std::size_t dzwiek = k.dzwiek().size();

@@ -54,19 +54,13 @@ std::vector<std::string> pliki_tymczasowe(const fs::path& katalog) {
 // disk beside it; the file holds 0 once the disk has answered.
 TEST(Dysk, AlarmNieCzekaNaDysk) {
   Katalog k;
-  const fs::path zegar = k.sciezka() / "zegar";
-  przestaw_zegar(zegar, 0);
-  const std::int64_t moment = teraz_utc() + korekta_zegara + 600;
-  k.zapisz_zbior(std::to_string(moment));
-  Terminal t(z_wolnym_dyskiem(sciezka_budzika()), k.sciezka(),
-             bez_sprawdzania_wyciekow(polacz(k.srodowisko(), czas_z_pliku(zegar))));
+  const AlarmNaZegarze alarm(k);
+  Terminal t(z_wolnym_dyskiem(sciezka_budzika()), k.sciezka(), bez_sprawdzania_wyciekow(alarm.srodowisko()));
   ASSERT_TRUE(t.czekaj_na([&] { return pokazane_sekundy(t) > 0; }, 60s)) << t.ekran();
 
   // However long the start took: the moment is now two seconds ahead of the faked clock.
-  const std::int64_t krok = moment - korekta_zegara - teraz_utc() - 2;
-  przestaw_zegar(zegar, krok);
-  const double w_chwili = static_cast<double>(moment - korekta_zegara - krok);
-  ASSERT_TRUE(t.czekaj_na([&] { return t.wszystko_wypisane().find('\a') != std::string::npos; }, 30s)) << t.ekran();
+  const double w_chwili = static_cast<double>(alarm.przed_momentem(2));
+  ASSERT_TRUE(t.czekaj_na([&] { return t.dzwonki() > 0; }, 30s)) << t.ekran();
   const double spoznienie = teraz_dokladnie() - w_chwili;
   EXPECT_LT(spoznienie, 0.5) << "the first bell came " << spoznienie << " s after the moment";
   EXPECT_NE(k.zbior(), "0") << "the disk has not answered yet";
@@ -140,9 +134,8 @@ TEST(Dysk, KontynuacjaTuzPrzedMomentemNieSpozniaAlarmu) {
   ASSERT_TRUE(t.czekaj_na([&] { return t.komorki(10, 3, 20) == naglowek_odliczania && pokazane_sekundy(t) > 0; }))
       << t.ekran();
   // However long that took: the moment is now two seconds ahead of the faked clock.
-  alarm.przed_momentem(2);
-  const double w_chwili = teraz_dokladnie() + 2;
-  ASSERT_TRUE(t.czekaj_na([&] { return t.wszystko_wypisane().find('\a') != std::string::npos; }, 30s)) << t.ekran();
+  const double w_chwili = static_cast<double>(alarm.przed_momentem(2));
+  ASSERT_TRUE(t.czekaj_na([&] { return t.dzwonki() > 0; }, 30s)) << t.ekran();
   const double spoznienie = teraz_dokladnie() - w_chwili;
   EXPECT_LT(spoznienie, 0.5) << "the first bell came " << spoznienie << " s after the moment";
   EXPECT_TRUE(zbior_bedzie(t, k, "0", 30s)) << k.zbior();
@@ -285,10 +278,10 @@ TEST(Dysk, DrugiBudzikMowiTylkoPrawde) {
   Terminal t1(sciezka_budzika(), k.sciezka(), polacz(k.srodowisko(), czas_z_pliku(zegar_1)));
   ASSERT_TRUE(t1.czekaj_na([&] { return pokazane_sekundy(t1) > 0; })) << t1.ekran();
   przestaw_zegar(zegar_0, moment - korekta_zegara - teraz_utc() - 1);
-  ASSERT_TRUE(t0.czekaj_na([&] { return t0.wszystko_wypisane().find('\a') != std::string::npos; }, 30s));
+  ASSERT_TRUE(t0.czekaj_na([&] { return t0.dzwonki() > 0; }, 30s));
   ASSERT_TRUE(zbior_bedzie(t0, k, "0")) << "the holder's reset";
   przestaw_zegar(zegar_1, moment - korekta_zegara - teraz_utc() - 1);
-  ASSERT_TRUE(t1.czekaj_na([&] { return t1.wszystko_wypisane().find('\a') != std::string::npos; }, 30s));
+  ASSERT_TRUE(t1.czekaj_na([&] { return t1.dzwonki() > 0; }, 30s));
   t1.wyslij("x");
   ASSERT_TRUE(t1.czekaj_na_tekst(10, 10, menu_startowe)) << t1.ekran();
   t1.wyslij("p");
@@ -330,7 +323,7 @@ TEST(Dysk, NieudaneZerowanieJestZgloszone) {
     if (po_dzwonieniu) {
       ASSERT_TRUE(t.czekaj_na([&] { return pokazane_sekundy(t) > 0; }, 30s)) << t.ekran();
       przestaw_zegar(zegar, moment - korekta_zegara - teraz_utc() - 1);
-      ASSERT_TRUE(t.czekaj_na([&] { return t.wszystko_wypisane().find('\a') != std::string::npos; }, 30s));
+      ASSERT_TRUE(t.czekaj_na([&] { return t.dzwonki() > 0; }, 30s));
       t.wyslij("x");
       ASSERT_TRUE(t.czekaj_na_tekst(10, 10, menu_startowe)) << t.ekran();
     } else {

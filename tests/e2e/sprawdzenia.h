@@ -23,7 +23,7 @@ inline constexpr bool tony_przez_alsa = BUDZIK_TONY_ALSA != 0;
 // The alarm is sounding: the recording holds a pair of tones where the build plays
 // them, and the terminal bell has rung in every build.
 inline bool alarm_slychac(const Terminal& t, const Katalog& k) {
-  if (t.wszystko_wypisane().find('\a') == std::string::npos) return false;
+  if (t.dzwonki() == 0) return false;
   return !tony_przez_alsa || tony_co_10_ms(k.dzwiek()).find("WN") != std::string::npos;
 }
 

@@ -156,6 +156,10 @@ bool Terminal::czekaj_na(const std::function<bool()>& warunek, std::chrono::mill
   }
 }
 
+std::size_t Terminal::dzwonki() const {
+  return static_cast<std::size_t>(std::count(wypisane_.begin(), wypisane_.end(), '\a'));
+}
+
 bool Terminal::czekaj_na_tekst(int kolumna, int wiersz_nr, const std::string& tekst,
                                std::chrono::milliseconds limit) {
   return czekaj_na([&] { return komorki(kolumna, wiersz_nr, static_cast<int>(tekst.size())) == tekst; },
@@ -362,8 +366,10 @@ std::map<std::string, std::string> AlarmNaZegarze::srodowisko() const {
   return polacz(katalog.srodowisko(), czas_z_pliku(zegar));
 }
 
-void AlarmNaZegarze::przed_momentem(std::int64_t sekund) const {
-  przestaw_zegar(zegar, moment - korekta_zegara - teraz_utc() - sekund);
+std::int64_t AlarmNaZegarze::przed_momentem(std::int64_t sekund) const {
+  const std::int64_t w_chwili = teraz_utc() + sekund;
+  przestaw_zegar(zegar, moment - korekta_zegara - w_chwili);
+  return w_chwili;
 }
 
 namespace {

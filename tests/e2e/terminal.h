@@ -82,6 +82,8 @@ class Terminal {
   bool echo() const;
   void ustaw_tryb_kanoniczny();
   const std::string& wszystko_wypisane() const { return wypisane_; }
+  // The terminal bells (BEL) rung so far.
+  std::size_t dzwonki() const;
   // Called after each piece of output has reached the screen, with its size.
   std::function<void(std::size_t)> po_odczycie;
 
@@ -138,8 +140,9 @@ struct AlarmNaZegarze {
   explicit AlarmNaZegarze(const Katalog& k);
   // The program's environment: the directory's, with the clock.
   std::map<std::string, std::string> srodowisko() const;
-  // The clock to `sekund` seconds before the moment.
-  void przed_momentem(std::int64_t sekund) const;
+  // The clock to `sekund` seconds before the moment; the real second (UTC) at which the
+  // program's clock then reaches it.
+  std::int64_t przed_momentem(std::int64_t sekund) const;
 
   const Katalog& katalog;
   std::filesystem::path zegar;

@@ -77,9 +77,7 @@ TEST(Terminal, ZapisanyMomentOdliczaDoAlarmuIDzwoniDoKlawisza) {
   EXPECT_LT(najwiecej_przed_czasem_ms, 400) << "the tones were handed over faster than they play";
   const std::size_t dzwiek_przy_klawiszu = k.dzwiek().size();
   const auto przed_klawiszem = std::chrono::steady_clock::now();
-  const auto& wypisane = t.wszystko_wypisane();
-  const auto dzwonki = [&] { return static_cast<std::size_t>(std::count(wypisane.begin(), wypisane.end(), '\a')); };
-  const std::size_t dzwonki_przy_klawiszu = dzwonki();
+  const std::size_t dzwonki_przy_klawiszu = t.dzwonki();
   t.wyslij("x");
   const auto klawisz = std::chrono::steady_clock::now();
   ASSERT_TRUE(t.czekaj_na_tekst(10, 10, menu_startowe, 5s)) << t.ekran();
@@ -92,7 +90,7 @@ TEST(Terminal, ZapisanyMomentOdliczaDoAlarmuIDzwoniDoKlawisza) {
                                                                               przed_klawiszem);
   EXPECT_LE(dzwiek_przy_menu - dzwiek_przy_klawiszu, 7200u + 48u * static_cast<std::size_t>(do_menu.count()))
       << "sound after the key, in " << do_menu.count() << " ms";
-  EXPECT_EQ(dzwonki(), dzwonki_przy_klawiszu) << "no bell after the key";
+  EXPECT_EQ(t.dzwonki(), dzwonki_przy_klawiszu) << "no bell after the key";
 
   // What played: 1396 Hz for 200 ms and 1174 Hz for 1000 ms, in turn; the last one cut
   // by the key.
@@ -116,7 +114,7 @@ TEST(Terminal, ZapisanyMomentOdliczaDoAlarmuIDzwoniDoKlawisza) {
   }
   // Beside the tones, one terminal bell with each pair begun, for a user whose speaker
   // is somewhere else.
-  EXPECT_EQ(dzwonki(), (odcinki.size() + 1) / 2);
+  EXPECT_EQ(t.dzwonki(), (odcinki.size() + 1) / 2);
 
   t.wyslij("p");
   const int status = t.czekaj_na_koniec();

@@ -95,9 +95,9 @@ TEST(Tytul, BlyskAlarmuIKoniecNaKlawisz) {
     ASSERT_TRUE(t.czekaj_na([&] { return pokazane_sekundy(t) > 0; })) << t.ekran();
     alarm.przed_momentem(1);
     const std::string& w = t.wszystko_wypisane();
-    ASSERT_TRUE(t.czekaj_na([&] { return w.find('\a') != std::string::npos; }, 10s)) << t.ekran();
+    ASSERT_TRUE(t.czekaj_na([&] { return t.dzwonki() > 0; }, 10s)) << t.ekran();
     // About 3.8 s of ringing: three pairs and more.
-    ASSERT_TRUE(t.czekaj_na([&] { return std::count(w.begin(), w.end(), '\a') >= 4; }, 10s));
+    ASSERT_TRUE(t.czekaj_na([&] { return t.dzwonki() >= 4; }, 10s));
     EXPECT_GE(ile(w, jasno), 3u);
     EXPECT_GE(ile(w, zwykle), 3u);
     EXPECT_LT(w.find(jasno), w.find(zwykle)) << "reversed first, then back";
@@ -106,10 +106,9 @@ TEST(Tytul, BlyskAlarmuIKoniecNaKlawisz) {
     // The key or the signal right after a pair has begun: the next pair's bell is 1.2 s
     // away, far longer than the program takes to see it, so any bell after it is one the
     // program rang after it knew.
-    const auto ile_dzwonkow = [&] { return static_cast<std::size_t>(std::count(w.begin(), w.end(), '\a')); };
-    const std::size_t przed_para = ile_dzwonkow();
-    ASSERT_TRUE(t.czekaj_na([&] { return ile_dzwonkow() > przed_para; }));
-    const std::size_t dzwonki = ile_dzwonkow();
+    const std::size_t przed_para = t.dzwonki();
+    ASSERT_TRUE(t.czekaj_na([&] { return t.dzwonki() > przed_para; }));
+    const std::size_t dzwonki = t.dzwonki();
     if (sygnalem) {
       t.sygnal(SIGTERM);
       sprawdz_koniec_od_sygnalu(t, SIGTERM);
@@ -126,7 +125,7 @@ TEST(Tytul, BlyskAlarmuIKoniecNaKlawisz) {
     // a key; the terminal's own title given back after a signal.
     const std::size_t koniec = w.rfind(sygnalem ? "\x1b[23;0t" : "\x1b]2;budzik\x1b\\");
     ASSERT_NE(koniec, std::string::npos);
-    EXPECT_EQ(ile_dzwonkow(), dzwonki) << "no bell after the key or the signal";
+    EXPECT_EQ(t.dzwonki(), dzwonki) << "no bell after the key or the signal";
     EXPECT_GT(koniec, w.rfind(jasno)) << "no flash after the end";
     EXPECT_GT(w.rfind(zwykle, koniec), w.rfind(jasno, koniec)) << "normal video by the end";
   }

@@ -89,14 +89,16 @@ class NaKonsoli : public ::testing::Test {
     return ktore;
   }
   static std::string puste(int ile) { return std::string(static_cast<std::size_t>(ile), ' '); }
-  // The corrected clock, in whole seconds, as the fake clock stands.
-  static std::int64_t teraz_skorygowany() { return testowa::teraz_ms() / 1000 + korekta_zegara; }
-
- private:
+  // `ile` cells from (kolumna, wiersz), both 1-based as everywhere in the tests, of a
+  // screen the double recorded.
   static std::string wycinek(const std::vector<std::string>& ekran, int kolumna, int wiersz, int ile) {
     return ekran.at(static_cast<std::size_t>(wiersz - 1))
         .substr(static_cast<std::size_t>(kolumna - 1), static_cast<std::size_t>(ile));
   }
+  // The corrected clock, in whole seconds, as the fake clock stands.
+  static std::int64_t teraz_skorygowany() { return testowa::teraz_ms() / 1000 + korekta_zegara; }
+
+ private:
   std::filesystem::path katalog_;
   std::filesystem::path poprzedni_;
   static inline int licznik_ = 0;

@@ -87,7 +87,7 @@ TEST_F(Petla, WznowioneOdliczanieCoSekundeDoAlarmuIZnowuMenu) {
   std::vector<std::string> oczekiwane;
   for (int s = 65; s >= 1; --s) oczekiwane.push_back(hh_mm_ss(s));
   std::vector<std::string> pokazane;
-  for (const auto& ekran : testowa::ekrany_przy_czekaniu()) pokazane.push_back(ekran[3].substr(9, 12));
+  for (const auto& ekran : testowa::ekrany_przy_czekaniu()) pokazane.push_back(wycinek(ekran, 10, 4, 12));
   ASSERT_GE(pokazane.size(), oczekiwane.size());
   pokazane.resize(oczekiwane.size());  // then the waits within the first tone
   EXPECT_EQ(pokazane, oczekiwane);
@@ -98,7 +98,7 @@ TEST_F(Petla, WznowioneOdliczanieCoSekundeDoAlarmuIZnowuMenu) {
   EXPECT_EQ(testowa::tony()[0].hz, 1396u);
   EXPECT_EQ(testowa::tony()[0].uciszony_ms, alarm_ms + 100) << "cut where the key came";
   EXPECT_EQ(testowa::tony()[0].od_ms, alarm_ms) << "rings at the very second";
-  EXPECT_EQ(testowa::tony()[0].ekran[3].substr(9, 12), "00 : 00 : 00");
+  EXPECT_EQ(wycinek(testowa::tony()[0].ekran, 10, 4, 12), "00 : 00 : 00");
   EXPECT_EQ(zbior(), "0");
   EXPECT_TRUE(menu_startowe_pokazane()) << "the key that stopped the alarm chose P there";
   EXPECT_FALSE(prawda);
@@ -121,7 +121,7 @@ TEST_F(Petla, PrzegapionaSekundaDzwoniPozniejIPokazujeZera) {
       EXPECT_EQ(z.tekst.find('-'), std::string::npos) << "no time below zero is drawn";
     }
   }
-  EXPECT_EQ(testowa::tony().front().ekran[3].substr(9, 12), "00 : 00 : 00") << "while it rings";
+  EXPECT_EQ(wycinek(testowa::tony().front().ekran, 10, 4, 12), "00 : 00 : 00") << "while it rings";
   EXPECT_EQ(zbior(), "0");
 }
 

@@ -337,9 +337,9 @@ TEST_F(Plik, NieudaneZerowaniePokazaneGdyMenuCzeka) {
   // While the write hung, the start menu waited second by second and said nothing of it.
   std::size_t czekan = 0;
   for (const auto& ekran : testowa::ekrany_przy_czekaniu()) {
-    if (ekran.at(9).substr(9, menu_startowe.size()) != menu_startowe) continue;
+    if (wycinek(ekran, 10, 10, static_cast<int>(menu_startowe.size())) != menu_startowe) continue;
     ++czekan;
-    EXPECT_EQ(ekran.at(13), puste(testowa::szerokosc));
+    EXPECT_EQ(wycinek(ekran, 1, 14, testowa::szerokosc), puste(testowa::szerokosc));
   }
   EXPECT_GE(czekan, 3u) << "the menu waited while the disk held the write";
   // The key the start menu waited for found the lines there.

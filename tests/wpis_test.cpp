@@ -198,10 +198,10 @@ TEST_F(Wpis, CalyCyklJakWTypowymUzyciu) {
   ASSERT_FALSE(testowa::tony().empty());
   EXPECT_EQ(testowa::tony().front().od_ms, alarm_ms);
   const auto& ekran = testowa::tony().front().ekran;
-  EXPECT_EQ(ekran[2].substr(9, 20), naglowek_odliczania);
-  EXPECT_EQ(ekran[3].substr(9, 12), "00 : 00 : 00");
-  EXPECT_EQ(ekran[2].substr(49, 20), "Godzina konca alarmu");
-  EXPECT_EQ(ekran[3].substr(49, 12), "11 : 05 : 00");
+  EXPECT_EQ(wycinek(ekran, 10, 3, 20), naglowek_odliczania);
+  EXPECT_EQ(wycinek(ekran, 10, 4, 12), "00 : 00 : 00");
+  EXPECT_EQ(wycinek(ekran, 50, 3, 20), "Godzina konca alarmu");
+  EXPECT_EQ(wycinek(ekran, 50, 4, 12), "11 : 05 : 00");
   // The start menu came back after the alarm and took the same key.
   EXPECT_EQ(komorki_przy_klawiszu(testowa::ekrany_przy_klawiszu().size() - 1, 10, 10, 34), menu_startowe);
   EXPECT_FALSE(prawda);
@@ -284,7 +284,7 @@ TEST_F(Wpis, PoleNaEkranie) {
     EXPECT_EQ(komorki_przy_wpisie(1, 10, 5, 7), "min 30 ") << "the minutes prompt drawn and filled";
     EXPECT_EQ(testowa::ile_cls(), 3) << "the mode menu's two clears and the entry's one, no more";
     const auto& ekran = testowa::ekrany_przy_wpisie().at(1);
-    EXPECT_EQ(ekran.at(2).substr(9, 18), "Podaj czas alarmu ") << "nothing scrolled";
+    EXPECT_EQ(wycinek(ekran, 10, 3, 18), "Podaj czas alarmu ") << "nothing scrolled";
   }
   {
     SCOPED_TRACE("a paste of 3000 digits");
@@ -292,8 +292,8 @@ TEST_F(Wpis, PoleNaEkranie) {
     wpisz_klawisze(std::string(3000, '1') + "\r" + "2\r" + "0\r");
     // The screen as the Enter after the paste was read.
     const auto& ekran = testowa::ekrany_przy_klawiszu().at(3001);
-    EXPECT_EQ(ekran.at(3).substr(9), "godz " + std::string(66, '1')) << "up to the right edge";
-    EXPECT_EQ(ekran.at(4), std::string(testowa::szerokosc, ' ')) << "nothing spilled onto the next row";
+    EXPECT_EQ(wycinek(ekran, 10, 4, 71), "godz " + std::string(66, '1')) << "up to the right edge";
+    EXPECT_EQ(wycinek(ekran, 1, 5, testowa::szerokosc), puste(testowa::szerokosc)) << "nothing spilled onto the next row";
     EXPECT_EQ(std::make_pair(godz_alarm, min_alarm), std::make_pair(2, 0)) << "too large: refused, asked again";
     EXPECT_EQ(komorki_przy_wpisie(1, 10, 4, 71), "godz " + puste(66)) << "the long field taken away";
   }

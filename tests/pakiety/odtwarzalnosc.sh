@@ -8,6 +8,10 @@ zrodla=$(cd "$(dirname "$0")/../.." && pwd)
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 
+# A time of our own for both builds, neither the commit's nor now: the packages must
+# carry it, which a build that ignored SOURCE_DATE_EPOCH would not.
+export SOURCE_DATE_EPOCH=1234567890
+
 wyniki=()
 for kopia in "$tmp/a" "$tmp/znacznie/dluzsza/sciezka/do/kopii/b"; do
   mkdir -p "$(dirname "$kopia")"
@@ -40,4 +44,10 @@ for plik in $pliki; do
   sha256sum "${wyniki[0]}/$plik" "${wyniki[1]}/$plik" | sed "s|$tmp/||"
   cmp "${wyniki[0]}/$plik" "${wyniki[1]}/$plik" || { echo "$plik differs between the two builds"; exit 1; }
 done
+if [ "$rodzaj" = deb ]; then
+  for plik in $pliki; do
+    czasy=$(dpkg-deb --fsys-tarfile "${wyniki[0]}/$plik" | TZ=UTC tar -tv --full-time | awk '{print $4" "$5}' | sort -u)
+    [ "$czasy" = "2009-02-13 23:31:30" ] || { echo "$plik does not carry SOURCE_DATE_EPOCH: $czasy"; exit 1; }
+  done
+fi
 echo "the same bytes from both checkouts: $(echo $pliki)"

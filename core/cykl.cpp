@@ -66,15 +66,26 @@ void skasuj_i_ustaw_nowy() {
   sterownik2 = 0;
 }
 
-void moment_minal_w_menu() {
-  przesun_alarm();
-  sterownik3 = 1;
-}
-
+namespace {
+// A continuation decided: armed again for the moment in force, which is stored.
 void kontynuuj_alarm() {
   wlacz_alarm = 1;
   sterownik = 0;
   zapis_zbioru_czasu();
+}
+}  // namespace
+
+void kontynuuj_do_momentu() {
+  if (std::int64_t{czas_alarmu} <= czas_teraz()) {
+    przesun_alarm();
+    sterownik3 = 1;
+  }
+  kontynuuj_alarm();
+}
+
+void kontynuuj_o_pozostaly_czas() {
+  przesun_alarm();
+  kontynuuj_alarm();
 }
 
 void alarm_nadszedl() {

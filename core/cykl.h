@@ -30,11 +30,13 @@ void zakoncz_zachowujac_alarm();
 // S after A in the interruption menu: the countdown ends silently, the file holds 0,
 // and the next pass skips the start menu (sterownik) for the alarm entry.
 void skasuj_i_ustaw_nowy();
-// D chosen in the continuation after the moment itself went by while the menu waited:
-// the time that was left is kept instead, and the countdown says so (sterownik3).
-void moment_minal_w_menu();
-// A continuation decided: armed again for the moment in force, which is stored.
-void kontynuuj_alarm();
+// K D: on to the same moment, armed again and stored. When the moment itself went by
+// while the menu waited, the time that was left is kept instead, and the countdown says
+// so (sterownik3).
+void kontynuuj_do_momentu();
+// K C: on by the time left on the frozen screen (the moment moved later by the length
+// of the interruption), armed again and stored.
+void kontynuuj_o_pozostaly_czas();
 // A countdown ended armed: the file is set back to 0 as the alarm starts to sound (the
 // writer runs beside it, so a slow disk never makes the alarm late).
 void alarm_nadszedl();

@@ -10,10 +10,11 @@
 //        taken -> alarm_ustawiony: armed and stored
 //        input ended -> wejscie_zakonczone: the cycle stops
 //     countdown (odliczanie)        until no time is left; a key opens
-//     interruption (co_zrobic_2)
+//     interruption (co_zrobic_2)    returns its decision, which the countdown carries out:
 //        P -> zakoncz_zachowujac_alarm: the countdown and the cycle stop
 //        A, S -> skasuj_i_ustaw_nowy: the countdown stops; next pass to the entry
-//        K, A K -> kontynuuj_alarm: back to the countdown (or straight to the alarm)
+//        K D, A K D -> kontynuuj_do_momentu, K C, A K C -> kontynuuj_o_pozostaly_czas:
+//                  back to the countdown (or straight to the alarm)
 //     alarm (alarm_alarm)           when armed: alarm_nadszedl, the tones until a
 //                                   key, alarm_przebrzmial; next pass to the start menu
 //

@@ -28,16 +28,23 @@ void pokaz_czas();
 // A fresh countdown screen at 00 : 00 : 00.
 void poczatek_pokazu_czasu();
 
+// What the interruption menu decided; the countdown acts on it.
+enum class Decyzja {
+  wyjscie,           // P: quit, the alarm kept in the file
+  kasowanie,         // A S: the alarm deleted, a new one asked for
+  do_momentu,        // K D: on to the same moment
+  o_pozostaly_czas,  // K C: on by the time left on the frozen screen
+};
 // Interruption menu: P (quit keeping the alarm), K (continue) or A (new alarm).
-void co_zrobic_2();
+Decyzja co_zrobic_2();
 // After A: S (delete and set a new alarm) or K (continue).
-void co_zrobic_3();
-// Continuation: offers D and C, or C alone, and redraws the countdown.
-void kontynuowanie_alarmu();
+Decyzja co_zrobic_3();
+// Continuation: offers D and C, or C alone.
+Decyzja kontynuowanie_alarmu();
 // D (to the same moment) or C (by the time left on the screen).
-void co_zrobic_4();
+Decyzja co_zrobic_4();
 // C alone: the moment has passed the clock.
-void co_zrobic_5();
+Decyzja co_zrobic_5();
 
 // Alarm sound: two tones in turn until a key is pressed.
 void alarm_alarm();

@@ -5,6 +5,7 @@
 
 #include "console/ekran.h"
 #include "console/konsola.h"
+#include "core/cykl.h"
 #include "core/stan.h"
 #include "core/zbior.h"
 #include "screens/ekrany.h"
@@ -152,6 +153,24 @@ void poczatek_pokazu_czasu() {
   godz_s = min_s = sek_s = 0;
 }
 
+namespace {
+
+// What the interruption menu decided, done: each change of the moment through its
+// transition, then, going on, a fresh countdown screen at 00 : 00 : 00 (with the
+// late-key notice when due), whose fields the loop's next pass fills.
+void wykonaj(Decyzja decyzja) {
+  switch (decyzja) {
+    case Decyzja::wyjscie: zakoncz_zachowujac_alarm(); return;
+    case Decyzja::kasowanie: skasuj_i_ustaw_nowy(); return;
+    case Decyzja::do_momentu: kontynuuj_do_momentu(); break;
+    case Decyzja::o_pozostaly_czas: kontynuuj_o_pozostaly_czas(); break;
+  }
+  poczatek_pokazu_czasu();
+  pokaz_blok_konca();
+}
+
+}  // namespace
+
 void odliczanie() {
   // Ends at zero or below: a second missed while the process was held (or the machine
   // slept) still rings, late, instead of never.
@@ -165,7 +184,7 @@ void odliczanie() {
       znak = static_cast<std::uint16_t>(konsola::_getch());
       oblicz_czas();
       zatrzymany_alarm = dolne_32(czas_teraz());
-      co_zrobic_2();
+      wykonaj(co_zrobic_2());
     } else if (roznica > 0) {
       // Nothing can change before the next second or a key: sleep until one of them.
       konsola::czekaj_do(sekunda + 1);

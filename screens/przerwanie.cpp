@@ -2,35 +2,27 @@
 // to the same moment or by the time left frozen on the screen.
 #include "console/ekran.h"
 #include "console/konsola.h"
-#include "core/cykl.h"
 #include "core/stan.h"
 #include "screens/ekrany.h"
 #include "screens/elementy.h"
 
-void co_zrobic_2() {
+Decyzja co_zrobic_2() {
   pisz_xy(10, 10, "P - PRZERWANIE PROGRAMU  K - KONTYNUOWANIE ALARMU  A - ALARM NOWY");
   czekaj_na_klawisz("AapPKk");
-  if (znak == 'P' || znak == 'p') {
-    zakoncz_zachowujac_alarm();
-  } else if (znak == 'K' || znak == 'k') {
-    kontynuowanie_alarmu();
-  } else {
-    co_zrobic_3();
-  }
+  if (znak == 'P' || znak == 'p') return Decyzja::wyjscie;
+  if (znak == 'K' || znak == 'k') return kontynuowanie_alarmu();
+  return co_zrobic_3();
 }
 
-void co_zrobic_3() {
+Decyzja co_zrobic_3() {
   wyczysc_xy(10, 10, 67);
   pisz_xy(10, 10, "S - SKASOWAC I NOWY ALARM  K - KONTYNUOWANIE ALARMU");
   czekaj_na_klawisz("sSKk");
-  if (znak == 'S' || znak == 's') {
-    skasuj_i_ustaw_nowy();
-  } else {
-    kontynuowanie_alarmu();
-  }
+  if (znak == 'S' || znak == 's') return Decyzja::kasowanie;
+  return kontynuowanie_alarmu();
 }
 
-void kontynuowanie_alarmu() {
+Decyzja kontynuowanie_alarmu() {
   czas_alarmu_0 = czas_alarmu;
   koniec_czasu_alarmu();
   // The offers are chosen against the clock without dolicz: "to the moment" is offered
@@ -45,31 +37,15 @@ void kontynuowanie_alarmu() {
   wyczysc_xy(50, 3, 32);
   wyczysc_xy(50, 4, 32);
   pisz_xy(10, 12, "C - o czas pozostaly widoczny na ekranie");
-  if (do_momentu) {
-    co_zrobic_4();
-  } else {
-    co_zrobic_5();
-  }
-  // A fresh countdown screen at 00 : 00 : 00, with the late-key notice if due; the
-  // countdown loop draws the real time left on its next pass.
-  poczatek_pokazu_czasu();
-  pokaz_blok_konca();
-  kontynuuj_alarm();
+  return do_momentu ? co_zrobic_4() : co_zrobic_5();
 }
 
-void co_zrobic_4() {
+Decyzja co_zrobic_4() {
   czekaj_na_klawisz("DdCc");
-  if (znak == 'D' || znak == 'd') {
-    if (std::int64_t{czas_alarmu} <= czas_teraz()) {
-      // The moment passed while the menu waited: keep the time that was left instead.
-      moment_minal_w_menu();
-    }
-  } else {
-    przesun_alarm();
-  }
+  return znak == 'D' || znak == 'd' ? Decyzja::do_momentu : Decyzja::o_pozostaly_czas;
 }
 
-void co_zrobic_5() {
+Decyzja co_zrobic_5() {
   czekaj_na_klawisz("Cc");
-  przesun_alarm();
+  return Decyzja::o_pozostaly_czas;
 }

@@ -1,8 +1,8 @@
 // Everything in this file may run in a signal handler or be interrupted by one, so all
 // of it is async-signal-safe: the handlers and the restore use only write, read,
 // tcsetattr, unlinkat, kill, signal and raise, keep errno, and touch nothing but the
-// sig_atomic_t flags, the descriptors, the temporary file's name and the two terminal
-// modes, which are set before any handler is installed and never change after.
+// sig_atomic_t flags, the lock-free atomics, the descriptors, the temporary file's name
+// and the two terminal modes, which are set before any handler is installed and never change after.
 // Nothing here allocates or locks.
 #include "console/posix/sygnaly.h"
 
@@ -33,11 +33,13 @@ volatile std::sig_atomic_t najnizszy = 0;     // the lowest row holding text, fr
 volatile std::sig_atomic_t w_negatywie = 0;   // 1 while the screen is in reverse video
 volatile std::sig_atomic_t tytul_nasz = 0;    // 1 while our title stands over the terminal's
 
-// The temporary file of a write under way: its name is complete before `tymczasowy_jest`
-// says so, and the slot is emptied before the name changes.
+// The temporary file of a write under way, set by the writer's thread and read by a
+// handler on any thread (lock-free atomics, safe in both): its name is complete before
+// `tymczasowy_jest` says so, and the slot is emptied before the name changes.
 char tymczasowy_nazwa[256];
-volatile std::sig_atomic_t tymczasowy_katalog = -1;
-volatile std::sig_atomic_t tymczasowy_jest = 0;
+std::atomic<int> tymczasowy_katalog{-1};
+std::atomic<int> tymczasowy_jest{0};
+static_assert(std::atomic<int>::is_always_lock_free);
 
 void obudz() {
   if (pobudka_fd[1] < 0) return;
@@ -115,7 +117,9 @@ void po_zmianie_rozmiaru(int) {
 
 void usun_tymczasowy() {
   const int zachowany = errno;
-  if (tymczasowy_jest != 0) unlinkat(tymczasowy_katalog, tymczasowy_nazwa, 0);
+  if (tymczasowy_jest.load(std::memory_order_acquire) != 0) {
+    unlinkat(tymczasowy_katalog.load(std::memory_order_relaxed), tymczasowy_nazwa, 0);
+  }
   errno = zachowany;
 }
 
@@ -252,16 +256,14 @@ bool tytul_zachowany() { return tytul_nasz != 0; }
 void tytul_zachowany(bool tak) { tytul_nasz = tak ? 1 : 0; }
 
 void plik_tymczasowy(int katalog, const char* nazwa) {
-  tymczasowy_jest = 0;
-  std::atomic_signal_fence(std::memory_order_seq_cst);
+  tymczasowy_jest.store(0, std::memory_order_seq_cst);
   if (nazwa == nullptr) return;
   std::size_t i = 0;
   for (; nazwa[i] != '\0' && i + 1 < sizeof tymczasowy_nazwa; ++i) tymczasowy_nazwa[i] = nazwa[i];
   if (nazwa[i] != '\0') return;  // too long to keep whole: not kept at all
   tymczasowy_nazwa[i] = '\0';
-  tymczasowy_katalog = katalog;
-  std::atomic_signal_fence(std::memory_order_seq_cst);
-  tymczasowy_jest = 1;
+  tymczasowy_katalog.store(katalog, std::memory_order_relaxed);
+  tymczasowy_jest.store(1, std::memory_order_release);
 }
 
 void usun_plik_tymczasowy() { usun_tymczasowy(); }

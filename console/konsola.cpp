@@ -105,9 +105,10 @@ bool Beep(unsigned czestotliwosc_hz, unsigned czas_ms) {
 }
 
 // The rule every wait between seconds keeps: never past the next whole second of a
-// fresh reading of the wall clock, and not past the end of a write either. After the clock is set back, the caller looks at it
-// again within a second instead of sleeping through the step; the sleep itself runs on
-// a clock no step moves, so a step forward cannot strand it either.
+// fresh reading of the wall clock, and not past the end of a write either. After the
+// clock is set back, the caller looks at it again within a second instead of sleeping
+// through the step; the sleep itself runs on a clock no step moves, so a step forward
+// cannot strand it either.
 void czekaj_do(std::int64_t sekunda) {
   constexpr std::int64_t sekunda_ns = 1'000'000'000;
   for (;;) {

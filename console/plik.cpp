@@ -2,7 +2,6 @@
 // (console/plik_platformy.h), and the one writer that makes every write beside the flow.
 #include "console/plik.h"
 
-#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <deque>

@@ -8,8 +8,8 @@
 
 namespace {
 
-// Text read a character at a time: the file through C stdio (the program needs no C++
-// streams, and so carries none of their weight), or what the writer read back.
+// The file read a character at a time through C stdio: the program needs no C++
+// streams, and so carries none of their weight.
 class ZrodloPliku final : public ZrodloZnakow {
  public:
   explicit ZrodloPliku(std::FILE* plik) : plik_(plik) {}
@@ -28,16 +28,6 @@ class ZrodloPliku final : public ZrodloZnakow {
   std::FILE* plik_;
   int znak_ = 0;
   bool ma_znak_ = false;
-};
-class ZrodloTekstu final : public ZrodloZnakow {
- public:
-  explicit ZrodloTekstu(const std::string& tekst) : tekst_(tekst) {}
-  int podejrzyj() override { return poz_ < tekst_.size() ? static_cast<unsigned char>(tekst_[poz_]) : -1; }
-  void pomin() override { ++poz_; }
-
- private:
-  const std::string& tekst_;
-  std::size_t poz_ = 0;
 };
 
 std::int32_t liczba_z(const std::string& tekst) {
@@ -83,15 +73,8 @@ void odczyt_zbioru_czasu() {
 
 void zapis_zbioru_czasu() { konsola::zlec_zapis(nazwa_zbioru, std::to_string(czas_alarmu)); }
 
-bool odbierz_zapisy_zbioru() {
-  const auto zakonczone = konsola::odbierz_zapisy();
-  for (const auto& z : zakonczone) przyjmij(z);
-  return !zakonczone.empty();
-}
-
-bool zapis_w_toku() {
-  odbierz_zapisy_zbioru();
-  return konsola::zapis_trwa();
+void odbierz_zapisy_zbioru() {
+  for (const auto& z : konsola::odbierz_zapisy()) przyjmij(z);
 }
 
 bool dokoncz_zapis(std::int64_t ms) {

@@ -165,8 +165,9 @@ class Posix final : public plik_platformy::Prymitywy {
       if (fstatat(katalog, nazwa.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return plik_platformy::bez_pliku(Blokada::niedostepna);
       return plik_platformy::bez_pliku(obcy_we_wspolnym(katalog, st) ? Blokada::obca : Blokada::zla);
     }
-    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || obcy_we_wspolnym(katalog, st)) {
-      const bool obca = obcy_we_wspolnym(katalog, st);
+    const bool przeczytany = fstat(fd, &st) == 0;
+    const bool obca = przeczytany && obcy_we_wspolnym(katalog, st);
+    if (!przeczytany || obca || !S_ISREG(st.st_mode)) {
       close(fd);
       return plik_platformy::bez_pliku(obca ? Blokada::obca : Blokada::zla);
     }

@@ -1,6 +1,8 @@
 // The half of the seam every platform shares: its rules, written once over what each
 // platform gives (console/platforma.h).
 #include <algorithm>
+#include <atomic>
+#include <string>
 
 #include "console/konsola.h"
 #include "console/liczby.h"
@@ -8,6 +10,7 @@
 #include "console/plik_platformy.h"
 #include "console/pole.h"
 #include "console/siatka.h"
+#include "console/zmiany.h"
 
 namespace {
 
@@ -66,7 +69,50 @@ class WpisNaEkranie final : public ZrodloZnakow {
 
 WpisNaEkranie wpis;
 
+// What is laid over the terminal now. Atomics, not the flow's plain variables: the
+// undo reads them from a signal handler or the Windows control handler's thread.
+std::atomic<int> tytul_nasz{0};   // our title over the terminal's own, kept aside
+std::atomic<int> wyroznienie{0};  // the alarm's highlight on
+static_assert(std::atomic<int>::is_always_lock_free);
+
+// The flow's own view of the title: whether the terminal has one (asked at the first)
+// and the text last shown, which stays asked for across a stop.
+struct Tytul {
+  bool sprawdzony = false;
+  bool jest = false;
+  std::string tekst;
+};
+Tytul tytul_flow;
+
+constexpr std::int64_t sekunda_ns = 1'000'000'000;
+
+// Whole seconds, rounded down also before 1970.
+std::int64_t cala_sekunda(std::int64_t ns) {
+  return ns >= 0 ? ns / sekunda_ns : -((-ns + sekunda_ns - 1) / sekunda_ns);
+}
+
 }  // namespace
+
+namespace zmiany {
+
+void cofnij() {
+  if (tytul_nasz.exchange(0) != 0) platforma::oddaj_tytul();
+  if (wyroznienie.exchange(0) != 0) platforma::zgas_wyroznienie();
+}
+
+void odnow() {
+  if (!tytul_flow.jest || tytul_flow.tekst.empty() || tytul_nasz.exchange(1) != 0) return;
+  platforma::zachowaj_tytul();
+  platforma::pokaz_tytul(tytul_flow.tekst);
+}
+
+void zapomnij() {
+  tytul_nasz = 0;
+  wyroznienie = 0;
+  tytul_flow = Tytul{};
+}
+
+}  // namespace zmiany
 
 namespace konsola {
 
@@ -104,18 +150,44 @@ bool Beep(unsigned czestotliwosc_hz, unsigned czas_ms) {
   return true;
 }
 
+void tytul(std::string_view tekst) {
+  if (!tytul_flow.sprawdzony) {
+    tytul_flow.sprawdzony = true;
+    tytul_flow.jest = platforma::ma_tytul();
+  }
+  if (!tytul_flow.jest) return;
+  // The terminal's own title is kept aside before ours first covers it, and again after
+  // a stop gave it back.
+  const bool zachowany = tytul_nasz.exchange(1) != 0;
+  if (!zachowany) platforma::zachowaj_tytul();
+  if (zachowany && tekst == tytul_flow.tekst) return;
+  tytul_flow.tekst = tekst;
+  platforma::pokaz_tytul(tekst);
+}
+
+void blysk(Blysk b) {
+  if (b == Blysk::jasno) {
+    if (wyroznienie.exchange(1) == 0) platforma::wyroznij(true);
+    return;
+  }
+  // Flashing lasts until the key; reverse video goes with every second tone.
+  if (b == Blysk::zwykle && !platforma::wyroznienie_z_tonami()) return;
+  if (wyroznienie.exchange(0) != 0) platforma::wyroznij(false);
+}
+
+std::int64_t time() { return cala_sekunda(platforma::zegar_ns()); }
+
 // The rule every wait between seconds keeps: never past the next whole second of a
 // fresh reading of the wall clock, and not past the end of a write either. After the
 // clock is set back, the caller looks at it again within a second instead of sleeping
 // through the step; the sleep itself runs on a clock no step moves, so a step forward
 // cannot strand it either.
 void czekaj_do(std::int64_t sekunda) {
-  constexpr std::int64_t sekunda_ns = 1'000'000'000;
   for (;;) {
     // A write that ended is the caller's to tell of, as a key is.
     if (plik_platformy::czeka_wynik()) return;
     const std::int64_t teraz = platforma::zegar_ns();
-    const std::int64_t cala = teraz >= 0 ? teraz / sekunda_ns : -((-teraz + sekunda_ns - 1) / sekunda_ns);
+    const std::int64_t cala = cala_sekunda(teraz);
     if (cala >= sekunda) return;
     if (platforma::czekaj_ns((cala + 1) * sekunda_ns - teraz)) return;  // the second came, or a key
   }

@@ -38,6 +38,23 @@ std::int64_t zegar_ns();
 // repainted): the caller then decides again.
 bool czekaj_ns(std::int64_t ns);
 
+// The window's title. Whether the terminal has one, asked once, at the first title,
+// from the flow.
+bool ma_tytul();
+// The terminal's own title kept aside under ours; ours shown.
+void zachowaj_tytul();
+void pokaz_tytul(std::string_view tekst);
+// Gives the terminal its own title back. Async-signal-safe: a handler calls it too.
+void oddaj_tytul();
+
+// The alarm's highlight: the screen in reverse video, or where a console cannot reverse
+// its screen, its window flashing. Whether it goes off with every second tone (reverse
+// video) or lasts until the key (flashing).
+bool wyroznienie_z_tonami();
+void wyroznij(bool wlacz);
+// The highlight off from a handler: async-signal-safe.
+void zgas_wyroznienie();
+
 // Wakes the flow's wait (czekaj_ns returns false): the writer beside the flow calls it
 // from its own thread when a write has ended. Safe from any thread.
 void obudz();

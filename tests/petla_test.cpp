@@ -126,8 +126,9 @@ TEST_F(Petla, PrzegapionaSekundaDzwoniPozniejIPokazujeZera) {
 }
 
 // A key silences the alarm at once: the tone playing is cut where the key came, and no
-// further tone, bell or flash starts. The screen is reversed for the first tone of each
-// pair and back for the second, and normal once the key is seen.
+// further tone, bell or flash starts. A reversed screen goes with the first tone of each
+// pair and back with the second; a flashing window lasts from the first tone to the key.
+// Either is off once the key is seen.
 TEST_F(Petla, TonyAlarmuWzgledemKlawisza) {
   const struct {
     std::int64_t klawisz_ms;  // from the call; below 0: waiting before it
@@ -135,37 +136,61 @@ TEST_F(Petla, TonyAlarmuWzgledemKlawisza) {
     bool ostatni_uciety;
   } przypadki[] = {{-1, 0, false},  {0, 0, false},    {100, 1, true},   {1199, 2, true},
                    {1200, 2, false}, {1201, 3, true}, {2399, 4, true}, {2500, 5, true}};
-  for (const auto& p : przypadki) {
-    SCOPED_TRACE(p.klawisz_ms);
-    testowa::resetuj(dziesiata_utc * 1000);
-    const std::int64_t start = testowa::teraz_ms();
-    testowa::klawisz('a', start + p.klawisz_ms);
-    alarm_alarm();
-    const auto& tony = testowa::tony();
-    ASSERT_EQ(tony.size(), p.tonow);
-    std::int64_t od = start;
-    std::vector<std::int64_t> poczatki_par;
-    std::vector<konsola::Blysk> blyski;
-    for (std::size_t i = 0; i < tony.size(); ++i) {
-      EXPECT_EQ(tony[i].hz, i % 2 == 0 ? 1396u : 1174u);
-      EXPECT_EQ(tony[i].od_ms, od) << "the tones follow one another without a gap";
-      const bool ostatni = i + 1 == tony.size();
-      EXPECT_EQ(tony[i].uciszony_ms, ostatni && p.ostatni_uciety ? start + p.klawisz_ms : -1);
-      od += tony[i].ms;
-      if (i % 2 == 0) poczatki_par.push_back(tony[i].od_ms);
-      blyski.push_back(i % 2 == 0 ? konsola::Blysk::jasno : konsola::Blysk::zwykle);
+  for (const bool z_tonami : {true, false}) {
+    for (const auto& p : przypadki) {
+      SCOPED_TRACE(testing::Message() << p.klawisz_ms << (z_tonami ? " reverse video" : " flashing"));
+      testowa::resetuj(dziesiata_utc * 1000);
+      testowa::wyroznienie_z_tonami(z_tonami);
+      const std::int64_t start = testowa::teraz_ms();
+      const std::int64_t przy_klawiszu = std::max(start, start + p.klawisz_ms);
+      testowa::klawisz('a', start + p.klawisz_ms);
+      alarm_alarm();
+      const auto& tony = testowa::tony();
+      ASSERT_EQ(tony.size(), p.tonow);
+      std::int64_t od = start;
+      std::vector<std::int64_t> poczatki_par;
+      std::vector<testowa::Mrugniecie> blyski;
+      for (std::size_t i = 0; i < tony.size(); ++i) {
+        EXPECT_EQ(tony[i].hz, i % 2 == 0 ? 1396u : 1174u);
+        EXPECT_EQ(tony[i].od_ms, od) << "the tones follow one another without a gap";
+        const bool ostatni = i + 1 == tony.size();
+        EXPECT_EQ(tony[i].uciszony_ms, ostatni && p.ostatni_uciety ? start + p.klawisz_ms : -1);
+        od += tony[i].ms;
+        if (i % 2 == 0) poczatki_par.push_back(tony[i].od_ms);
+        if (z_tonami || i == 0) blyski.push_back({i % 2 == 0, tony[i].od_ms});
+      }
+      if (!blyski.empty() && blyski.back().wlaczone) blyski.push_back({false, przy_klawiszu});
+      // One terminal bell with each pair, as its first tone starts.
+      EXPECT_EQ(testowa::dzwonki(), poczatki_par);
+      const auto& widziane = testowa::blyski();
+      ASSERT_EQ(widziane.size(), blyski.size());
+      for (std::size_t i = 0; i < blyski.size(); ++i) {
+        EXPECT_EQ(widziane[i].wlaczone, blyski[i].wlaczone) << i;
+        EXPECT_EQ(widziane[i].o_ms, blyski[i].o_ms) << i;
+      }
+      EXPECT_EQ(testowa::tytuly(), std::vector<std::string>{"ALARM budzik"});
+      EXPECT_EQ(konsola::_getch(), 'a') << "the key stays for the start menu";
     }
-    // One terminal bell with each pair, as its first tone starts.
-    EXPECT_EQ(testowa::dzwonki(), poczatki_par);
-    blyski.push_back(konsola::Blysk::koniec);
-    std::vector<konsola::Blysk> widziane;
-    for (const auto& b : testowa::blyski()) widziane.push_back(b.jak);
-    EXPECT_EQ(widziane, blyski);
-    ASSERT_FALSE(testowa::blyski().empty());
-    EXPECT_EQ(testowa::blyski().back().o_ms, std::max(start, start + p.klawisz_ms)) << "normal at the key";
-    EXPECT_EQ(testowa::tytuly(), std::vector<std::string>{"ALARM budzik"});
-    EXPECT_EQ(konsola::_getch(), 'a') << "the key stays for the start menu";
   }
+}
+
+// Whatever is laid over the terminal is taken back once on the way out: its own title,
+// the highlight off; a second restore has nothing left to undo.
+TEST_F(Petla, PrzywrocenieCofaTytulIWyroznienie) {
+  testowa::klawisz('a', testowa::teraz_ms() + 100);  // during the first tone
+  konsola::tytul("budzik");
+  alarm_alarm();
+  ASSERT_FALSE(testowa::blyski().empty());
+  ASSERT_FALSE(testowa::blyski().back().wlaczone);
+  konsola::blysk(konsola::Blysk::jasno);
+  konsola::przywroc();
+  konsola::przywroc();
+  EXPECT_EQ(testowa::ile_oddan_tytulu(), 1);
+  ASSERT_EQ(testowa::blyski().size(), 4u);
+  EXPECT_FALSE(testowa::blyski().back().wlaczone);
+  // Shown again after the restore, the title covers the terminal's own anew.
+  konsola::tytul("budzik");
+  EXPECT_EQ(testowa::tytuly(), (std::vector<std::string>{"budzik", "ALARM budzik", "budzik"}));
 }
 
 // The window's title follows the stages: the time left while counting down, ALARM while

@@ -2,9 +2,12 @@
 // of it is async-signal-safe: the handlers and the restore use only write, read,
 // tcsetattr, unlinkat, kill, signal and raise, keep errno, and touch nothing but the
 // sig_atomic_t flags, the lock-free atomics, the descriptors, the temporary file's name
-// and the two terminal modes, which are set before any handler is installed and never change after.
-// Nothing here allocates or locks.
+// and the two terminal modes, which are set before any handler is installed and never
+// change after. What is laid over the terminal (title, reverse video) is undone by the
+// shared half's zmiany::cofnij, under the same rules. Nothing here allocates or locks.
 #include "console/posix/sygnaly.h"
+
+#include "console/zmiany.h"
 
 #include <fcntl.h>
 #include <termios.h>
@@ -30,8 +33,6 @@ volatile std::sig_atomic_t zatrzymany = 0;    // 1 while stopped by a SIGTSTP we
 volatile std::sig_atomic_t nowy_rozmiar = 0;  // a SIGWINCH not yet acted on
 volatile std::sig_atomic_t wznowiony = 0;     // a continue not yet acted on
 volatile std::sig_atomic_t najnizszy = 0;     // the lowest row holding text, from 1
-volatile std::sig_atomic_t w_negatywie = 0;   // 1 while the screen is in reverse video
-volatile std::sig_atomic_t tytul_nasz = 0;    // 1 while our title stands over the terminal's
 
 // The temporary file of a write under way, set by the writer's thread and read by a
 // handler on any thread (lock-free atomics, safe in both): its name is complete before
@@ -69,14 +70,7 @@ void przywroc_tryby() {
   if (w_mocy == 0) return;
   w_mocy = 0;
   const int zachowany = errno;
-  if (w_negatywie != 0) {
-    w_negatywie = 0;
-    wyslij(sygnaly::zwykly_ekran, sizeof sygnaly::zwykly_ekran - 1);
-  }
-  if (tytul_nasz != 0) {
-    tytul_nasz = 0;
-    wyslij(sygnaly::oddaj_tytul, sizeof sygnaly::oddaj_tytul - 1);
-  }
+  zmiany::cofnij();  // normal video, the terminal's own title
   pod_zawartosc();
   wyslij(sygnaly::pokaz_kursor, sizeof sygnaly::pokaz_kursor - 1);
   tcsetattr(tty, TCSANOW, &zastany);
@@ -249,11 +243,6 @@ void obudz() { ::obudz(); }
 
 int najnizszy_wiersz() { return static_cast<int>(najnizszy); }
 void najnizszy_wiersz(int wiersz) { najnizszy = wiersz; }
-
-void odwrocony(bool tak) { w_negatywie = tak ? 1 : 0; }
-
-bool tytul_zachowany() { return tytul_nasz != 0; }
-void tytul_zachowany(bool tak) { tytul_nasz = tak ? 1 : 0; }
 
 void plik_tymczasowy(int katalog, const char* nazwa) {
   tymczasowy_jest.store(0, std::memory_order_seq_cst);

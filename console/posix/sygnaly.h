@@ -49,11 +49,6 @@ int pobudka();
 // The lowest row (from 1) that holds text: the shell's prompt goes under it.
 int najnizszy_wiersz();
 void najnizszy_wiersz(int wiersz);
-// The screen in reverse video.
-void odwrocony(bool tak);
-// Our title stands over the terminal's own, which the restore gives back.
-bool tytul_zachowany();
-void tytul_zachowany(bool tak);
 
 // The temporary file of a write under way, in the directory open on `katalog`: an
 // ending signal removes it before the process ends, so a cut write leaves nothing

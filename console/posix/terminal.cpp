@@ -21,6 +21,7 @@
 #include "console/posix/terminal.h"
 #include "console/rysownik.h"
 #include "console/siatka.h"
+#include "console/zmiany.h"
 
 namespace {
 
@@ -35,10 +36,6 @@ Siatka ekran;
 Rysownik rysownik;
 bool kursor_pokazany = true;
 bool do_odnowienia = false;  // the grid scrolled: every row moved, drawn whole next
-bool odwrocony = false;      // the screen in reverse video
-
-bool ma_tytul = false;      // terminfo says the terminal has one
-std::string biezacy_tytul;  // what we last set
 
 using sygnaly::terminal_zniknal;
 
@@ -87,11 +84,12 @@ void przerysuj() {
   bufor += kursor_pokazany ? sygnaly::pokaz_kursor : sygnaly::ukryj_kursor;
   zapamietaj_najnizszy();
   // Continued after a stop, which gave the terminal its own title back: ours again.
-  if (ma_tytul && !sygnaly::tytul_zachowany() && sygnaly::przejety()) {
-    bufor += sygnaly::zachowaj_tytul;
-    sygnaly::tytul_zachowany(true);
-    if (!biezacy_tytul.empty()) bufor += "\x1b]2;" + biezacy_tytul + "\x1b\\";
-  }
+  if (sygnaly::przejety()) zmiany::odnow();
+}
+
+// For the restore, from a handler too: one write, nothing else.
+void wyslij_od_razu(const char* tekst, std::size_t dlugosc) {
+  [[maybe_unused]] const ssize_t w = write(tty, tekst, dlugosc);
 }
 
 void wyslij() {
@@ -241,41 +239,6 @@ void pisz(std::string_view tekst) {
   }
 }
 
-void tytul(std::string_view tekst) {
-  // Whether the terminal has a title is looked up at the first one, once the screen
-  // drawn so far is out: loading terminfo takes milliseconds the first screen need not
-  // wait for.
-  static bool sprawdzony = false;
-  if (!sprawdzony) {
-    sprawdzony = true;
-    wyslij();
-    ma_tytul = konsola_posix::terminal_ma_tytul(tty);
-    if (ma_tytul) {
-      bufor += sygnaly::zachowaj_tytul;
-      sygnaly::tytul_zachowany(true);
-    }
-  }
-  if (!ma_tytul || tekst == biezacy_tytul) return;
-  biezacy_tytul = tekst;
-  // Ended with ST, not BEL: no bell is ever rung by a title.
-  bufor += "\x1b]2;";
-  bufor += tekst;
-  bufor += "\x1b\\";
-}
-
-void blysk(Blysk b) {
-  if (b == Blysk::jasno) {
-    odwrocony = true;
-    sygnaly::odwrocony(true);
-    bufor += sygnaly::odwroc_ekran;
-  } else if (odwrocony) {
-    odwrocony = false;
-    sygnaly::odwrocony(false);
-    bufor += sygnaly::zwykly_ekran;
-  }
-  wyslij();
-}
-
 void dzwonek() {
   wyslij();
   [[maybe_unused]] const ssize_t w = write(tty, "\a", 1);
@@ -294,12 +257,6 @@ int _getch() {
     if (dekoder.jest()) return dekoder.wez();
     czekaj_na_terminal(-1);
   }
-}
-
-std::int64_t time() {
-  timespec ts{};
-  clock_gettime(CLOCK_REALTIME, &ts);
-  return ts.tv_sec;
 }
 
 }  // namespace konsola
@@ -344,6 +301,28 @@ bool czekaj_ns(std::int64_t ns) {
   if (dekoder.jest()) return true;
   return czekaj_na_terminal(ns) || dekoder.jest();
 }
+
+// Whether the terminal has a title is looked up once the screen drawn so far is out:
+// loading terminfo takes milliseconds the first screen need not wait for.
+bool ma_tytul() {
+  wyslij();
+  return konsola_posix::terminal_ma_tytul(tty);
+}
+void zachowaj_tytul() { bufor += sygnaly::zachowaj_tytul; }
+// Ended with ST, not BEL: no bell is ever rung by a title.
+void pokaz_tytul(std::string_view tekst) {
+  bufor += "\x1b]2;";
+  bufor += tekst;
+  bufor += "\x1b\\";
+}
+void oddaj_tytul() { wyslij_od_razu(sygnaly::oddaj_tytul, sizeof sygnaly::oddaj_tytul - 1); }
+
+bool wyroznienie_z_tonami() { return true; }
+void wyroznij(bool wlacz) {
+  bufor += wlacz ? sygnaly::odwroc_ekran : sygnaly::zwykly_ekran;
+  wyslij();
+}
+void zgas_wyroznienie() { wyslij_od_razu(sygnaly::zwykly_ekran, sizeof sygnaly::zwykly_ekran - 1); }
 
 void obudz() { sygnaly::obudz(); }
 void zapis_zlecony() {}

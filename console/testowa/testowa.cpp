@@ -9,6 +9,7 @@
 #include "console/liczby.h"
 #include "console/platforma.h"
 #include "console/siatka.h"
+#include "console/zmiany.h"
 
 namespace testowa {
 namespace {
@@ -31,6 +32,8 @@ struct Stan {
   std::vector<std::int64_t> dzwonki;
   std::vector<std::string> tytuly;
   std::vector<Mrugniecie> blyski;
+  bool wyroznienie_z_tonami = true;
+  int tytul_oddany = 0;
   std::vector<Napis> napisy;
   std::vector<std::vector<std::string>> przy_klawiszu;
   std::vector<std::vector<std::string>> przy_czekaniu;
@@ -75,12 +78,14 @@ void resetuj(std::int64_t teraz_ms) {
   Stan& s = stan();
   s = Stan{};
   s.teraz = teraz_ms;
+  zmiany::zapomnij();
 }
 
 std::int64_t teraz_ms() { return stan().teraz; }
 void ustaw_ms(std::int64_t ms) { stan().teraz = ms; }
 void po_odczycie_zegara(std::function<void()> co) { stan().po_odczycie = std::move(co); }
 void zapisy_od_razu(bool tak) { stan().zapisy_od_razu = tak; }
+void wyroznienie_z_tonami(bool tak) { stan().wyroznienie_z_tonami = tak; }
 
 void klawisz(int kod, std::int64_t o_ms) {
   Stan& s = stan();
@@ -113,6 +118,7 @@ const std::vector<Ton>& tony() { return stan().tony; }
 const std::vector<std::int64_t>& dzwonki() { return stan().dzwonki; }
 const std::vector<std::string>& tytuly() { return stan().tytuly; }
 const std::vector<Mrugniecie>& blyski() { return stan().blyski; }
+int ile_oddan_tytulu() { return stan().tytul_oddany; }
 const std::vector<Napis>& napisy() { return stan().napisy; }
 void wyczysc_napisy() { stan().napisy.clear(); }
 const std::vector<std::vector<std::string>>& ekrany_przy_klawiszu() { return stan().przy_klawiszu; }
@@ -128,7 +134,7 @@ namespace konsola {
 using testowa::stan;
 
 bool start() { return true; }
-void przywroc() {}
+void przywroc() { zmiany::cofnij(); }
 
 void cls() {
   ++stan().cls;
@@ -147,13 +153,6 @@ int _kbhit() { return testowa::klawisz_gotowy() ? 1 : 0; }
 
 void dzwonek() { stan().dzwonki.push_back(stan().teraz); }
 
-void tytul(std::string_view tekst) {
-  auto& s = stan();
-  if (s.tytuly.empty() || s.tytuly.back() != tekst) s.tytuly.emplace_back(tekst);
-}
-
-void blysk(Blysk b) { stan().blyski.push_back({b, stan().teraz}); }
-
 int _getch() {
   auto& s = stan();
   s.przy_klawiszu.push_back(testowa::obraz());
@@ -162,14 +161,6 @@ int _getch() {
   s.klawisze.pop_front();
   s.teraz = std::max(s.teraz, k.o_ms);  // waiting for the key lets time pass
   return k.kod;
-}
-
-
-std::int64_t time() {
-  auto& s = stan();
-  const std::int64_t sekundy = s.teraz >= 0 ? s.teraz / 1000 : -((-s.teraz + 999) / 1000);
-  if (s.po_odczycie) s.po_odczycie();
-  return sekundy;
 }
 
 }  // namespace konsola
@@ -200,7 +191,21 @@ void ucisz() {
   if (!stan().tony.empty()) stan().tony.back().uciszony_ms = stan().teraz;
 }
 std::int64_t monotoniczny_ms() { return stan().teraz; }
-std::int64_t zegar_ns() { return stan().teraz * 1'000'000; }
+std::int64_t zegar_ns() {
+  auto& s = stan();
+  const std::int64_t ns = s.teraz * 1'000'000;
+  if (s.po_odczycie) s.po_odczycie();
+  return ns;
+}
+
+bool ma_tytul() { return true; }
+void zachowaj_tytul() {}
+void pokaz_tytul(std::string_view tekst) { stan().tytuly.emplace_back(tekst); }
+void oddaj_tytul() { ++stan().tytul_oddany; }
+
+bool wyroznienie_z_tonami() { return stan().wyroznienie_z_tonami; }
+void wyroznij(bool wlacz) { stan().blyski.push_back({wlacz, stan().teraz}); }
+void zgas_wyroznienie() { wyroznij(false); }
 // Time passes at once to the end of the wait, or to the next key if that comes sooner.
 bool czekaj_ns(std::int64_t ns) {
   auto& s = stan();

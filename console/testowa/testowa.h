@@ -31,9 +31,9 @@ struct Ton {
   int czekan_przed;          // waits on the clock before it started
 };
 
-// The screen reversed or back, or the flashing ended, and when.
+// The alarm's highlight on or off, and when.
 struct Mrugniecie {
-  konsola::Blysk jak;
+  bool wlaczone;
   std::int64_t o_ms;
 };
 
@@ -56,6 +56,9 @@ void po_odczycie_zegara(std::function<void()> co);
 // run is the same every time: the default), or runs on its own, for the tests that
 // hold the disk.
 void zapisy_od_razu(bool tak);
+// Whether the highlight goes off with every second tone, as a reversed screen does
+// (the default), or lasts until the key, as a flashing window does.
+void wyroznienie_z_tonami(bool tak);
 
 // A key code arriving at `o_ms` (now when left out). Keys arrive in the order given.
 void klawisz(int kod, std::int64_t o_ms = -1);
@@ -79,8 +82,10 @@ int kursor_wiersz();
 const std::vector<Ton>& tony();
 // When the terminal bell rang, by the clock.
 const std::vector<std::int64_t>& dzwonki();
-// Every title set, in order, each differing from the one before.
+// Every title shown, in order.
 const std::vector<std::string>& tytuly();
+// How many times the terminal's own title was given back.
+int ile_oddan_tytulu();
 const std::vector<Mrugniecie>& blyski();
 const std::vector<Napis>& napisy();
 void wyczysc_napisy();

@@ -11,6 +11,7 @@
 #include "console/konsola.h"
 #include "console/liczby.h"
 #include "console/platforma.h"
+#include "console/zmiany.h"
 
 namespace {
 
@@ -21,9 +22,6 @@ CONSOLE_CURSOR_INFO zastany_kursor{};
 volatile LONG przejety = 0;
 std::string bufor;  // text waiting to reach the screen before the next cursor move
 wchar_t zastany_tytul[1024] = L"";  // the console's title as we found it
-bool tytul_zastany = false;
-std::string biezacy_tytul;
-volatile LONG miga = 0;  // 1 while the window flashes for the alarm
 
 // What the countdown sleeps on between seconds. A wait's millisecond timeout is rounded
 // to the system timer's tick (15.6 ms unless some program raised the resolution, which
@@ -85,8 +83,7 @@ void migaj(bool wlacz) {
 
 void przywroc_tryby() {
   if (InterlockedExchange(&przejety, 0) == 0) return;
-  if (InterlockedExchange(&miga, 0) != 0) migaj(false);
-  if (tytul_zastany) SetConsoleTitleW(zastany_tytul);
+  zmiany::cofnij();  // the flashing stopped, the console's own title
   SetConsoleCursorInfo(wyjscie, &zastany_kursor);
   SetConsoleMode(wejscie_konsoli, zastany_tryb_wejscia);
 }
@@ -213,9 +210,6 @@ bool start() {
     return false;
   }
   GetConsoleCursorInfo(wyjscie, &zastany_kursor);
-  // An empty title (none found) is put back as empty.
-  GetConsoleTitleW(zastany_tytul, 1024);
-  tytul_zastany = true;
   przejety = 1;
   SetConsoleCtrlHandler(przy_zamknieciu, TRUE);
   std::atexit(przywroc);
@@ -268,21 +262,6 @@ void dzwonek() {
   bufor += '\a';
   wyslij();
 }
-
-void tytul(std::string_view tekst) {
-  if (tekst == biezacy_tytul) return;
-  biezacy_tytul = tekst;
-  SetConsoleTitleA(biezacy_tytul.c_str());
-}
-
-// A console cannot reverse its screen: its window flashes, caption and taskbar button,
-// from the first tone until the key.
-void blysk(Blysk b) {
-  if (b == Blysk::jasno && InterlockedExchange(&miga, 1) == 0) migaj(true);
-  if (b == Blysk::koniec && InterlockedExchange(&miga, 0) != 0) migaj(false);
-}
-
-std::int64_t time() { return teraz_100ns() / 10'000'000; }
 
 }  // namespace konsola
 
@@ -351,6 +330,18 @@ bool czekaj_ns(std::int64_t ns) {
   }
   return odrzuc_nie_klawisze();
 }
+
+bool ma_tytul() { return true; }
+// An empty title (none found) is put back as empty.
+void zachowaj_tytul() { GetConsoleTitleW(zastany_tytul, 1024); }
+void pokaz_tytul(std::string_view tekst) { SetConsoleTitleA(std::string(tekst).c_str()); }
+void oddaj_tytul() { SetConsoleTitleW(zastany_tytul); }
+
+// A console cannot reverse its screen: its window flashes, caption and taskbar button,
+// from the first tone until the key.
+bool wyroznienie_z_tonami() { return false; }
+void wyroznij(bool wlacz) { migaj(wlacz); }
+void zgas_wyroznienie() { migaj(false); }
 
 void obudz() { SetEvent(pobudka()); }
 void zapis_zlecony() {}

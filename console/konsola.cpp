@@ -96,8 +96,8 @@ std::int64_t cala_sekunda(std::int64_t ns) {
 namespace zmiany {
 
 void cofnij() {
-  if (tytul_nasz.exchange(0) != 0) platforma::oddaj_tytul();
   if (wyroznienie.exchange(0) != 0) platforma::zgas_wyroznienie();
+  if (tytul_nasz.exchange(0) != 0) platforma::oddaj_tytul();
 }
 
 void odnow() {

@@ -33,23 +33,28 @@ bool przyjety(std::uint16_t kod, std::string_view przyjmowane) {
 }
 }  // namespace
 
-void czekaj_na_klawisz(std::string_view przyjmowane) {
-  konsola::tytul("budzik");  // every menu
+void czekaj_na_klawisz(std::string_view przyjmowane, void (*po_przebudzeniu)()) {
   znak = 'x';
   while (!przyjety(znak, przyjmowane)) {
-    // A write still under way (the reset of the alarm that just rang, a deletion): keys
-    // are taken as ever, and as soon as it has ended the screen says what became of it.
-    while (konsola::_kbhit() == 0 && konsola::zapis_trwa()) {
+    // While a write is under way the wait wakes as it ends (or each second), and the
+    // caller tells what became of it; keys are taken as ever.
+    while (po_przebudzeniu != nullptr && konsola::_kbhit() == 0 && konsola::zapis_trwa()) {
       konsola::czekaj_do(konsola::time() + 1);
-      pokaz_stary_alarm();
+      po_przebudzeniu();
     }
-    pokaz_stary_alarm();
     znak = static_cast<std::uint16_t>(konsola::_getch());
     if (znak == 0 || znak == 224) {
       konsola::_getch();
       znak = 'x';
     }
   }
+}
+
+void wybor_z_menu(std::string_view przyjmowane) {
+  konsola::tytul("budzik");
+  pokaz_stary_alarm();
+  czekaj_na_klawisz(przyjmowane, pokaz_stary_alarm);
+  pokaz_stary_alarm();
 }
 
 std::string chwila_alarmu(std::int32_t moment) {

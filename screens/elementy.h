@@ -1,5 +1,6 @@
 // What every screen shares that knows the alarm state: the alarm's time of day as
-// HH : MM : SS, the end-time block, and the key-choice loop of all six menus.
+// HH : MM : SS, the end-time block, the key-choice loop and
+// the frame of all six menus.
 #pragma once
 
 #include <cstdint>
@@ -11,8 +12,13 @@ void pokaz_koniec_czasu_alarmu(int x, int y);
 // "Godzina konca alarmu" over the alarm's time of day, at column 50.
 void pokaz_blok_konca();
 // Waits until a key among `przyjmowane` is pressed and leaves it in znak. Two-code keys
-// never choose, even when their second code is an accepted letter.
-void czekaj_na_klawisz(std::string_view przyjmowane);
+// never choose, even when their second code is an accepted letter. While a write of the
+// file is under way, each time the wait wakes without a key (the write ended, or a
+// second passed) `po_przebudzeniu` is called to tell of it.
+void czekaj_na_klawisz(std::string_view przyjmowane, void (*po_przebudzeniu)() = nullptr);
+// A menu's choice: the program's name as the window's title, rows 14 and 15 as the
+// writes leave them (kept current while it waits), then a key among `przyjmowane`.
+void wybor_z_menu(std::string_view przyjmowane);
 
 // "07:30:00", with "14.12.2026 " before it when the moment is not on today's corrected
 // date.

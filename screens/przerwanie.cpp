@@ -8,7 +8,7 @@
 
 Decyzja co_zrobic_2() {
   pisz_xy(10, 10, "P - PRZERWANIE PROGRAMU  K - KONTYNUOWANIE ALARMU  A - ALARM NOWY");
-  czekaj_na_klawisz("AapPKk");
+  wybor_z_menu("AapPKk");
   if (znak == 'P' || znak == 'p') return Decyzja::wyjscie;
   if (znak == 'K' || znak == 'k') return kontynuowanie_alarmu();
   return co_zrobic_3();
@@ -17,7 +17,7 @@ Decyzja co_zrobic_2() {
 Decyzja co_zrobic_3() {
   wyczysc_xy(10, 10, 67);
   pisz_xy(10, 10, "S - SKASOWAC I NOWY ALARM  K - KONTYNUOWANIE ALARMU");
-  czekaj_na_klawisz("sSKk");
+  wybor_z_menu("sSKk");
   if (znak == 'S' || znak == 's') return Decyzja::kasowanie;
   return kontynuowanie_alarmu();
 }
@@ -41,11 +41,11 @@ Decyzja kontynuowanie_alarmu() {
 }
 
 Decyzja co_zrobic_4() {
-  czekaj_na_klawisz("DdCc");
+  wybor_z_menu("DdCc");
   return znak == 'D' || znak == 'd' ? Decyzja::do_momentu : Decyzja::o_pozostaly_czas;
 }
 
 Decyzja co_zrobic_5() {
-  czekaj_na_klawisz("Cc");
+  wybor_z_menu("Cc");
   return Decyzja::o_pozostaly_czas;
 }

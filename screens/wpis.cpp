@@ -24,8 +24,7 @@ void co_zrobic_1() {
     pisz_xy(10, 7, obcy_zbior_tekst());
   }
   obcy_zbior = -1;
-  pokaz_stary_alarm();
-  czekaj_na_klawisz("AaPp");
+  wybor_z_menu("AaPp");
   if (znak == 'P' || znak == 'p') zakoncz_program();
   konsola::cls();
 }
@@ -34,8 +33,7 @@ void co_zrobic_6() {
   konsola::cls();
   pisz_xy(10, 9, "ALARM");
   pisz_xy(10, 10, "D - DO DANEJ GODZINY  O - O DANY CZAS");
-  pokaz_stary_alarm();
-  czekaj_na_klawisz("dDoO");
+  wybor_z_menu("dDoO");
   sterownik_czas = (znak == 'D' || znak == 'd') ? 1 : 2;
   konsola::cls();
 }

@@ -119,7 +119,7 @@ namespace konsola {
 Odczyt czytaj_liczbe(std::int32_t& wynik, int kolumna, int wiersz, bool z_minutami) {
   const bool w_polu = platforma::wejscie_z_terminala();
   if (w_polu) {
-    wpis.ustaw(kolumna, wiersz);
+    wpis.ustaw(kolumna - 1, wiersz - 1);
     wpis.pokaz_reszte();
   }
   // Line mode first (where the terminal edits the line), then the prompt: whatever is

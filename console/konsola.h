@@ -20,7 +20,9 @@ void przywroc();
 
 // Blank screen, cursor at the top-left cell.
 void cls();
-// The next output starts at this 0-based column and row.
+// The next output starts at this column and row, counted from 0 as the console and the
+// grid count them. Only console/ places the cursor: screens write through console/ekran.h
+// and, like czytaj_liczbe, count from 1.
 void ustaw_kursor(int kolumna, int wiersz);
 // Text at the cursor; "\n" starts the next row.
 void pisz(std::string_view tekst);
@@ -58,9 +60,9 @@ std::int64_t time();
 void czekaj_do(std::int64_t sekunda);
 
 // Reads one integer from standard input. At a terminal the line is typed into a field
-// the program draws itself at this 0-based column and row (to the screen's right edge,
-// never further), with Backspace and Ctrl+U; elsewhere (a pipe, a file) it is read as
-// it comes. With `z_minutami` (the hours of an entry) a ':' or '.' right after the
+// the program draws itself at this column and row, counted from 1 as screens count them
+// (to the screen's right edge, never further), with Backspace and Ctrl+U; elsewhere (a
+// pipe, a file) it is read as it comes. With `z_minutami` (the hours of an entry) a ':' or '.' right after the
 // number is taken too, so the minutes after it are the next number read.
 Odczyt czytaj_liczbe(std::int32_t& wynik, int kolumna, int wiersz, bool z_minutami = false);
 

@@ -85,12 +85,26 @@ bool dokoncz_zapis(std::int64_t ms) {
 
 bool alarm_niezapisany() { return blad_zapisu == 1 && czas_alarmu != 0 && ostatni_zapis == czas_alarmu; }
 
+namespace {
+// The other budzik that holds the file, by its process where the lock tells it.
+std::string inny_budzik(const konsola::WynikZapisu& wynik) {
+  return wynik.pid > 0 ? "inny budzik (pid " + std::to_string(wynik.pid) + ")" : "inny budzik";
+}
+}  // namespace
+
+std::string ostrzezenie_niezapisanego(const konsola::WynikZapisu& wynik) {
+  const std::string skutek = " - alarm nie przetrwa wyjscia (P)";
+  switch (wynik.stan) {
+    case konsola::Zapis::zajety: return "Plik zajety: " + inny_budzik(wynik) + skutek;
+    case konsola::Zapis::obce_dowiazanie: return "Obce dowiazanie czas_alarmu.txt" + skutek;
+    default: return "Nie mozna zapisac czas_alarmu.txt" + skutek;
+  }
+}
+
 std::string powod(const konsola::WynikZapisu& wynik) {
   switch (wynik.stan) {
     case konsola::Zapis::udany: return {};
-    case konsola::Zapis::zajety:
-      return wynik.pid > 0 ? "zapisuje go inny budzik (pid " + std::to_string(wynik.pid) + ")"
-                           : "zapisuje go inny budzik";
+    case konsola::Zapis::zajety: return "zapisuje go " + inny_budzik(wynik);
     case konsola::Zapis::obce_dowiazanie: return "obce dowiazanie w katalogu wspolnym";
     case konsola::Zapis::obcy_plik: return "plik innego uzytkownika w katalogu wspolnym";
     case konsola::Zapis::zla_blokada: return "plik blokady .czas_alarmu.txt.lock nie jest zwyklym plikiem";

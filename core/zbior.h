@@ -31,3 +31,7 @@ bool alarm_niezapisany();
 
 // Why a write failed, in a few words for a screen line or standard error.
 std::string powod(const konsola::WynikZapisu& wynik);
+// The countdown's line while the pending moment is not in the file: what stands in the
+// way, within the 71 columns right of column 10. Another budzik holding the file is
+// told as such, never as a failed disk.
+std::string ostrzezenie_niezapisanego(const konsola::WynikZapisu& wynik);

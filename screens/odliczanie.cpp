@@ -20,18 +20,6 @@ constexpr const char* spozniony_klawisz =
 constexpr int wiersz_ostrzezenia = 7;
 constexpr int wiersz_informacji = 8;
 
-// Why the pending moment is not in the file. Another budzik holding the file is told as
-// such, never as a failed disk; a line fits the 71 columns right of column 10.
-std::string niezapisany(const konsola::WynikZapisu& wynik) {
-  const std::string skutek = " - alarm nie przetrwa wyjscia (P)";
-  switch (wynik.stan) {
-    case konsola::Zapis::zajety:
-      return "Plik zajety: inny budzik" + (wynik.pid > 0 ? " (pid " + std::to_string(wynik.pid) + ")" : "") + skutek;
-    case konsola::Zapis::obce_dowiazanie: return "Obce dowiazanie czas_alarmu.txt" + skutek;
-    default: return "Nie mozna zapisac czas_alarmu.txt" + skutek;
-  }
-}
-
 // The countdown row: hours, " : ", minutes, " : ", seconds, from column 10. Up to 99
 // hours every field has its two columns of the fixed layout (colons at 13 and 18);
 // wider hours move the colons and the later fields right by as much.
@@ -104,7 +92,7 @@ void pokaz_pola() {
   }
   // A quit would lose an alarm the file does not hold: the user is told, and the line
   // goes once a write succeeds.
-  const std::string tekst = alarm_niezapisany() ? niezapisany(wynik_zapisu) : std::string();
+  const std::string tekst = alarm_niezapisany() ? ostrzezenie_niezapisanego(wynik_zapisu) : std::string();
   if (tekst != ostrzezenie_s) {
     wyczysc_xy(10, wiersz_ostrzezenia, static_cast<int>(ostrzezenie_s.size()));
     if (!tekst.empty()) pisz_xy(10, wiersz_ostrzezenia, tekst);

@@ -51,7 +51,7 @@ void pokaz_odmowe(Odmowa odmowa) {
 // gives `zly`, which the caller's loop refuses; a read with no number gives 0.
 bool wczytaj_wartosc(std::int32_t& wartosc, std::int32_t zly, int kolumna, int wiersz, bool z_minutami) {
   std::int32_t liczba = 0;
-  switch (konsola::czytaj_liczbe(liczba, kolumna - 1, wiersz - 1, z_minutami)) {
+  switch (konsola::czytaj_liczbe(liczba, kolumna, wiersz, z_minutami)) {
     case konsola::Odczyt::liczba: wartosc = liczba; return true;
     case konsola::Odczyt::brak_liczby: wartosc = 0; return true;
     case konsola::Odczyt::za_duza: wartosc = zly; return true;

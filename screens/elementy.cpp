@@ -37,10 +37,12 @@ void czekaj_na_klawisz(std::string_view przyjmowane, void (*po_przebudzeniu)()) 
   znak = 'x';
   while (!przyjety(znak, przyjmowane)) {
     // While a write is under way the wait wakes as it ends (or each second), and the
-    // caller tells what became of it; keys are taken as ever.
-    while (po_przebudzeniu != nullptr && konsola::_kbhit() == 0 && konsola::zapis_trwa()) {
-      konsola::czekaj_do(konsola::time() + 1);
+    // caller tells what became of it, up to the very key; keys are taken as ever.
+    while (po_przebudzeniu != nullptr) {
+      const bool trwa = konsola::zapis_trwa();  // asked first: one that ends after it is told next time
       po_przebudzeniu();
+      if (konsola::_kbhit() != 0 || !trwa) break;
+      konsola::czekaj_do(konsola::time() + 1);
     }
     znak = static_cast<std::uint16_t>(konsola::_getch());
     if (znak == 0 || znak == 224) {
@@ -52,9 +54,7 @@ void czekaj_na_klawisz(std::string_view przyjmowane, void (*po_przebudzeniu)()) 
 
 void wybor_z_menu(std::string_view przyjmowane) {
   konsola::tytul("budzik");
-  pokaz_stary_alarm();
   czekaj_na_klawisz(przyjmowane, pokaz_stary_alarm);
-  pokaz_stary_alarm();
 }
 
 std::string chwila_alarmu(std::int32_t moment) {

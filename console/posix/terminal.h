@@ -1,5 +1,5 @@
-// What the POSIX terminal code shares with the pieces the build picks per system (the
-// wait, the sound).
+// What the POSIX terminal's files share among themselves and with the pieces the build
+// picks per system (the wait, the sound).
 #pragma once
 
 #include <poll.h>
@@ -9,6 +9,8 @@
 namespace konsola_posix {
 // Sends what has been drawn, so the screen is current before a tone holds the program.
 void wyslij_ekran();
+// The controlling terminal, open for reading and writing once the program has taken it.
+int tty();
 
 // Sleeps until one of the descriptors is readable, or `ns` nanoseconds have passed
 // (measured to the nanosecond), or `limit_ms` milliseconds (-1: no limit), whichever is

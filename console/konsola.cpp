@@ -8,7 +8,7 @@
 #include "console/liczby.h"
 #include "console/platforma.h"
 #include "console/plik_platformy.h"
-#include "console/pole.h"
+#include "console/edycja.h"
 #include "console/siatka.h"
 #include "console/zmiany.h"
 
@@ -52,7 +52,7 @@ class WpisNaEkranie final : public ZrodloZnakow {
     konsola::ustaw_kursor(kolumna_ + static_cast<int>(std::min(dlugosc, szerokosc_pola - 1)), wiersz_);
   }
   void wpisz_linie() {
-    PoleEdycji edycja(szerokosc());
+    EdycjaWiersza edycja(szerokosc());
     do {
       rysuj(edycja.tekst());
     } while (!edycja.klawisz(konsola::_getch()));

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "console/liczby.h"
-#include "console/pole.h"
+#include "console/edycja.h"
 
 namespace {
 
@@ -101,13 +101,13 @@ TEST(GodzinyMinuty, JakNaWierszuPolecen) {
 // The number field: keys in, the text out. Enter on an empty field is no line yet;
 // Backspace and Ctrl+U edit; two-code keys and other control keys do nothing; the text
 // never outgrows the field.
-TEST(PoleEdycji, Klawisze) {
-  const auto wpisz = [](PoleEdycji& pole, std::initializer_list<int> kody) {
+TEST(EdycjaWiersza, Klawisze) {
+  const auto wpisz = [](EdycjaWiersza& pole, std::initializer_list<int> kody) {
     bool koniec = false;
     for (const int k : kody) koniec = pole.klawisz(k);
     return koniec;
   };
-  PoleEdycji pole(5);
+  EdycjaWiersza pole(5);
   EXPECT_FALSE(wpisz(pole, {127, 8, 127}));
   EXPECT_EQ(pole.tekst(), "") << "Backspace on an empty field does nothing";
   EXPECT_FALSE(wpisz(pole, {'\r', '\r', '\n'})) << "empty Enters wait";

@@ -1,6 +1,6 @@
-#include "console/pole.h"
+#include "console/edycja.h"
 
-bool PoleEdycji::klawisz(int kod) {
+bool EdycjaWiersza::klawisz(int kod) {
   if (drugi_kod_) {
     drugi_kod_ = false;  // arrows, function keys: nothing to edit with here
     return false;

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "console/liczby.h"
-#include "console/pole.h"
+#include "console/edycja.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ bool cyfry(const std::string& s) {
 void sprawdz_pole(const std::uint8_t* dane, std::size_t rozmiar) {
   if (rozmiar == 0) return;
   const int szerokosc = dane[0] % 90;
-  PoleEdycji pole(szerokosc);
+  EdycjaWiersza pole(szerokosc);
   for (std::size_t i = 1; i < rozmiar; ++i) {
     // Two bytes make a code above 255 now and then, as a console's keys can be.
     const int kod = dane[i] == 0xFF && i + 1 < rozmiar ? 256 + dane[++i] : dane[i];

@@ -5,9 +5,9 @@
 
 #include <string>
 
-class PoleEdycji {
+class EdycjaWiersza {
  public:
-  explicit PoleEdycji(int szerokosc) : szerokosc_(szerokosc < 0 ? 0 : static_cast<std::size_t>(szerokosc)) {}
+  explicit EdycjaWiersza(int szerokosc) : szerokosc_(szerokosc < 0 ? 0 : static_cast<std::size_t>(szerokosc)) {}
   // One key code. True when it was an Enter on a field that holds something: the line
   // is then done. An Enter on an empty field is no line yet, as a read that skips
   // blanks keeps waiting.

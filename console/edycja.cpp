@@ -18,6 +18,7 @@ bool EdycjaWiersza::klawisz(int kod) {
       if (!tekst_.empty()) tekst_.pop_back();
       return false;
     case 21:  // Ctrl+U: the whole field, as a terminal's line editing has it
+    case 23:  // Ctrl+W: the last word, and a field holds one
       tekst_.clear();
       return false;
     default:

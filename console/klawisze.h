@@ -32,6 +32,8 @@ class Dekoder {
 
   bool jest() const { return !kody_.empty(); }
   int wez();
+  // A code taken with wez put back in front.
+  void oddaj(int kod) { kody_.push_front(kod); }
   // Whether a started sequence waits for more bytes, and until when it may wait.
   bool czeka() const { return stan_ != Stan::zwykly; }
   std::int64_t termin_ms() const { return ostatni_ms_ + czas_escape_ms; }

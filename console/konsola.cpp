@@ -36,6 +36,7 @@ class WpisNaEkranie final : public ZrodloZnakow {
     return static_cast<unsigned char>(linia_[poz_]);
   }
   void pomin() override { ++poz_; }
+  void porzuc_reszte() { poz_ = linia_.size(); }
 
  private:
   int szerokosc() const { return Siatka::kolumny - kolumna_; }
@@ -53,8 +54,10 @@ class WpisNaEkranie final : public ZrodloZnakow {
   }
   void wpisz_linie() {
     EdycjaWiersza edycja(szerokosc());
+    // Drawn only when no key waits: a paste, read in one go, costs one draw, not one
+    // draw a character.
     do {
-      rysuj(edycja.tekst());
+      if (konsola::_kbhit() == 0) rysuj(edycja.tekst());
     } while (!edycja.klawisz(konsola::_getch()));
     rysuj(edycja.tekst());
     linia_ = edycja.tekst() + "\n";
@@ -68,6 +71,10 @@ class WpisNaEkranie final : public ZrodloZnakow {
 };
 
 WpisNaEkranie wpis;
+// The separator the last hours were typed with ('\0' for none): the minutes after it
+// are due in two digits. Then the one the last minutes followed.
+char separator_godzin = '\0';
+char separator_minut = '\0';
 
 // What is laid over the terminal now. Atomics, not the flow's plain variables: the
 // undo reads them from a signal handler or the Windows control handler's thread.
@@ -125,15 +132,24 @@ Odczyt czytaj_liczbe(std::int32_t& wynik, int kolumna, int wiersz, bool z_minuta
   // Line mode first (where the terminal edits the line), then the prompt: whatever is
   // typed once the prompt shows belongs to it.
   platforma::zacznij_wpisywanie(w_polu);
+  ZrodloZnakow& zrodlo = w_polu ? static_cast<ZrodloZnakow&>(wpis) : platforma::wejscie();
   Odczyt odczyt = Odczyt::koniec;
-  if (w_polu) {
-    odczyt = ::liczba_z_wejscia(wpis, wynik, z_minutami);
+  if (z_minutami) {
+    odczyt = ::liczba_z_wejscia(zrodlo, wynik, true, &separator_godzin);
   } else {
-    odczyt = ::liczba_z_wejscia(platforma::wejscie(), wynik, z_minutami);
+    separator_minut = separator_godzin;
+    separator_godzin = '\0';
+    odczyt = separator_minut != '\0' ? ::minuty_po_separatorze(zrodlo, wynik) : ::liczba_z_wejscia(zrodlo, wynik);
+    // The entry needs nothing after its minutes: at a terminal what else the line held
+    // goes with it, never answering the next alarm's prompt. A pipe or a file goes on as
+    // a stream does.
+    if (w_polu) wpis.porzuc_reszte();
   }
   platforma::skoncz_wpisywanie(w_polu);
   return odczyt;
 }
+
+char separator_przed_minutami() { return separator_minut; }
 
 bool Beep(unsigned czestotliwosc_hz, unsigned czas_ms) {
   // A tone takes its length whatever the device does: one that takes the samples at

@@ -33,6 +33,10 @@ int _kbhit();
 // give two codes in turn: 0 or 224, then the key's own code.
 int _getch();
 
+// Puts a key code back: the next _kbhit sees it and the next _getch returns it, before
+// any key pressed since.
+void _ungetch(int kod);
+
 // Plays a tone and returns true when it has finished, or after the same time with no
 // sound. A key pressed meanwhile ends it at once with false: the tone is cut where the
 // platform can cut it, and the key stays unread.
@@ -61,9 +65,14 @@ void czekaj_do(std::int64_t sekunda);
 
 // Reads one integer from standard input. At a terminal the line is typed into a field
 // the program draws itself at this column and row, counted from 1 as screens count them
-// (to the screen's right edge, never further), with Backspace and Ctrl+U; elsewhere (a
-// pipe, a file) it is read as it comes. With `z_minutami` (the hours of an entry) a ':' or '.' right after the
-// number is taken too, so the minutes after it are the next number read.
+// (to the screen's right edge, never further), with Backspace, Ctrl+U and Ctrl+W;
+// elsewhere (a pipe, a file) it is read as it comes. With `z_minutami` (the hours of an
+// entry) a separator after the number (':', '.' or ',', blanks around it) is taken too,
+// so the minutes after it are the next number read, due in two digits
+// (Odczyt::jedna_cyfra otherwise). At a terminal what is left of a line after its
+// minutes is dropped.
 Odczyt czytaj_liczbe(std::int32_t& wynik, int kolumna, int wiersz, bool z_minutami = false);
+// The separator the minutes just read followed ('\0' for none), as it was typed.
+char separator_przed_minutami();
 
 }  // namespace konsola

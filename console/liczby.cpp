@@ -4,6 +4,7 @@
 
 namespace {
 
+bool odstep(int c) { return c == ' ' || c == '\t'; }
 bool bialy(int c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
 bool cyfra(int c) { return c >= '0' && c <= '9'; }
 
@@ -15,6 +16,8 @@ void porzuc_wiersz(ZrodloZnakow& zrodlo) {
 }
 
 }  // namespace
+
+bool separator_czasu(int c) { return c == ':' || c == '.' || c == ','; }
 
 Skan skanuj_liczbe(ZrodloZnakow& zrodlo) {
   const auto nastepny = [&] {
@@ -42,7 +45,8 @@ Skan skanuj_liczbe(ZrodloZnakow& zrodlo) {
   return {Skan::Rodzaj::liczba, ujemna ? -wartosc : wartosc};
 }
 
-konsola::Odczyt liczba_z_wejscia(ZrodloZnakow& zrodlo, std::int32_t& wynik, bool z_minutami) {
+konsola::Odczyt liczba_z_wejscia(ZrodloZnakow& zrodlo, std::int32_t& wynik, bool z_minutami, char* separator) {
+  if (separator != nullptr) *separator = '\0';
   const Skan skan = skanuj_liczbe(zrodlo);
   switch (skan.rodzaj) {
     case Skan::Rodzaj::koniec:
@@ -60,31 +64,65 @@ konsola::Odczyt liczba_z_wejscia(ZrodloZnakow& zrodlo, std::int32_t& wynik, bool
   wynik = static_cast<std::int32_t>(skan.wartosc);
   if (z_minutami && wynik < 0) {
     porzuc_wiersz(zrodlo);  // refused hours: the minutes typed with them go too
-  } else if (z_minutami && (zrodlo.podejrzyj() == ':' || zrodlo.podejrzyj() == '.')) {
+  } else if (z_minutami) {
+    while (odstep(zrodlo.podejrzyj())) zrodlo.pomin();
+    const int c = zrodlo.podejrzyj();
+    if (separator_czasu(c)) {
+      zrodlo.pomin();
+      while (odstep(zrodlo.podejrzyj())) zrodlo.pomin();
+      if (separator != nullptr) *separator = static_cast<char>(c);
+    }
+  }
+  return konsola::Odczyt::liczba;
+}
+
+konsola::Odczyt minuty_po_separatorze(ZrodloZnakow& zrodlo, std::int32_t& wynik) {
+  if (!cyfra(zrodlo.podejrzyj())) return liczba_z_wejscia(zrodlo, wynik);
+  std::int64_t wartosc = 0;
+  int cyfr = 0;
+  for (int c = zrodlo.podejrzyj(); cyfra(c); c = zrodlo.podejrzyj()) {
+    if (wartosc <= najwiecej_32) wartosc = wartosc * 10 + (c - '0');
+    ++cyfr;
     zrodlo.pomin();
   }
+  if (cyfr == 1 || !miesci_sie_w_32(wartosc)) {
+    porzuc_wiersz(zrodlo);
+    if (cyfr == 1) wynik = static_cast<std::int32_t>(wartosc);
+    return cyfr == 1 ? konsola::Odczyt::jedna_cyfra : konsola::Odczyt::za_duza;
+  }
+  // Two digits, or more, which the entry refuses as minutes past 59.
+  wynik = static_cast<std::int32_t>(wartosc);
   return konsola::Odczyt::liczba;
 }
 
 GodzinyMinuty czytaj_godziny_minuty(std::string_view tekst) {
   GodzinyMinuty wynik;
-  if (!tekst.empty() && tekst.front() == '-') {
-    wynik.blad = GodzinyMinuty::Blad::ujemne;
+  // "-1:00" is a time with negative hours; "-h" after -o is no time at all.
+  const bool ujemne = !tekst.empty() && tekst.front() == '-';
+  if (ujemne) tekst.remove_prefix(1);
+  std::size_t i = 0;
+  const auto cyfry = [&](auto&& dodaj) {
+    const std::size_t od = i;
+    for (; i < tekst.size() && cyfra(tekst[i]); ++i) dodaj(tekst[i] - '0');
+    return i - od;
+  };
+  if (cyfry([&](int d) {
+        if (wynik.godziny < 1'000'000'000'000) wynik.godziny = wynik.godziny * 10 + d;
+      }) == 0) {
     return wynik;
   }
-  const std::size_t separator = tekst.find_first_of(":.");
-  if (separator == 0 || separator == std::string_view::npos) return wynik;
-  const std::string_view godziny = tekst.substr(0, separator);
-  const std::string_view minuty = tekst.substr(separator + 1);
-  if (minuty.empty() || minuty.size() > 2) return wynik;
-  for (const char c : godziny) {
-    if (!cyfra(c)) return wynik;
-    if (wynik.godziny < 1'000'000'000'000) wynik.godziny = wynik.godziny * 10 + (c - '0');
+  while (i < tekst.size() && odstep(tekst[i])) ++i;
+  if (i == tekst.size() || !separator_czasu(tekst[i])) return wynik;
+  wynik.separator = tekst[i++];
+  while (i < tekst.size() && odstep(tekst[i])) ++i;
+  const std::size_t minut = cyfry([&](int d) { wynik.minuty = wynik.minuty * 10 + d; });
+  if (minut == 0 || minut > 2 || i != tekst.size()) return wynik;
+  if (ujemne) {
+    wynik.blad = GodzinyMinuty::Blad::ujemne;
+  } else if (minut == 1) {
+    wynik.blad = GodzinyMinuty::Blad::jedna_cyfra;
+  } else {
+    wynik.blad = wynik.minuty > 59 ? GodzinyMinuty::Blad::minuty : GodzinyMinuty::Blad::brak;
   }
-  for (const char c : minuty) {
-    if (!cyfra(c)) return wynik;
-    wynik.minuty = wynik.minuty * 10 + (c - '0');
-  }
-  wynik.blad = wynik.minuty > 59 ? GodzinyMinuty::Blad::minuty : GodzinyMinuty::Blad::brak;
   return wynik;
 }

@@ -14,6 +14,9 @@ enum class Odczyt {
   brak_liczby,  // no number where one was due; the rest of the line is dropped
   za_duza,      // more than 32 bits hold; the rest of the line is dropped
   koniec,       // standard input can give nothing more
+  jedna_cyfra,  // minutes after a separator in one digit ("0.5"), which could mean 05 or
+                // 50: the digit is given, never taken for either; the rest of the line
+                // is dropped
 };
 }  // namespace konsola
 
@@ -50,18 +53,28 @@ struct Skan {
 };
 Skan skanuj_liczbe(ZrodloZnakow& zrodlo);
 
+// Whether `c` separates a time's hours from its minutes: "7:30", "7.30", "7,30".
+bool separator_czasu(int c);
+
 // When no number is found, or one too large for 32 bits, the rest of that line is
 // dropped: otherwise the same bad characters would answer every later prompt. With
-// `z_minutami` (the hours of an entry), a ':' or '.' right after the number is taken
-// too, so "0:30" and "7.30" give the minutes as the next number read; negative hours,
-// which the entry refuses, take the rest of their line along.
-konsola::Odczyt liczba_z_wejscia(ZrodloZnakow& zrodlo, std::int32_t& wynik, bool z_minutami = false);
+// `z_minutami` (the hours of an entry), the blanks after the number are taken too, and
+// a separator with the blanks after it, so "0:30", "7.30", "1,30" and "7 : 30" give the
+// minutes as the next number read; `separator`, when given, says which was taken ('\0'
+// for none). Negative hours, which the entry refuses, take the rest of their line along.
+konsola::Odczyt liczba_z_wejscia(ZrodloZnakow& zrodlo, std::int32_t& wynik, bool z_minutami = false,
+                                 char* separator = nullptr);
+// The minutes after a separator: two digits, as a clock writes them. One digit gives
+// jedna_cyfra; no digit right there is read as any number is.
+konsola::Odczyt minuty_po_separatorze(ZrodloZnakow& zrodlo, std::int32_t& wynik);
 
-// A time written as hours and minutes, "G:MM" or "G.MM": hours in digits, then one or
-// two digits of minutes. What is wrong with it when it cannot be taken.
+// A time written as hours and minutes, "G:MM", "G.MM" or "G,MM", blanks allowed around
+// the separator: hours in digits, then two digits of minutes. What is wrong with it
+// when it cannot be taken: one digit of minutes is told apart (minuty holds the digit).
 struct GodzinyMinuty {
-  enum class Blad { brak, format, ujemne, minuty } blad = Blad::format;
+  enum class Blad { brak, format, ujemne, minuty, jedna_cyfra } blad = Blad::format;
   std::int64_t godziny = 0;  // held at 10^12: beyond any moment the alarm can hold
   std::int32_t minuty = 0;
+  char separator = ':';
 };
 GodzinyMinuty czytaj_godziny_minuty(std::string_view tekst);

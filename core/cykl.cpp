@@ -93,6 +93,17 @@ void alarm_nadszedl() {
   zapis_zbioru_czasu();
 }
 
+bool drzemka(std::int64_t sekunda_klawisza) {
+  const std::int64_t moment = sekunda_klawisza + std::int64_t{minuty_drzemki} * 60;
+  if (!miesci_sie_w_32(moment)) return false;
+  czas_alarmu = static_cast<std::int32_t>(moment);
+  wlacz_alarm = 1;
+  sterownik2 = 1;
+  sterownik3 = 0;
+  zapis_zbioru_czasu();
+  return true;
+}
+
 void alarm_przebrzmial() {
   sterownik3 = 0;
   sterownik2 = 0;

@@ -37,6 +37,11 @@ void kontynuuj_do_momentu();
 // K C: on by the time left on the frozen screen (the moment moved later by the length
 // of the interruption), armed again and stored.
 void kontynuuj_o_pozostaly_czas();
+// D while the alarm rang, in the corrected second `sekunda_klawisza`: armed again
+// minuty_drzemki minutes after it, stored, and counted down next as a resumed alarm is
+// (sterownik2), with no start menu. False, and nothing changed, when that moment is past
+// what the file can hold.
+bool drzemka(std::int64_t sekunda_klawisza);
 // A countdown ended armed: the file is set back to 0 as the alarm starts to sound (the
 // writer runs beside it, so a slow disk never makes the alarm late).
 void alarm_nadszedl();

@@ -22,6 +22,7 @@ std::int32_t stary_alarm;
 std::int32_t przegapiony_alarm;
 std::int32_t zastapiony_alarm;
 long obcy_zbior = -1;
+std::int32_t minuty_drzemki = drzemka_domyslna;
 
 void zeruj_stan() {
   czas_alarmu = czas_alarmu_0 = roznica = roznica_2 = 0;
@@ -44,6 +45,7 @@ void zeruj_stan() {
   przegapiony_alarm = 0;
   zastapiony_alarm = 0;
   obcy_zbior = -1;
+  minuty_drzemki = drzemka_domyslna;
 }
 
 std::int64_t czas_teraz() { return konsola::time() + dolicz; }

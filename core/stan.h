@@ -36,6 +36,11 @@ extern std::int32_t stary_alarm;       // an alarm the file still holds though d
 extern std::int32_t przegapiony_alarm; // a stored moment found past at start-up, to tell of
 extern std::int32_t zastapiony_alarm;  // a pending alarm an alarm from the command line replaced
 extern long obcy_zbior;                // another user's file found at start-up: their id, -1 for none
+extern std::int32_t minuty_drzemki;    // how long a snooze lasts, 1 to 60 minutes
+
+// The snooze's length unless the command line sets one, and its bounds.
+constexpr std::int32_t drzemka_domyslna = 5;
+constexpr std::int32_t drzemka_najdluzsza = 60;
 
 // Seconds added to the system clock wherever time is reckoned.
 constexpr std::int32_t dolicz = 3600;

@@ -17,10 +17,9 @@ namespace {
 
 // Fits a 24-row terminal.
 constexpr const char* pomoc =
-    "Uzycie: budzik [-o G:MM | -d G:MM | -h | --help | -V | --version]\n"
+    "Uzycie: budzik [-o G:MM | -d G:MM] [--drzemka M] [-h | --help | -V | --version]\n"
     "Budzik i minutnik dla konsoli tekstowej: odlicza sekundy do alarmu, a o czasie\n"
     "gra na zmiane dwa tony (z dzwonkiem terminala), az do nacisniecia klawisza.\n"
-    "\n"
     "Menu startowe: A - alarm, P - koniec programu. Po A tryb alarmu:\n"
     "  D - do danej godziny  godzina i minuty zegara UTC+1 (24 i wiecej: kolejne dni)\n"
     "  O - o dany czas       alarm za tyle godzin i minut\n"
@@ -29,17 +28,29 @@ constexpr const char* pomoc =
     "  K - dalej: D - do danego czasu, C - o czas pozostaly widoczny na ekranie\n"
     "  A - nowy alarm: S - skasowac i nowy, K - kontynuacja\n"
     "Strzalka w czasie odliczania otwiera to menu i wybiera w nim drugim kodem:\n"
-    "  w dol - P (koniec), w lewo - K (kontynuacja), w gore i w prawo - nic.\n"
-    "  W menu strzalki niczego nie wybieraja.\n"
-    "Dzwonienie: dowolny klawisz wycisza alarm; menu startowe odczytuje ten klawisz.\n"
-    "\n"
+    "  w dol - P, w lewo - K, w gore i w prawo - nic. W menu nic nie wybieraja.\n"
+    "Dzwonienie: D - drzemka, inny klawisz konczy alarm (i wybiera w menu startowym).\n"
     "Plik czas_alarmu.txt w katalogu biezacym: chwila alarmu jako jedna liczba\n"
     "(0 - brak alarmu).\n"
     "  -o G:MM         od razu alarm za G godzin i MM minut (np. budzik -o 0:25)\n"
     "  -d G:MM         od razu alarm o godzinie G:MM (np. -d 7:30; -d 31:00 jutro)\n"
-    "  -h, --help      ten opis\n"
-    "  -V, --version   wersja programu\n"
+    "                  G:MM, G.MM albo G,MM - minuty zawsze dwiema cyframi\n"
+    "  --drzemka M     drzemka trwa M minut, od 1 do 60 (bez tego: 5)\n"
+    "  -h, --help      ten opis;  -V, --version   wersja programu\n"
+    "  --              koniec opcji\n"
     "Kod wyjscia: 0 po zakonczeniu programu, 1 bez terminala, 2 przy zlym argumencie.\n";
+
+// A snooze's length: 1 to 60 minutes, in plain digits.
+std::optional<std::int32_t> minuty_z_tekstu(const char* tekst) {
+  std::int32_t minut = 0;
+  if (*tekst == '\0') return std::nullopt;
+  for (const char* c = tekst; *c != '\0'; ++c) {
+    if (*c < '0' || *c > '9' || minut > drzemka_najdluzsza) return std::nullopt;
+    minut = minut * 10 + (*c - '0');
+  }
+  if (minut < 1 || minut > drzemka_najdluzsza) return std::nullopt;
+  return minut;
+}
 
 bool jest(const char* argument, const char* krotki, const char* dlugi) {
   return std::strcmp(argument, krotki) == 0 || std::strcmp(argument, dlugi) == 0;
@@ -58,19 +69,30 @@ int main(int argc, char** argv) {
   bool pokaz_wersje = false;
   std::int32_t tryb = 0;  // an alarm given here: 1 = to an hour (-d), 2 = after a time (-o)
   const char* czas = nullptr;
+  bool opcje = true;  // until "--"
   for (int i = 1; i < argc; ++i) {
-    if (jest(argv[i], "-h", "--help")) {
+    const char* a = argv[i];
+    if (!opcje) {
+      return odmowa(std::string("nieoczekiwany argument '") + a + "' - zobacz: budzik --help");
+    } else if (std::strcmp(a, "--") == 0) {
+      opcje = false;
+    } else if (jest(a, "-h", "--help")) {
       pokaz_pomoc = pokaz_pomoc || !pokaz_wersje;
-    } else if (jest(argv[i], "-V", "--version")) {
+    } else if (jest(a, "-V", "--version")) {
       pokaz_wersje = pokaz_wersje || !pokaz_pomoc;
-    } else if ((std::strcmp(argv[i], "-o") == 0 || std::strcmp(argv[i], "-d") == 0) && tryb == 0) {
-      tryb = argv[i][1] == 'd' ? 1 : 2;
-      if (i + 1 == argc) return odmowa(std::string(argv[i]) + " wymaga czasu G:MM, np. " + argv[i] + " 0:25");
+    } else if ((std::strcmp(a, "-o") == 0 || std::strcmp(a, "-d") == 0) && tryb == 0) {
+      tryb = a[1] == 'd' ? 1 : 2;
+      if (i + 1 == argc) return odmowa(std::string(a) + " wymaga czasu G:MM, np. " + a + " 0:25");
       czas = argv[++i];
-    } else if (std::strcmp(argv[i], "-o") == 0 || std::strcmp(argv[i], "-d") == 0) {
+    } else if (std::strcmp(a, "-o") == 0 || std::strcmp(a, "-d") == 0) {
       return odmowa("jeden alarm naraz: -o albo -d, raz");
+    } else if (std::strcmp(a, "--drzemka") == 0 || std::strncmp(a, "--drzemka=", 10) == 0) {
+      const char* m = a[9] == '=' ? a + 10 : (i + 1 < argc ? argv[++i] : nullptr);
+      const auto minut = m != nullptr ? minuty_z_tekstu(m) : std::nullopt;
+      if (!minut) return odmowa("--drzemka wymaga liczby minut od 1 do 60, np. --drzemka 10");
+      minuty_drzemki = *minut;
     } else {
-      return odmowa(std::string("nieznany argument '") + argv[i] + "' - zobacz: budzik --help");
+      return odmowa(std::string("nieznany argument '") + a + "' - zobacz: budzik --help");
     }
   }
   if (pokaz_pomoc || pokaz_wersje) {
@@ -92,11 +114,12 @@ int main(int argc, char** argv) {
     switch (gm.blad) {
       case GodzinyMinuty::Blad::format:
         return odmowa(std::string("czas '") + czas + "' nie ma postaci G:MM (np. 0:25, 7.30, 31:00)");
+      case GodzinyMinuty::Blad::jedna_cyfra: powod = Odmowa::jedna_cyfra; break;
       case GodzinyMinuty::Blad::ujemne: powod = Odmowa::ujemne_godziny; break;
       case GodzinyMinuty::Blad::minuty: powod = Odmowa::zle_minuty; break;
       case GodzinyMinuty::Blad::brak: powod = ocen_wpis(tryb, gm.godziny, gm.minuty, moment); break;
     }
-    if (powod != Odmowa::brak) return odmowa(powod_odmowy(powod, gm.godziny, gm.minuty));
+    if (powod != Odmowa::brak) return odmowa(powod_odmowy(powod, gm.godziny, gm.minuty, gm.separator));
     z_wiersza_polecen = dolne_32(moment);
   }
 

@@ -16,7 +16,9 @@
 //        K D, A K D -> kontynuuj_do_momentu, K C, A K C -> kontynuuj_o_pozostaly_czas:
 //                  back to the countdown (or straight to the alarm)
 //     alarm (alarm_alarm)           when armed: alarm_nadszedl, the tones until a
-//                                   key, alarm_przebrzmial; next pass to the start menu
+//                                   key, then
+//        D -> drzemka: armed again minutes later; next pass to its countdown
+//        any other -> alarm_przebrzmial: next pass to the start menu, which reads the key
 //
 // The transitions live in core/cykl.*; the stages in screens/.
 #include "program/petla.h"
@@ -45,8 +47,8 @@ int budzik(std::optional<std::int32_t> z_wiersza_polecen) {
     odliczanie();
     if (wlacz_alarm == 1) {
       alarm_nadszedl();
-      alarm_alarm();
-      alarm_przebrzmial();
+      const auto drzemka_od = alarm_alarm();
+      if (!drzemka_od || !drzemka(*drzemka_od)) alarm_przebrzmial();
     }
   }
   return 0;

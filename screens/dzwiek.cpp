@@ -1,12 +1,16 @@
 // Alarm sound: two tones in turn until a key is pressed, the screen flashing with them.
+#include <string>
+
+#include "console/ekran.h"
 #include "console/konsola.h"
+#include "core/stan.h"
 #include "screens/ekrany.h"
 
-void alarm_alarm() {
-  // The key is only looked for, never read: the start menu that follows takes it. It
-  // silences at once: the tone playing is cut, and no further tone, bell or flash
-  // starts.
+std::optional<std::int64_t> alarm_alarm() {
   konsola::tytul("ALARM budzik");
+  pisz_xy(10, 10, "D - DRZEMKA " + std::to_string(minuty_drzemki) + " MIN    INNY KLAWISZ - KONIEC ALARMU");
+  // The key silences at once: the tone playing is cut, and no further tone, bell or
+  // flash starts.
   while (konsola::_kbhit() == 0) {
     // The bell with every pair: tones play on this machine's speaker, which may be
     // nowhere near the user. Reverse video for the first tone of a pair and back for
@@ -18,4 +22,11 @@ void alarm_alarm() {
     if (!konsola::Beep(1174, 1000)) break;
   }
   konsola::blysk(konsola::Blysk::koniec);
+  // The snooze counts from the key's own second.
+  const std::int64_t sekunda = czas_teraz();
+  const int klawisz = konsola::_getch();
+  if (klawisz == 'D' || klawisz == 'd') return sekunda;
+  // Any other key ends the alarm, and the start menu reads it: A or P chooses there.
+  konsola::_ungetch(klawisz);
+  return std::nullopt;
 }

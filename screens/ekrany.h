@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 // Start menu: A (alarm) or P (quit).
@@ -13,12 +14,13 @@ void co_zrobic_6();
 void ustaw_alarm();
 // Why an entry is refused: hours below 0, minutes outside 0-59, a moment past what the
 // alarm holds (19.01.2038), or in mode D an hour already gone today.
-enum class Odmowa { brak, ujemne_godziny, zle_minuty, za_daleko, minela };
+enum class Odmowa { brak, ujemne_godziny, zle_minuty, jedna_cyfra, za_daleko, minela };
 // Whether the entry takes these hours and minutes in this mode, and the moment they
 // name, read off the clock as the entry reads it.
 Odmowa ocen_wpis(std::int32_t tryb, std::int64_t godziny, std::int64_t minuty, std::int64_t& moment);
 // The refusal in one line (at most 71 columns), Polish as the screens are.
-std::string powod_odmowy(Odmowa odmowa, std::int64_t godziny, std::int64_t minuty);
+// One digit of minutes is told with the separator it was typed after.
+std::string powod_odmowy(Odmowa odmowa, std::int64_t godziny, std::int64_t minuty, char separator = ':');
 
 // The countdown: every second the time left, until none is left; a key opens the
 // interruption menu.
@@ -46,5 +48,7 @@ Decyzja co_zrobic_4();
 // C alone: the moment has passed the clock.
 Decyzja co_zrobic_5();
 
-// Alarm sound: two tones in turn until a key is pressed.
-void alarm_alarm();
+// Alarm sound: two tones in turn until a key is pressed, row 10 offering a snooze. D (or
+// d) asks for one: that key is taken, and the corrected second it came in returned. Any
+// other key stays unread, for the start menu.
+std::optional<std::int64_t> alarm_alarm();

@@ -137,7 +137,9 @@ void poczatek_pokazu_czasu() {
   // then remembered as the 0 the screen now shows.
   godz_s = min_s = sek_s = 1;
   poczatek = 0;
-  pokaz_czas();
+  // The screen only: the loop's first pass shows the real time left, in the title too,
+  // so no title is sent for a 00:00:00 that is drawn over before the screen goes out.
+  pokaz_pola();
   godz_s = min_s = sek_s = 0;
 }
 

@@ -44,15 +44,25 @@ namespace {
 constexpr int wiersz_odmowy = 7;
 void pokaz_odmowe(Odmowa odmowa) {
   wyczysc_xy(10, wiersz_odmowy, 71);
-  if (odmowa != Odmowa::brak) pisz_xy(10, wiersz_odmowy, powod_odmowy(odmowa, godz_alarm, min_alarm));
+  if (odmowa != Odmowa::brak) {
+    pisz_xy(10, wiersz_odmowy, powod_odmowy(odmowa, godz_alarm, min_alarm, konsola::separator_przed_minutami()));
+  }
 }
+
+// The minutes just read were one digit after a separator: neither reading is guessed.
+bool jedna_cyfra = false;
 
 // One field of the entry, typed at (kolumna, wiersz). A number too large for 32 bits
 // gives `zly`, which the caller's loop refuses; a read with no number gives 0.
 bool wczytaj_wartosc(std::int32_t& wartosc, std::int32_t zly, int kolumna, int wiersz, bool z_minutami) {
   std::int32_t liczba = 0;
+  jedna_cyfra = false;
   switch (konsola::czytaj_liczbe(liczba, kolumna, wiersz, z_minutami)) {
     case konsola::Odczyt::liczba: wartosc = liczba; return true;
+    case konsola::Odczyt::jedna_cyfra:
+      wartosc = liczba;
+      jedna_cyfra = true;
+      return true;
     case konsola::Odczyt::brak_liczby: wartosc = 0; return true;
     case konsola::Odczyt::za_duza: wartosc = zly; return true;
     case konsola::Odczyt::koniec: break;
@@ -79,6 +89,10 @@ bool wczytaj_minuty() {
     wyczysc_xy(10, 5, 71);
     pisz_xy(10, 5, "min ");
     if (!wczytaj_wartosc(min_alarm, 60, 14, 5, false)) return false;
+    if (jedna_cyfra) {
+      pokaz_odmowe(Odmowa::jedna_cyfra);
+      continue;
+    }
     if (min_alarm >= 0 && min_alarm <= 59) return true;
     pokaz_odmowe(Odmowa::zle_minuty);
   }
@@ -96,9 +110,18 @@ Odmowa ocen_wpis(std::int32_t tryb, std::int64_t godziny, std::int64_t minuty, s
   return Odmowa::brak;
 }
 
-std::string powod_odmowy(Odmowa odmowa, std::int64_t godziny, std::int64_t minuty) {
+std::string powod_odmowy(Odmowa odmowa, std::int64_t godziny, std::int64_t minuty, char separator) {
   switch (odmowa) {
     case Odmowa::brak: break;
+    case Odmowa::jedna_cyfra: {
+      // What was typed, then both times it could mean; within the row when the hours
+      // are as long as an alarm's can be.
+      const std::string g = std::to_string(godziny);
+      const std::string m = std::to_string(minuty);
+      const std::string tekst = g + separator + m + ": minuty zapisz dwiema cyframi";
+      const std::string obie = " - " + g + ":0" + m + " albo " + g + ":" + m + "0";
+      return tekst.size() + obie.size() <= 71 ? tekst + obie : tekst;
+    }
     case Odmowa::ujemne_godziny: return "Godziny nie moga byc ujemne";
     case Odmowa::zle_minuty: return "Minuty od 0 do 59";
     case Odmowa::za_daleko: return "Za duzo godzin: alarm wypadlby po 19.01.2038, poza zakresem budzika";

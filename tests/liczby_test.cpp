@@ -46,29 +46,60 @@ TEST(CzytajLiczbe, JakStandardowyOdczytLiczby) {
   }
 }
 
-// The hours of an entry take the separator of a time written as G:MM or G.MM, so the
-// minutes after it are the next number; refused (negative) hours take their line along.
+// The hours of an entry take the separator of a time written as G:MM, G.MM or G,MM,
+// blanks around it too, so the minutes after it are the next number; refused
+// (negative) hours take their line along.
 TEST(CzytajLiczbe, GodzinyZMinutami) {
   const struct {
     const char* wejscie;
     std::int32_t wartosc;
     const char* reszta;
+    char separator;
   } przypadki[] = {
-      {"0:30\n", 0, "30\n"},     {"17.45\n", 17, "45\n"}, {"7 30\n", 7, " 30\n"},
-      {"1:75\n", 1, "75\n"},     {"12\n", 12, "\n"},      {"3::4\n", 3, ":4\n"},
-      {"-1:30\n5\n", -1, "5\n"}, {"1e3\n", 1, "e3\n"},
+      {"0:30\n", 0, "30\n", ':'},     {"17.45\n", 17, "45\n", '.'}, {"1,30\n", 1, "30\n", ','},
+      {"7 : 30\n", 7, "30\n", ':'},   {"7\t,\t30\n", 7, "30\n", ','}, {"7 30\n", 7, "30\n", '\0'},
+      {"1:75\n", 1, "75\n", ':'},     {"12\n", 12, "\n", '\0'},      {"3::4\n", 3, ":4\n", ':'},
+      {"-1:30\n5\n", -1, "5\n", '\0'}, {"1e3\n", 1, "e3\n", '\0'},   {"7 \n30\n", 7, "\n30\n", '\0'},
   };
   for (const auto& p : przypadki) {
     ZrodloTekstu we(p.wejscie);
     std::int32_t wynik = -99;
-    EXPECT_EQ(liczba_z_wejscia(we, wynik, true), Odczyt::liczba) << p.wejscie;
+    char separator = 'x';
+    EXPECT_EQ(liczba_z_wejscia(we, wynik, true, &separator), Odczyt::liczba) << p.wejscie;
     EXPECT_EQ(wynik, p.wartosc) << p.wejscie;
     EXPECT_EQ(we.reszta(), p.reszta) << p.wejscie;
+    EXPECT_EQ(separator, p.separator) << p.wejscie;
   }
   ZrodloTekstu minuty("0:30\n");
   std::int32_t wynik = 0;
   liczba_z_wejscia(minuty, wynik);
   EXPECT_EQ(minuty.reszta(), ":30\n") << "only the hours take the separator";
+}
+
+// After a separator the minutes are two digits, as a clock shows them: one digit could
+// mean either of two times and is given back as it is, never taken for one of them.
+TEST(CzytajLiczbe, MinutyPoSeparatorze) {
+  const struct {
+    const char* wejscie;
+    Odczyt odczyt;
+    std::int32_t wartosc;
+    const char* reszta;
+  } przypadki[] = {
+      {"30\n", Odczyt::liczba, 30, "\n"},        {"05 9\n", Odczyt::liczba, 5, " 9\n"},
+      {"5\n7\n", Odczyt::jedna_cyfra, 5, "7\n"}, {"5 30\n", Odczyt::jedna_cyfra, 5, ""},
+      {"300\n", Odczyt::liczba, 300, "\n"},      {"0099999999999\n", Odczyt::za_duza, 0, ""},
+      {"\n30\n", Odczyt::liczba, 30, "\n"},      {"x\n4\n", Odczyt::brak_liczby, 0, "4\n"},
+      {"", Odczyt::koniec, 0, ""},
+  };
+  for (const auto& p : przypadki) {
+    ZrodloTekstu we(p.wejscie);
+    std::int32_t wynik = -99;
+    EXPECT_EQ(minuty_po_separatorze(we, wynik), p.odczyt) << p.wejscie;
+    if (p.odczyt == Odczyt::liczba || p.odczyt == Odczyt::jedna_cyfra) {
+      EXPECT_EQ(wynik, p.wartosc) << p.wejscie;
+    }
+    EXPECT_EQ(we.reszta(), p.reszta) << p.wejscie;
+  }
 }
 
 TEST(GodzinyMinuty, JakNaWierszuPolecen) {
@@ -79,17 +110,20 @@ TEST(GodzinyMinuty, JakNaWierszuPolecen) {
     std::int64_t godziny;
     std::int32_t minuty;
   } przypadki[] = {
-      {"0:25", B::brak, 0, 25},     {"7.30", B::brak, 7, 30},     {"31:00", B::brak, 31, 0},
-      {"1:5", B::brak, 1, 5},       {"007:08", B::brak, 7, 8},    {"1:60", B::minuty, 1, 60},
-      {"1:99", B::minuty, 1, 99},   {"-1:00", B::ujemne, 0, 0},   {"1:", B::format, 0, 0},
-      {":30", B::format, 0, 0},     {"130", B::format, 0, 0},     {"1:300", B::format, 0, 0},
-      {"a:30", B::format, 0, 0},    {"1:3a", B::format, 0, 0},    {"", B::format, 0, 0},
-      {"1:30:00", B::format, 0, 0}, {" 1:30", B::format, 0, 0},   {"+1:30", B::format, 0, 0},
+      {"0:25", B::brak, 0, 25},       {"7.30", B::brak, 7, 30},     {"31:00", B::brak, 31, 0},
+      {"1,30", B::brak, 1, 30},       {"7 : 30", B::brak, 7, 30},   {"7\t.30", B::brak, 7, 30},
+      {"1:5", B::jedna_cyfra, 1, 5},  {"0.5", B::jedna_cyfra, 0, 5}, {"007:08", B::brak, 7, 8},
+      {"1:60", B::minuty, 1, 60},     {"1:99", B::minuty, 1, 99},   {"-1:00", B::ujemne, 0, 0},
+      {"-h", B::format, 0, 0},        {"--help", B::format, 0, 0},  {"-1", B::format, 0, 0},
+      {"1:", B::format, 0, 0},        {":30", B::format, 0, 0},     {"130", B::format, 0, 0},
+      {"1:300", B::format, 0, 0},     {"a:30", B::format, 0, 0},    {"1:3a", B::format, 0, 0},
+      {"", B::format, 0, 0},          {"1:30:00", B::format, 0, 0}, {" 1:30", B::format, 0, 0},
+      {"+1:30", B::format, 0, 0},     {"1:30 ", B::format, 0, 0},   {"1 2:30", B::format, 0, 0},
   };
   for (const auto& p : przypadki) {
     const GodzinyMinuty gm = czytaj_godziny_minuty(p.tekst);
     EXPECT_EQ(gm.blad, p.blad) << p.tekst;
-    if (p.blad == B::brak || p.blad == B::minuty) {
+    if (p.blad == B::brak || p.blad == B::minuty || p.blad == B::jedna_cyfra) {
       EXPECT_EQ(gm.godziny, p.godziny) << p.tekst;
       EXPECT_EQ(gm.minuty, p.minuty) << p.tekst;
     }

@@ -1,4 +1,7 @@
 // Start-up and the main cycle: the resume decision, the countdown loop and the alarm.
+#include <algorithm>
+#include <cstdint>
+#include <iterator>
 #include <map>
 
 #include "console/konsola.h"
@@ -174,6 +177,68 @@ TEST_F(Petla, TonyAlarmuWzgledemKlawisza) {
   }
 }
 
+// D on the ringing screen: the tones stop at once, the alarm is set again the snooze's
+// length after the key's own second and stored, and its countdown follows with no start
+// menu; the D is read by nobody else (no interruption menu opens). A second snooze works
+// alike, and any other key then ends the alarm for the start menu.
+TEST_F(Petla, DrzemkaOdkladaAlarm) {
+  const struct {
+    std::int64_t po_ms;  // the first D, from the first tone's start
+    int minut;           // the snooze's length
+    bool w_tonie;        // a tone is playing when it comes
+  } przypadki[] = {{100, 5, true}, {700, 5, true}, {1200, 5, false}, {2300, 5, true}, {400, 1, true},
+                   {999, 60, true}};
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(testing::Message() << p.po_ms << " ms, " << p.minut << " min");
+    od_nowa();
+    minuty_drzemki = p.minut;
+    const std::int64_t moment = teraz_skorygowany() + 3;
+    zapisz_zbior(std::to_string(moment));
+    const std::int64_t dzwoni_ms = (moment - korekta_zegara) * 1000;
+    const std::int64_t pierwszy_ms = dzwoni_ms + p.po_ms;
+    const std::int64_t drugi = (pierwszy_ms / 1000 + korekta_zegara) + 60 * p.minut;
+    const std::int64_t drugi_ms = (drugi - korekta_zegara) * 1000 + 50;
+    const std::int64_t trzeci = (drugi_ms / 1000 + korekta_zegara) + 60 * p.minut;
+    const std::int64_t koniec_ms = (trzeci - korekta_zegara) * 1000 + 10;
+    testowa::klawisz('d', pierwszy_ms);
+    testowa::klawisz('D', drugi_ms);
+    testowa::klawisz('x', koniec_ms);  // ends the third ring; the start menu takes it
+    testowa::klawisz('p', koniec_ms);
+    std::vector<std::string> w_pliku;  // the file halfway through each snooze
+    testowa::po_odczycie_zegara([&, nastepny = pierwszy_ms + 30'000]() mutable {
+      if (testowa::teraz_ms() < nastepny) return;
+      w_pliku.push_back(tresc(nazwa_zbioru));
+      nastepny = nastepny < drugi_ms ? drugi_ms + 30'000 : INT64_MAX;
+    });
+    uruchom();
+    EXPECT_EQ(w_pliku, (std::vector<std::string>{std::to_string(drugi), std::to_string(trzeci)}));
+    EXPECT_EQ(zbior(), "0") << "the last ring set it back";
+    // Silenced at once: the tone playing is cut at the D, and no tone plays after it
+    // until the snoozed moment.
+    const auto& tony = testowa::tony();
+    ASSERT_FALSE(tony.empty());
+    const auto przed_drzemka = std::find_if(tony.begin(), tony.end(), [&](const testowa::Ton& t) {
+      return t.od_ms >= pierwszy_ms;
+    });
+    ASSERT_NE(przed_drzemka, tony.begin());
+    EXPECT_EQ(std::prev(przed_drzemka)->uciszony_ms, p.w_tonie ? pierwszy_ms : -1);
+    ASSERT_NE(przed_drzemka, tony.end());
+    EXPECT_EQ(przed_drzemka->od_ms, (drugi - korekta_zegara) * 1000) << "the next ring at the snoozed moment";
+    EXPECT_EQ(wycinek(tony.front().ekran, 10, 10, 71), oferta_drzemki(p.minut) + puste(71 - static_cast<int>(oferta_drzemki(p.minut).size())));
+    EXPECT_EQ(tony.back().od_ms, (trzeci - korekta_zegara) * 1000);
+    // The snoozed countdowns, each from the full length, their end time in the block.
+    for (const std::int64_t m : {drugi, trzeci}) {
+      const auto& ekrany = testowa::ekrany_przy_czekaniu();
+      const bool pokazany = std::any_of(ekrany.begin(), ekrany.end(), [&](const std::vector<std::string>& e) {
+        return wycinek(e, 10, 4, 12) == hh_mm_ss(60 * p.minut) && wycinek(e, 50, 4, 12) == hh_mm_ss(m % 86400);
+      });
+      EXPECT_TRUE(pokazany) << m;
+    }
+    EXPECT_TRUE(ekrany_z(menu_przerwania, 10, 10).empty()) << "no D was read by the countdown";
+    EXPECT_EQ(ekrany_z(menu_startowe, 10, 10).size(), 2u) << "the start menu only after the last ring: x, p";
+  }
+}
+
 // Whatever is laid over the terminal is taken back once on the way out: its own title,
 // the highlight off; a second restore has nothing left to undo.
 TEST_F(Petla, PrzywrocenieCofaTytulIWyroznienie) {
@@ -203,9 +268,11 @@ TEST_F(Petla, TytulOkna) {
   testowa::wejscie("0 1\n");
   testowa::klawisze("xp");  // the next countdown: interrupted, then quit
   EXPECT_EQ(budzik(), 0);
-  const std::vector<std::string> oczekiwane = {
-      "00:00:00 budzik", "00:00:03 budzik", "00:00:02 budzik", "00:00:01 budzik", "00:00:00 budzik",
-      "ALARM budzik",    "budzik",          "00:00:00 budzik", "00:01:00 budzik", "budzik"};
+  // No title for the 00:00:00 a fresh countdown screen starts from: the screen shows
+  // the real time left before anything is sent.
+  const std::vector<std::string> oczekiwane = {"00:00:03 budzik", "00:00:02 budzik", "00:00:01 budzik",
+                                               "00:00:00 budzik", "ALARM budzik",    "budzik",
+                                               "00:01:00 budzik", "budzik"};
   EXPECT_EQ(testowa::tytuly(), oczekiwane);
 }
 

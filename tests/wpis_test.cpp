@@ -1,4 +1,8 @@
 // Start menu and alarm entry: both modes, the corrected midnight, and bad input.
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "program/petla.h"
 #include "screens/ekrany.h"
 #include "tests/na_konsoli.h"
@@ -289,11 +293,18 @@ TEST_F(Wpis, PoleNaEkranie) {
   {
     SCOPED_TRACE("a paste of 3000 digits");
     od_nowa();
+    testowa::wyczysc_napisy();
     wpisz_klawisze(std::string(3000, '1') + "\r" + "2\r" + "0\r");
-    // The screen as the Enter after the paste was read.
-    const auto& ekran = testowa::ekrany_przy_klawiszu().at(3001);
-    EXPECT_EQ(wycinek(ekran, 10, 4, 71), "godz " + std::string(66, '1')) << "up to the right edge";
-    EXPECT_EQ(wycinek(ekran, 1, 5, testowa::szerokosc), puste(testowa::szerokosc)) << "nothing spilled onto the next row";
+    // Keys that arrive together are drawn once they are all in: the field shows the
+    // paste up to the right edge, and was not drawn again for each of its keys.
+    std::vector<std::string> pole;
+    for (const auto& n : testowa::napisy()) {
+      if (n.wiersz == 4 && n.kolumna == 15) pole.push_back(n.tekst);
+      EXPECT_LE(n.kolumna + static_cast<int>(n.tekst.size()) - 1, testowa::szerokosc) << "nothing spilled";
+    }
+    ASSERT_FALSE(pole.empty());
+    EXPECT_NE(std::find(pole.begin(), pole.end(), std::string(66, '1')), pole.end()) << "up to the right edge";
+    EXPECT_LE(pole.size(), 4u) << "one draw for the batch, not one a key";
     EXPECT_EQ(std::make_pair(godz_alarm, min_alarm), std::make_pair(2, 0)) << "too large: refused, asked again";
     EXPECT_EQ(komorki_przy_wpisie(1, 10, 4, 71), "godz " + puste(66)) << "the long field taken away";
   }

@@ -72,6 +72,8 @@ int _kbhit() {
   return dekoder.jest() ? 1 : 0;
 }
 
+void _ungetch(int kod) { dekoder.oddaj(kod); }
+
 int _getch() {
   for (;;) {
     wyslij_ekran();

@@ -153,6 +153,8 @@ int _kbhit() { return testowa::klawisz_gotowy() ? 1 : 0; }
 
 void dzwonek() { stan().dzwonki.push_back(stan().teraz); }
 
+void _ungetch(int kod) { stan().klawisze.push_front({kod, stan().teraz}); }
+
 int _getch() {
   auto& s = stan();
   s.przy_klawiszu.push_back(testowa::obraz());

@@ -20,6 +20,7 @@ HANDLE wejscie_konsoli = INVALID_HANDLE_VALUE;
 DWORD zastany_tryb_wejscia = 0;
 CONSOLE_CURSOR_INFO zastany_kursor{};
 volatile LONG przejety = 0;
+int odlozony = -1;  // a key code put back (_ungetch), read before the console's
 std::string bufor;  // text waiting to reach the screen before the next cursor move
 wchar_t zastany_tytul[1024] = L"";  // the console's title as we found it
 
@@ -138,6 +139,7 @@ bool klawisz_dla_getch(const INPUT_RECORD& z) {
 // Whether a key for _getch is waiting; the events in front of it that _getch would pass
 // over are left where they are.
 bool klawisz_czeka() {
+  if (odlozony >= 0) return true;
   DWORD ile = 0;
   if (!GetNumberOfConsoleInputEvents(wejscie_konsoli, &ile) || ile == 0) return false;
   INPUT_RECORD zdarzenia[128];
@@ -255,8 +257,15 @@ int _kbhit() {
 
 int _getch() {
   wyslij();
+  if (odlozony >= 0) {
+    const int kod = odlozony;
+    odlozony = -1;
+    return kod;
+  }
   return ::_getch();
 }
+
+void _ungetch(int kod) { odlozony = kod; }
 
 void dzwonek() {
   bufor += '\a';

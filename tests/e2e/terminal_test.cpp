@@ -302,8 +302,8 @@ TEST(Argumenty, OdpowiedzBezPrzejmowaniaTerminala) {
     int kod;
     std::string wiersz_1;  // what the terminal shows first
   } przypadki[] = {
-      {{"--help"}, 0, "Uzycie: budzik [-o G:MM | -d G:MM | -h | --help | -V | --version]"},
-      {{"-h"}, 0, "Uzycie: budzik [-o G:MM | -d G:MM | -h | --help | -V | --version]"},
+      {{"--help"}, 0, "Uzycie: budzik [-o G:MM | -d G:MM] [--drzemka M] [-h | --help | -V | --version]"},
+      {{"-h"}, 0, "Uzycie: budzik [-o G:MM | -d G:MM] [--drzemka M] [-h | --help | -V | --version]"},
       {{"--version"}, 0, "budzik " BUDZIK_WERSJA},
       {{"-V"}, 0, "budzik " BUDZIK_WERSJA},
       {{"--budz"}, 2, "budzik: nieznany argument '--budz' - zobacz: budzik --help"},
@@ -316,6 +316,17 @@ TEST(Argumenty, OdpowiedzBezPrzejmowaniaTerminala) {
       {{"-o", "600000:00"}, 2, "budzik: Za duzo godzin: alarm wypadlby po 19.01.2038, poza zakresem budzika"},
       {{"-o", "97265:00"}, 2, "budzik: Za duzo godzin: alarm wypadlby po 19.01.2038, poza zakresem budzika"},
       {{"-o", "0:25", "-d", "7:00"}, 2, "budzik: jeden alarm naraz: -o albo -d, raz"},
+      // Times as people type them: one digit of minutes is refused, naming both readings;
+      // what is no time at all is said to be none.
+      {{"-o", "0.5"}, 2, "budzik: 0.5: minuty zapisz dwiema cyframi - 0:05 albo 0:50"},
+      {{"-o", "1,5"}, 2, "budzik: 1,5: minuty zapisz dwiema cyframi - 1:05 albo 1:50"},
+      {{"-o", "-h"}, 2, "budzik: czas '-h' nie ma postaci G:MM (np. 0:25, 7.30, 31:00)"},
+      {{"--", "-o", "0:25"}, 2, "budzik: nieoczekiwany argument '-o' - zobacz: budzik --help"},
+      {{"--drzemka", "0"}, 2, "budzik: --drzemka wymaga liczby minut od 1 do 60, np. --drzemka 10"},
+      {{"--drzemka=61"}, 2, "budzik: --drzemka wymaga liczby minut od 1 do 60, np. --drzemka 10"},
+      {{"--drzemka", "5x"}, 2, "budzik: --drzemka wymaga liczby minut od 1 do 60, np. --drzemka 10"},
+      {{"--drzemka"}, 2, "budzik: --drzemka wymaga liczby minut od 1 do 60, np. --drzemka 10"},
+      {{"--drzemka", "10", "--help"}, 0, "Uzycie: budzik [-o G:MM | -d G:MM] [--drzemka M] [-h | --help | -V | --version]"},
   };
   for (const auto& p : przypadki) {
     SCOPED_TRACE(p.argumenty.front());
@@ -340,7 +351,8 @@ TEST(Argumenty, OdpowiedzBezPrzejmowaniaTerminala) {
   Terminal t(polecenie, k.sciezka(), k.srodowisko());
   t.czekaj_na_koniec();
   for (const char* slowo : {"D - do danej godziny", "O - o dany czas", "P - koniec", "w dol - P",
-                            "w lewo - K", "czas_alarmu.txt", "Kod wyjscia"}) {
+                            "w lewo - K", "D - drzemka", "--drzemka M", "G,MM", "czas_alarmu.txt",
+                            "Kod wyjscia"}) {
     EXPECT_NE(t.wszystko_wypisane().find(slowo), std::string::npos) << slowo;
   }
   EXPECT_FALSE(k.jest_zbior()) << "no file created";

@@ -151,6 +151,8 @@ TEST(EdycjaWiersza, Klawisze) {
   EXPECT_EQ(pole.tekst(), "4") << "Backspace past the start does nothing";
   EXPECT_FALSE(wpisz(pole, {'x', ' ', ':', 21}));
   EXPECT_EQ(pole.tekst(), "") << "Ctrl+U clears";
+  EXPECT_FALSE(wpisz(pole, {'1', '2', 23}));
+  EXPECT_EQ(pole.tekst(), "") << "Ctrl+W takes the word, and the field holds one";
   EXPECT_FALSE(wpisz(pole, {224, 'K', 0, 59, 27, 9, 4, 1, '7'}));
   EXPECT_EQ(pole.tekst(), "7") << "arrows (even with a letter's code), F1, Escape, Tab, Ctrl+D do nothing";
   EXPECT_FALSE(wpisz(pole, {'1', '2', '3', '4', '5', '6'}));

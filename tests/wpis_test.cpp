@@ -150,6 +150,10 @@ TEST_F(Wpis, ZleLiczbySaPytaneJeszczeRaz) {
       {"1:75 odrzucone minuty", "1:75\n15\n", 3600 + 15 * 60, 3},
       {"1e3 to godzina", "1e3\n", 3600, 2},
       {"ujemne godziny biora swoje minuty", "-1:30\n2 0\n", 2 * 3600, 3},
+      {"przecinek", "1,30\n", 3600 + 30 * 60, 2},
+      {"odstepy wokol separatora", "7 : 30\n", 7 * 3600 + 30 * 60, 2},
+      {"jedna cyfra minut pytana jeszcze raz", "0.5\n05\n", 5 * 60, 3},
+      {"jedna cyfra, potem 50", "0,5\n50\n", 50 * 60, 3},
   };
   for (const auto& p : przypadki) {
     SCOPED_TRACE(p.nazwa);
@@ -229,6 +233,8 @@ TEST_F(Wpis, OdmowyMowiaDlaczego) {
        "Za duzo godzin: alarm wypadlby po 19.01.2038, poza zakresem budzika"},
       {"minuty 75", 'o', "1 75\n0\n", 2, 5, "Minuty od 0 do 59"},
       {"minuty ujemne", 'o', "1\n-3\n0\n", 2, 5, "Minuty od 0 do 59"},
+      {"jedna cyfra minut", 'o', "0.5\n05\n", 2, 5, "0.5: minuty zapisz dwiema cyframi - 0:05 albo 0:50"},
+      {"jedna cyfra po przecinku", 'o', "12,3\n30\n", 2, 5, "12,3: minuty zapisz dwiema cyframi - 12:03 albo 12:30"},
       // 11:00 on the corrected clock: 9 0 has gone, tomorrow's 09:00 is 33 0.
       {"godzina minela", 'd', "9 0\n33 0\n", 2, 4, "Godzina 09:00 juz minela, jutrzejsza 09:00 to 33:00"},
   };
@@ -241,6 +247,38 @@ TEST_F(Wpis, OdmowyMowiaDlaczego) {
     EXPECT_EQ(wiersz_przy_wpisie(0, 7), std::string(testowa::szerokosc, ' ')) << "nothing before a refusal";
     EXPECT_EQ(wiersz_przy_wpisie(p.przy_wpisie, 7), puste(9) + powod + puste(71 - static_cast<int>(powod.size())));
     EXPECT_EQ(komorki_przy_wpisie(p.przy_wpisie, 10, p.wiersz_pytania, 5), p.wiersz_pytania == 4 ? "godz " : "min  ");
+  }
+}
+
+// What a line holds after the minutes: at a terminal it is dropped with the line, so a
+// stray number never answers the next alarm's hours; from a pipe or a file it is the
+// stream's next number, as ever.
+TEST_F(Wpis, ResztaWierszaPoMinutach) {
+  for (const bool z_terminala : {true, false}) {
+    SCOPED_TRACE(z_terminala ? "terminal" : "pipe");
+    od_nowa();
+    if (z_terminala) {
+      testowa::wejscie_z_klawiszy();
+      testowa::klawisze("ao1 2 3\r");
+      testowa::klawisz('x', testowa::teraz_ms() + 10'000);  // interrupts the countdown
+      testowa::klawisze("aso");                              // deletes it: a new entry
+      testowa::klawisze("4 5\r");
+    } else {
+      testowa::klawisze("ao");
+      testowa::wejscie("1 2 3\n4 5\n");
+      testowa::klawisz('x', testowa::teraz_ms() + 10'000);
+      testowa::klawisze("aso");
+    }
+    testowa::klawisze("xp", testowa::teraz_ms() + 20'000);  // the second countdown quit
+    zapisz_zbior("0");
+    uruchom();
+    // The second entry asked for its hours, and what it was given.
+    ASSERT_GE(testowa::ekrany_przy_wpisie().size(), 4u);
+    EXPECT_EQ(godz_alarm, z_terminala ? 4 : 3);
+    EXPECT_EQ(min_alarm, z_terminala ? 5 : 4);
+    if (z_terminala) {
+      EXPECT_EQ(komorki_przy_wpisie(2, 10, 4, 8), "godz    ") << "nothing left for the next hours";
+    }
   }
 }
 

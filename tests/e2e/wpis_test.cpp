@@ -131,3 +131,31 @@ TEST(TerminalWpis, PisanieZWyprzedzeniemTrafiaDoPytania) {
 }
 
 }  // namespace
+
+namespace {
+
+// A paste costs the terminal one draw of the field for what arrived together, not one
+// for each character; what a line holds after the minutes never answers the next
+// alarm's hours.
+TEST(TerminalWpis, WklejenieIResztaWiersza) {
+  Katalog k;
+  Terminal t(sciezka_budzika(), k.sciezka(), k.srodowisko());
+  do_pytania_o_godziny(t);
+  const std::size_t przed = t.wszystko_wypisane().size();
+  t.wyslij(std::string(10240, '1'));
+  ASSERT_TRUE(t.czekaj_na_tekst(10, 4, "godz " + std::string(66, '1'))) << t.ekran();
+  t.wyslij("\r");  // too large: asked again, the field cleared
+  ASSERT_TRUE(t.czekaj_na([&] { return t.komorki(10, 4, 71) == "godz " + std::string(66, ' '); })) << t.ekran();
+  const std::size_t wyslane = t.wszystko_wypisane().size() - przed;
+  EXPECT_LT(wyslane, 8192u) << "bytes sent for a 10 kB paste";
+  t.wyslij("1 2 3\r");
+  ASSERT_TRUE(t.czekaj_na([&] { return pokazuje_okolo(t, 3720); })) << t.ekran();
+  t.wyslij("xaso");
+  ASSERT_TRUE(t.czekaj_na_tekst(10, 4, "godz ")) << t.ekran();
+  t.wyslij("0 1\r");
+  EXPECT_TRUE(t.czekaj_na([&] { return pokazuje_okolo(t, 60); })) << "the 3 was dropped\n" << t.ekran();
+  t.wyslij("xp");
+  EXPECT_EQ(t.czekaj_na_koniec(), 0);
+}
+
+}  // namespace

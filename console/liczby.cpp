@@ -115,7 +115,10 @@ GodzinyMinuty czytaj_godziny_minuty(std::string_view tekst) {
   if (i == tekst.size() || !separator_czasu(tekst[i])) return wynik;
   wynik.separator = tekst[i++];
   while (i < tekst.size() && odstep(tekst[i])) ++i;
-  const std::size_t minut = cyfry([&](int d) { wynik.minuty = wynik.minuty * 10 + d; });
+  // Held below 1000: more than two digits is no time anyway.
+  const std::size_t minut = cyfry([&](int d) {
+    if (wynik.minuty < 1000) wynik.minuty = wynik.minuty * 10 + d;
+  });
   if (minut == 0 || minut > 2 || i != tekst.size()) return wynik;
   if (ujemne) {
     wynik.blad = GodzinyMinuty::Blad::ujemne;

@@ -119,6 +119,7 @@ TEST(GodzinyMinuty, JakNaWierszuPolecen) {
       {"1:300", B::format, 0, 0},     {"a:30", B::format, 0, 0},    {"1:3a", B::format, 0, 0},
       {"", B::format, 0, 0},          {"1:30:00", B::format, 0, 0}, {" 1:30", B::format, 0, 0},
       {"+1:30", B::format, 0, 0},     {"1:30 ", B::format, 0, 0},   {"1 2:30", B::format, 0, 0},
+      {"1:5771171117", B::format, 0, 0},
   };
   for (const auto& p : przypadki) {
     const GodzinyMinuty gm = czytaj_godziny_minuty(p.tekst);

@@ -38,13 +38,18 @@ void sprawdz_pole(const std::uint8_t* dane, std::size_t rozmiar) {
 void sprawdz_czas(const std::uint8_t* dane, std::size_t rozmiar) {
   const std::string tekst(reinterpret_cast<const char*>(dane), rozmiar);
   const GodzinyMinuty gm = czytaj_godziny_minuty(tekst);
-  if (gm.blad != GodzinyMinuty::Blad::brak) return;
-  // Taken: digits, one ':' or '.', one or two digits of minutes up to 59.
-  const std::size_t sep = tekst.find_first_of(":.");
-  if (sep == std::string::npos) std::abort();
-  const std::string godziny = tekst.substr(0, sep);
-  const std::string minuty = tekst.substr(sep + 1);
-  if (!cyfry(godziny) || !cyfry(minuty) || minuty.size() > 2) std::abort();
+  if (gm.blad != GodzinyMinuty::Blad::brak && gm.blad != GodzinyMinuty::Blad::jedna_cyfra) return;
+  // Taken (or refused for its one digit): digits, blanks, one separator, blanks, then
+  // exactly two digits of minutes up to 59 (one digit when refused), nothing after.
+  const std::size_t sep = tekst.find_first_of(":.,");
+  if (sep == std::string::npos || tekst[sep] != gm.separator) std::abort();
+  const std::string godziny = tekst.substr(0, tekst.find_first_of(" \t:.,"));
+  const std::size_t od_minut = tekst.find_first_not_of(" \t", sep + 1);
+  if (od_minut == std::string::npos) std::abort();
+  const std::string minuty = tekst.substr(od_minut);
+  if (tekst.find_first_not_of(" \t", godziny.size()) != sep) std::abort();
+  if (!cyfry(godziny) || !cyfry(minuty)) std::abort();
+  if (minuty.size() != (gm.blad == GodzinyMinuty::Blad::jedna_cyfra ? 1u : 2u)) std::abort();
   if (gm.minuty != std::stoi(minuty) || gm.minuty > 59 || gm.godziny < 0) std::abort();
   if (godziny.size() <= 12 && gm.godziny != std::stoll(godziny)) std::abort();
 }

@@ -112,6 +112,9 @@ TEST(Ekran, ZatrzymanieIWznowienieOdnawiajaEkran) {
     Terminal t(sciezka_budzika(), k.sciezka(), polacz(k.srodowisko(), zamrozony_zegar()), nullptr, opcje);
     ASSERT_TRUE(t.czekaj_na_tekst(50, 4, "11 : 05 : 00")) << t.ekran();
     ASSERT_TRUE(t.czekaj_na([&] { return !t.kursor_widoczny() && !t.tryb_kanoniczny_z_echem(); }));
+    // Our title is sent once the first screen is out (the terminal's abilities are looked
+    // up after it): stopped once it stands.
+    ASSERT_TRUE(t.czekaj_na([&] { return t.wszystko_wypisane().find("\x1b]2;00:05:00 budzik") != std::string::npos; }));
     const auto przed = wiersze(t);
 
     t.sygnal(nr);

@@ -29,6 +29,17 @@ void Dekoder::uplyw(std::int64_t teraz_ms) {
       kody_.push_back(znak_spoza_ascii);
       stan_ = Stan::zwykly;
       break;
+    case Stan::napis:
+    case Stan::napis_escape:
+      stan_ = Stan::zwykly;  // a reply cut short: dropped, nothing typed
+      break;
+    case Stan::csi:
+      if (odpowiedz_) {
+        stan_ = Stan::zwykly;
+        break;
+      }
+      nieznana();
+      break;
     default:
       nieznana();  // a sequence cut short is still swallowed whole
       break;
@@ -65,7 +76,12 @@ void Dekoder::podaj(unsigned char bajt, std::int64_t teraz_ms) {
       if (bajt == '[') {
         stan_ = Stan::csi;
         parametr_ = 0;
-        separator_ = dziwny_ = linux_ = false;
+        separator_ = dziwny_ = linux_ = odpowiedz_ = false;
+        pierwszy_ = true;
+      } else if (bajt == ']' || bajt == 'P' || bajt == '_' || bajt == '^' || bajt == 'X') {
+        // A string the terminal sends (OSC, DCS, APC, PM, SOS): a reply to a query,
+        // however late, never a key.
+        stan_ = Stan::napis;
       } else if (bajt == 'O') {
         stan_ = Stan::ss3;
         separator_ = false;
@@ -81,9 +97,11 @@ void Dekoder::podaj(unsigned char bajt, std::int64_t teraz_ms) {
       }
       return;
 
-    case Stan::csi:
+    case Stan::csi: {
       ostatni_ms_ = teraz_ms;
-      if (bajt == '[' && !linux_ && !separator_ && parametr_ == 0 && !dziwny_) {
+      const bool pierwszy = pierwszy_;
+      pierwszy_ = false;
+      if (bajt == '[' && pierwszy) {
         linux_ = true;
       } else if (linux_) {
         if (bajt >= 'A' && bajt <= 'E') {
@@ -96,16 +114,25 @@ void Dekoder::podaj(unsigned char bajt, std::int64_t teraz_ms) {
         if (!separator_ && parametr_ < 1000) parametr_ = parametr_ * 10 + (bajt - '0');
       } else if (bajt == ';') {
         separator_ = true;  // modifiers after the first number are ignored
+      } else if (bajt >= 0x3c && bajt <= 0x3f && pierwszy) {
+        // A private marker first: a terminal's report (device attributes, a mode, the
+        // mouse), which no key sends.
+        dziwny_ = odpowiedz_ = true;
       } else if (bajt >= 0x20 && bajt <= 0x3f) {
-        dziwny_ = true;  // private markers and intermediates: not a key we know
+        dziwny_ = true;  // intermediates: not a key we know
       } else if (bajt >= 0x40 && bajt <= 0x7e) {
         zakoncz_csi(bajt);
       } else {
         // Not part of any sequence: the broken one is dropped, the byte is kept.
-        nieznana();
+        if (odpowiedz_) {
+          stan_ = Stan::zwykly;
+        } else {
+          nieznana();
+        }
         zwykly(bajt, teraz_ms);
       }
       return;
+    }
 
     case Stan::ss3:
       ostatni_ms_ = teraz_ms;
@@ -116,6 +143,23 @@ void Dekoder::podaj(unsigned char bajt, std::int64_t teraz_ms) {
       } else {
         nieznana();
         zwykly(bajt, teraz_ms);
+      }
+      return;
+
+    case Stan::napis:
+    case Stan::napis_escape:
+      ostatni_ms_ = teraz_ms;
+      // Ended by BEL (OSC), by ST (ESC \), or by 8-bit ST; an Escape that starts no ST
+      // starts whatever follows instead.
+      if (bajt == 0x07 || bajt == 0x9c || (stan_ == Stan::napis_escape && bajt == '\\')) {
+        stan_ = Stan::zwykly;
+      } else if (stan_ == Stan::napis_escape) {
+        stan_ = Stan::escape;
+        podaj(bajt, teraz_ms);
+      } else if (bajt == 0x1b) {
+        stan_ = Stan::napis_escape;
+      } else if (bajt == 0x18 || bajt == 0x1a) {
+        stan_ = Stan::zwykly;  // CAN and SUB cancel it
       }
       return;
 
@@ -177,6 +221,7 @@ int po_literze(unsigned char koncowy, bool& funkcyjny) {
 
 void Dekoder::zakoncz_csi(unsigned char koncowy) {
   stan_ = Stan::zwykly;
+  if (odpowiedz_) return;  // a report: dropped whole, nothing typed
   if (dziwny_) return nieznana();
   if (koncowy == '~') {
     for (const auto& k : klawisze_tyldy)

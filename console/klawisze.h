@@ -25,6 +25,9 @@ class Dekoder {
  public:
   // A lone Escape is only known to be one when nothing follows it for this long.
   static constexpr std::int64_t czas_escape_ms = 40;
+  // A terminal's string reply (OSC, DCS) cut off by this much silence is dropped, and
+  // keys after it read as keys again.
+  static constexpr std::int64_t czas_napisu_ms = 500;
 
   void podaj(unsigned char bajt, std::int64_t teraz_ms);
   // Ends a sequence that has waited too long for its next byte.
@@ -36,10 +39,15 @@ class Dekoder {
   void oddaj(int kod) { kody_.push_front(kod); }
   // Whether a started sequence waits for more bytes, and until when it may wait.
   bool czeka() const { return stan_ != Stan::zwykly; }
-  std::int64_t termin_ms() const { return ostatni_ms_ + czas_escape_ms; }
+  std::int64_t termin_ms() const {
+    const bool odpowiedz = stan_ == Stan::napis || stan_ == Stan::napis_escape || (stan_ == Stan::csi && odpowiedz_);
+    return ostatni_ms_ + (odpowiedz ? czas_napisu_ms : czas_escape_ms);
+  }
 
  private:
-  enum class Stan { zwykly, escape, csi, ss3, utf8 };
+  // napis: inside a terminal's string (OSC, DCS, APC, PM, SOS), never a key, until its
+  // terminator; napis_escape: an Escape inside it, which may start that terminator.
+  enum class Stan { zwykly, escape, csi, ss3, utf8, napis, napis_escape };
 
   void zwykly(unsigned char bajt, std::int64_t teraz_ms);
   void zakoncz_csi(unsigned char koncowy);
@@ -54,6 +62,8 @@ class Dekoder {
   int parametr_ = 0;
   bool separator_ = false;
   bool dziwny_ = false;
+  bool odpowiedz_ = false;  // a private marker first ("CSI ?", "CSI >"): a terminal's reply
+  bool pierwszy_ = false;   // the next byte is the first after "CSI"
   bool linux_ = false;
   int utf8_brakuje_ = 0;
   std::deque<int> kody_;

@@ -58,7 +58,6 @@ TEST(Dekoder, KlawiszeJakNaKonsoliWindows) {
       {"Shift+Tab", "\x1b[Z", {0, 15}},
       {"Ctrl+@", std::string(1, '\0'), {0, 3}},
       {"nieznana sekwencja", "\x1b[200~", {0, 255}},
-      {"odpowiedz terminala", "\x1b[?1;2c", {0, 255}},
       {"Alt+p", "\x1bp", {0, 255}},
       {"urwana CSI", "\x1b[1;5", {0, 255}},
       {"urwana SS3", "\x1bO", {0, 255}},
@@ -118,11 +117,68 @@ TEST(Dekoder, ZadenBajtSekwencjiNiePrzychodziJakoLitera) {
     if (los() % 4 != 0) s += static_cast<char>(0x40 + los() % 0x3f);                 // final
     const auto kody = dekoduj(s);
     if (kody == std::vector<int>{13}) continue;  // Enter on the keypad
+    // A private marker first is a terminal's report, which no key sends: nothing at all.
+    if (s[1] == '[' && s.size() > 2 && s[2] >= '<' && s[2] <= '?') {
+      EXPECT_TRUE(kody.empty()) << s.substr(1);
+      continue;
+    }
     ASSERT_EQ(kody.size(), 2u) << "one two-code key for " << s.substr(1);
     // The first code marks a two-code key, so its second code is never read as a
     // letter: menus drop it, and the countdown only takes the first.
     EXPECT_TRUE(kody[0] == 0 || kody[0] == 224) << s.substr(1);
   }
+}
+
+// What a terminal answers (to a query of ours or of another program, however late) is
+// dropped whole: a reply never opens a menu, silences the alarm or types into a field,
+// and the key after it is read as ever.
+TEST(Dekoder, OdpowiedziTerminalaNigdyNieSaKlawiszami) {
+  const struct {
+    const char* nazwa;
+    std::string bajty;
+  } odpowiedzi[] = {
+      {"DA1", "\x1b[?62;22c"},
+      {"DA2", "\x1b[>1;10;0c"},
+      {"tryb DECRPM", "\x1b[?2026;2$y"},
+      {"mysz SGR", "\x1b[<0;10;5M"},
+      {"OSC z ST", "\x1b]99;i=1:p=?;\x1b\\"},
+      {"OSC z BEL", "\x1b]11;rgb:0000/0000/0000\x07"},
+      {"OSC z 8-bitowym ST", "\x1b]10;rgb:ffff/ffff/ffff\x9c"},
+      {"DCS XTVERSION", "\x1bP>|kitty(0.26.5)\x1b\\"},
+      {"DCS z Escape w srodku", "\x1bP1$r0m\x1b\\"},
+      {"APC", "\x1b_Gi=1;OK\x1b\\"},
+  };
+  for (const auto& o : odpowiedzi) {
+    SCOPED_TRACE(o.nazwa);
+    EXPECT_EQ(dekoduj(o.bajty + "p"), std::vector<int>{'p'});
+    EXPECT_EQ(dekoduj("x" + o.bajty + o.bajty + "\x1b[B"), (std::vector<int>{'x', 224, 80}));
+    // Over a slow link, its bytes 300 ms apart after the introducer (which the terminal
+    // writes in one go): still one reply.
+    Dekoder d;
+    std::int64_t t = 0;
+    const std::size_t wstep = o.bajty[1] == '[' ? 3 : 2;
+    for (std::size_t i = 0; i < o.bajty.size(); ++i) {
+      d.podaj(static_cast<unsigned char>(o.bajty[i]), i < wstep ? t : t += 300);
+    }
+    d.podaj('p', t += 300);
+    d.uplyw(t + 10'000);
+    std::vector<int> kody;
+    while (d.jest()) kody.push_back(d.wez());
+    EXPECT_EQ(kody, std::vector<int>{'p'});
+  }
+  // A string never ended: dropped after half a second of silence, and keys count again.
+  Dekoder d;
+  for (const char c : std::string("\x1b]2;bez konca")) d.podaj(static_cast<unsigned char>(c), 0);
+  d.podaj('a', 499);
+  EXPECT_FALSE(d.jest()) << "still inside the string";
+  d.uplyw(999);
+  EXPECT_FALSE(d.czeka());
+  EXPECT_FALSE(d.jest()) << "nothing typed by it";
+  d.podaj('p', 1000);
+  ASSERT_TRUE(d.jest());
+  EXPECT_EQ(d.wez(), 'p');
+  // An Escape inside a string that starts no terminator starts the next key.
+  EXPECT_EQ(dekoduj("\x1b]0;tytul\x1b[A"), (std::vector<int>{224, 72}));
 }
 
 }  // namespace

@@ -80,6 +80,7 @@ char separator_minut = '\0';
 // undo reads them from a signal handler or the Windows control handler's thread.
 std::atomic<int> tytul_nasz{0};   // our title over the terminal's own, kept aside
 std::atomic<int> wyroznienie{0};  // the alarm's highlight on
+std::atomic<int> postep_nasz{0};  // progress shown in the tab
 static_assert(std::atomic<int>::is_always_lock_free);
 
 // The flow's own view of the title: whether the terminal has one (asked at the first)
@@ -90,6 +91,14 @@ struct Tytul {
   std::string tekst;
 };
 Tytul tytul_flow;
+
+// Notifications and progress: whether they are wanted, and the progress last shown.
+struct Zasieg {
+  bool wlaczone = true;
+  konsola::Postep stan = konsola::Postep::brak;
+  int procent = -1;
+};
+Zasieg zasieg;
 
 constexpr std::int64_t sekunda_ns = 1'000'000'000;
 
@@ -104,6 +113,7 @@ namespace zmiany {
 
 void cofnij() {
   if (wyroznienie.exchange(0) != 0) platforma::zgas_wyroznienie();
+  if (postep_nasz.exchange(0) != 0) platforma::zgas_postep();
   if (tytul_nasz.exchange(0) != 0) platforma::oddaj_tytul();
 }
 
@@ -116,7 +126,9 @@ void odnow() {
 void zapomnij() {
   tytul_nasz = 0;
   wyroznienie = 0;
+  postep_nasz = 0;
   tytul_flow = Tytul{};
+  zasieg = Zasieg{};
 }
 
 }  // namespace zmiany
@@ -190,6 +202,27 @@ void blysk(Blysk b) {
   if (b == Blysk::zwykle && !platforma::wyroznienie_z_tonami()) return;
   if (wyroznienie.exchange(0) != 0) platforma::wyroznij(false);
 }
+
+void powiadom(std::string_view tytul, std::string_view tresc) {
+  if (zasieg.wlaczone) platforma::powiadom(tytul, tresc);
+}
+
+void postep(Postep stan, int procent) {
+  if (!zasieg.wlaczone) return;
+  if (stan == Postep::brak) {
+    zasieg.stan = stan;
+    if (postep_nasz.exchange(0) != 0) platforma::pokaz_postep(0, 0);
+    return;
+  }
+  // Shown again after a stop's restore cleared it, as the title is.
+  if (stan == zasieg.stan && procent == zasieg.procent && postep_nasz.load() != 0) return;
+  zasieg.stan = stan;
+  zasieg.procent = procent;
+  postep_nasz = 1;
+  platforma::pokaz_postep(stan == Postep::trwa ? 1 : 2, procent);
+}
+
+void bez_powiadomien() { zasieg.wlaczone = false; }
 
 std::int64_t time() { return cala_sekunda(platforma::zegar_ns()); }
 

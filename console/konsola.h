@@ -56,6 +56,18 @@ void tytul(std::string_view tekst);
 enum class Blysk { jasno, zwykle, koniec };
 void blysk(Blysk b);
 
+// A desktop notification, raised by the terminal itself wherever the program runs (over
+// SSH, in a container, through tmux) where it is known to show one; nothing is sent to
+// any other terminal. Never waits.
+void powiadom(std::string_view tytul, std::string_view tresc);
+// The countdown's progress in the terminal's tab and the taskbar, where they draw it:
+// the whole percent gone, the alarm, or none. Sent only when it changes; cleared on
+// every way out.
+enum class Postep { brak, trwa, alarm };
+void postep(Postep stan, int procent = 0);
+// No notification and no progress at all (--bez-powiadomien).
+void bez_powiadomien();
+
 // Whole seconds since 1970-01-01 00:00:00 UTC, read from the precise wall clock.
 std::int64_t time();
 

@@ -55,6 +55,12 @@ void wyroznij(bool wlacz);
 // The highlight off from a handler: async-signal-safe.
 void zgas_wyroznienie();
 
+// A notification and the progress, as the terminal shows them (nothing where it does
+// not); the progress cleared from a handler too, async-signal-safe.
+void powiadom(std::string_view tytul, std::string_view tresc);
+void pokaz_postep(int stan, int procent);
+void zgas_postep();
+
 // Wakes the flow's wait (czekaj_ns returns false): the writer beside the flow calls it
 // from its own thread when a write has ended. Safe from any thread.
 void obudz();

@@ -17,7 +17,7 @@ namespace {
 
 // Fits a 24-row terminal.
 constexpr const char* pomoc =
-    "Uzycie: budzik [-o G:MM | -d G:MM] [--drzemka M] [-h | --help | -V | --version]\n"
+    "Uzycie: budzik [-o G:MM | -d G:MM] [--drzemka M] [--bez-powiadomien] [-h | -V]\n"
     "Budzik i minutnik dla konsoli tekstowej: odlicza sekundy do alarmu, a o czasie\n"
     "gra na zmiane dwa tony (z dzwonkiem terminala), az do nacisniecia klawisza.\n"
     "Menu startowe: A - alarm, P - koniec programu. Po A tryb alarmu:\n"
@@ -36,6 +36,7 @@ constexpr const char* pomoc =
     "  -d G:MM         od razu alarm o godzinie G:MM (np. -d 7:30; -d 31:00 jutro)\n"
     "                  G:MM, G.MM albo G,MM - minuty zawsze dwiema cyframi\n"
     "  --drzemka M     drzemka trwa M minut, od 1 do 60 (bez tego: 5)\n"
+    "  --bez-powiadomien  bez powiadomien pulpitu i postepu na karcie terminala\n"
     "  -h, --help      ten opis;  -V, --version   wersja programu\n"
     "  --              koniec opcji\n"
     "Kod wyjscia: 0 po zakonczeniu programu, 1 bez terminala, 2 przy zlym argumencie.\n";
@@ -70,6 +71,7 @@ int main(int argc, char** argv) {
   std::int32_t tryb = 0;  // an alarm given here: 1 = to an hour (-d), 2 = after a time (-o)
   const char* czas = nullptr;
   bool opcje = true;  // until "--"
+  bool bez_powiadomien = false;
   for (int i = 1; i < argc; ++i) {
     const char* a = argv[i];
     if (!opcje) {
@@ -86,6 +88,8 @@ int main(int argc, char** argv) {
       czas = argv[++i];
     } else if (std::strcmp(a, "-o") == 0 || std::strcmp(a, "-d") == 0) {
       return odmowa("jeden alarm naraz: -o albo -d, raz");
+    } else if (std::strcmp(a, "--bez-powiadomien") == 0) {
+      bez_powiadomien = true;
     } else if (std::strcmp(a, "--drzemka") == 0 || std::strncmp(a, "--drzemka=", 10) == 0) {
       const char* m = a[9] == '=' ? a + 10 : (i + 1 < argc ? argv[++i] : nullptr);
       const auto minut = m != nullptr ? minuty_z_tekstu(m) : std::nullopt;
@@ -123,6 +127,7 @@ int main(int argc, char** argv) {
     z_wiersza_polecen = dolne_32(moment);
   }
 
+  if (bez_powiadomien) konsola::bez_powiadomien();
   if (!konsola::start()) {
     std::fputs("budzik: brak terminala - program potrzebuje konsoli tekstowej\n", stderr);
     return 1;

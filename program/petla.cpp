@@ -46,8 +46,9 @@ int budzik(std::optional<std::int32_t> z_wiersza_polecen) {
     oblicz_czas();
     odliczanie();
     if (wlacz_alarm == 1) {
+      const std::int32_t moment = czas_alarmu;
       alarm_nadszedl();
-      const auto drzemka_od = alarm_alarm();
+      const auto drzemka_od = alarm_alarm(moment);
       if (!drzemka_od || !drzemka(*drzemka_od)) alarm_przebrzmial();
     }
   }

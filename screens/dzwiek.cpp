@@ -5,9 +5,14 @@
 #include "console/konsola.h"
 #include "core/stan.h"
 #include "screens/ekrany.h"
+#include "screens/elementy.h"
 
-std::optional<std::int64_t> alarm_alarm() {
+std::optional<std::int64_t> alarm_alarm(std::int32_t moment) {
   konsola::tytul("ALARM budzik");
+  konsola::postep(konsola::Postep::alarm, 100);
+  // Beyond the window: a notification the terminal raises, sent with the first tone's
+  // screen, so it never holds the tone up.
+  konsola::powiadom("budzik", "Alarm na " + chwila_alarmu(moment));
   pisz_xy(10, 10, "D - DRZEMKA " + std::to_string(minuty_drzemki) + " MIN    INNY KLAWISZ - KONIEC ALARMU");
   // The key silences at once: the tone playing is cut, and no further tone, bell or
   // flash starts.
@@ -22,6 +27,7 @@ std::optional<std::int64_t> alarm_alarm() {
     if (!konsola::Beep(1174, 1000)) break;
   }
   konsola::blysk(konsola::Blysk::koniec);
+  konsola::postep(konsola::Postep::brak);
   // The snooze counts from the key's own second.
   const std::int64_t sekunda = czas_teraz();
   const int klawisz = konsola::_getch();

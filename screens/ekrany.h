@@ -48,7 +48,8 @@ Decyzja co_zrobic_4();
 // C alone: the moment has passed the clock.
 Decyzja co_zrobic_5();
 
-// Alarm sound: two tones in turn until a key is pressed, row 10 offering a snooze. D (or
+// Alarm sound for `moment`: two tones in turn until a key is pressed, row 10 offering a
+// snooze, a desktop notification and the tab's progress where the terminal shows them. D (or
 // d) asks for one: that key is taken, and the corrected second it came in returned. Any
 // other key stays unread, for the start menu.
-std::optional<std::int64_t> alarm_alarm();
+std::optional<std::int64_t> alarm_alarm(std::int32_t moment);

@@ -145,13 +145,23 @@ void poczatek_pokazu_czasu() {
 
 namespace {
 
+// The whole percent of the countdown gone, in the terminal's tab where it shows one.
+void pokaz_postep(std::int32_t calosc) {
+  if (calosc <= 0) return;
+  const std::int64_t zostalo = std::clamp<std::int64_t>(roznica, 0, calosc);
+  konsola::postep(konsola::Postep::trwa, static_cast<int>((calosc - zostalo) * 100 / calosc));
+}
+
 // What the interruption menu decided, done: each change of the moment through its
 // transition, then, going on, a fresh countdown screen at 00 : 00 : 00 (with the
 // late-key notice when due), whose fields the loop's next pass fills.
 void wykonaj(Decyzja decyzja) {
   switch (decyzja) {
     case Decyzja::wyjscie: zakoncz_zachowujac_alarm(); return;
-    case Decyzja::kasowanie: skasuj_i_ustaw_nowy(); return;
+    case Decyzja::kasowanie:
+      skasuj_i_ustaw_nowy();
+      konsola::postep(konsola::Postep::brak);
+      return;
     case Decyzja::do_momentu: kontynuuj_do_momentu(); break;
     case Decyzja::o_pozostaly_czas: kontynuuj_o_pozostaly_czas(); break;
   }
@@ -162,19 +172,25 @@ void wykonaj(Decyzja decyzja) {
 }  // namespace
 
 void odliczanie() {
+  // The share gone is of this countdown, from the time left when it began or went on
+  // after the interruption menu (-1: taken at the next reading).
+  std::int32_t calosc = -1;
   // Ends at zero or below: a second missed while the process was held (or the machine
   // slept) still rings, late, instead of never.
   while (roznica > 0) {
     const std::int64_t sekunda = konsola::time();
     odbierz_zapisy_zbioru();  // what the screen says of the file is what the writer found
     oblicz_czas();
+    if (calosc < 0) calosc = roznica;
     if (roznica <= 0) godz_0 = min_0 = sek_0 = 0;  // time below zero is never shown
     pokaz_czas();
+    pokaz_postep(calosc);
     if (konsola::_kbhit()) {
       znak = static_cast<std::uint16_t>(konsola::_getch());
       oblicz_czas();
       zatrzymany_alarm = dolne_32(czas_teraz());
       wykonaj(co_zrobic_2());
+      calosc = -1;
     } else if (roznica > 0) {
       // Nothing can change before the next second or a key: sleep until one of them.
       konsola::czekaj_do(sekunda + 1);

@@ -18,7 +18,9 @@ void co_zrobic_1() {
   pisz_xy(10, 10, "A - ALARM  P - PRZERWANIE PROGRAMU");
   // Told once, on a row the menu leaves free; the next clear takes it away.
   if (przegapiony_alarm != 0) {
-    pisz_xy(10, 7, "Alarm na " + chwila_alarmu(przegapiony_alarm) + " minal, gdy program nie dzialal");
+    const std::string przegapiony = "Alarm na " + chwila_alarmu(przegapiony_alarm) + " minal, gdy program nie dzialal";
+    pisz_xy(10, 7, przegapiony);
+    konsola::powiadom("budzik", przegapiony);
     przegapiony_alarm = 0;
   } else if (obcy_zbior >= 0) {
     pisz_xy(10, 7, obcy_zbior_tekst());

@@ -147,7 +147,7 @@ TEST_F(Petla, TonyAlarmuWzgledemKlawisza) {
       const std::int64_t start = testowa::teraz_ms();
       const std::int64_t przy_klawiszu = std::max(start, start + p.klawisz_ms);
       testowa::klawisz('a', start + p.klawisz_ms);
-      alarm_alarm();
+      alarm_alarm(static_cast<std::int32_t>(dziesiata_utc + korekta_zegara));
       const auto& tony = testowa::tony();
       ASSERT_EQ(tony.size(), p.tonow);
       std::int64_t od = start;
@@ -244,7 +244,7 @@ TEST_F(Petla, DrzemkaOdkladaAlarm) {
 TEST_F(Petla, PrzywrocenieCofaTytulIWyroznienie) {
   testowa::klawisz('a', testowa::teraz_ms() + 100);  // during the first tone
   konsola::tytul("budzik");
-  alarm_alarm();
+  alarm_alarm(static_cast<std::int32_t>(dziesiata_utc + korekta_zegara));
   ASSERT_FALSE(testowa::blyski().empty());
   ASSERT_FALSE(testowa::blyski().back().wlaczone);
   konsola::blysk(konsola::Blysk::jasno);

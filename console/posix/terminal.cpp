@@ -16,6 +16,7 @@
 
 #include "console/konsola.h"
 #include "console/platforma.h"
+#include "console/powiadomienia.h"
 #include "console/posix/sygnaly.h"
 #include "console/posix/terminal.h"
 #include "console/rysownik.h"
@@ -36,6 +37,49 @@ bool kursor_pokazany = true;
 bool do_odnowienia = false;  // the grid scrolled: every row moved, drawn whole next
 
 using sygnaly::terminal_zniknal;
+
+// What the terminal says it is, read once from the environment at the first
+// notification or progress, and the bytes that clear the progress, kept ready for a
+// handler.
+struct Zasieg {
+  powiadomienia::Otoczenie otoczenie;
+  powiadomienia::Protokol protokol = powiadomienia::Protokol::brak;
+  bool postep = false;
+  char zgas[64] = {};
+  std::size_t zgas_dlugosc = 0;
+};
+
+const Zasieg& zasieg() {
+  static const Zasieg z = [] {
+    const auto zmienna = [](const char* nazwa) {
+      const char* w = std::getenv(nazwa);
+      return std::string(w != nullptr ? w : "");
+    };
+    const auto jest = [](const char* nazwa) { return std::getenv(nazwa) != nullptr; };
+    Zasieg wynik;
+    auto& o = wynik.otoczenie;
+    o.term = zmienna("TERM");
+    o.term_program = zmienna("TERM_PROGRAM");
+    o.term_program_version = zmienna("TERM_PROGRAM_VERSION");
+    o.konsole_version = zmienna("KONSOLE_VERSION");
+    o.kitty = jest("KITTY_WINDOW_ID");
+    o.wezterm = jest("WEZTERM_PANE");
+    o.iterm = jest("ITERM_SESSION_ID");
+    o.windows_terminal = jest("WT_SESSION");
+    o.conemu = zmienna("ConEmuANSI") == "ON";
+    o.tmux = jest("TMUX");
+    o.screen = jest("STY");
+    wynik.protokol = powiadomienia::protokol(o);
+    wynik.postep = powiadomienia::pokazuje_postep(o);
+    const std::string zgas = powiadomienia::do_terminala(o, powiadomienia::postep(0, 0));
+    if (zgas.size() < sizeof wynik.zgas) {
+      zgas.copy(wynik.zgas, zgas.size());
+      wynik.zgas_dlugosc = zgas.size();
+    }
+    return wynik;
+  }();
+  return z;
+}
 
 // Looked up in the whole grid after a clear or a repaint; raised by each write of text
 // in between, so a write does not scan the grid.
@@ -198,6 +242,19 @@ void wyroznij(bool wlacz) {
   bufor += wlacz ? sygnaly::odwroc_ekran : sygnaly::zwykly_ekran;
   wyslij();
 }
+void powiadom(std::string_view tytul, std::string_view tresc) {
+  const Zasieg& z = zasieg();
+  bufor += powiadomienia::do_terminala(z.otoczenie, powiadomienia::powiadomienie(z.protokol, tytul, tresc));
+}
+void pokaz_postep(int stan, int procent) {
+  const Zasieg& z = zasieg();
+  if (z.postep) bufor += powiadomienia::do_terminala(z.otoczenie, powiadomienia::postep(stan, procent));
+}
+void zgas_postep() {
+  const Zasieg& z = zasieg();
+  if (z.postep) wyslij_od_razu(z.zgas, z.zgas_dlugosc);
+}
+
 void zgas_wyroznienie() { wyslij_od_razu(sygnaly::zwykly_ekran, sizeof sygnaly::zwykly_ekran - 1); }
 
 void zapis_zlecony() {}

@@ -34,6 +34,8 @@ struct Stan {
   std::vector<Mrugniecie> blyski;
   bool wyroznienie_z_tonami = true;
   int tytul_oddany = 0;
+  std::vector<Powiadomienie> powiadomienia;
+  std::vector<std::pair<int, int>> postepy;
   std::vector<Napis> napisy;
   std::vector<std::vector<std::string>> przy_klawiszu;
   std::vector<std::vector<std::string>> przy_czekaniu;
@@ -119,6 +121,8 @@ const std::vector<std::int64_t>& dzwonki() { return stan().dzwonki; }
 const std::vector<std::string>& tytuly() { return stan().tytuly; }
 const std::vector<Mrugniecie>& blyski() { return stan().blyski; }
 int ile_oddan_tytulu() { return stan().tytul_oddany; }
+const std::vector<Powiadomienie>& powiadomienia() { return stan().powiadomienia; }
+const std::vector<std::pair<int, int>>& postepy() { return stan().postepy; }
 const std::vector<Napis>& napisy() { return stan().napisy; }
 void wyczysc_napisy() { stan().napisy.clear(); }
 const std::vector<std::vector<std::string>>& ekrany_przy_klawiszu() { return stan().przy_klawiszu; }
@@ -208,6 +212,12 @@ void oddaj_tytul() { ++stan().tytul_oddany; }
 bool wyroznienie_z_tonami() { return stan().wyroznienie_z_tonami; }
 void wyroznij(bool wlacz) { stan().blyski.push_back({wlacz, stan().teraz}); }
 void zgas_wyroznienie() { wyroznij(false); }
+
+void powiadom(std::string_view tytul, std::string_view tresc) {
+  stan().powiadomienia.push_back({std::string(tytul), std::string(tresc), stan().teraz});
+}
+void pokaz_postep(int stan_postepu, int procent) { stan().postepy.emplace_back(stan_postepu, procent); }
+void zgas_postep() { pokaz_postep(0, 0); }
 // Time passes at once to the end of the wait, or to the next key if that comes sooner.
 bool czekaj_ns(std::int64_t ns) {
   auto& s = stan();

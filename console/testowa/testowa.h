@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "console/konsola.h"
@@ -34,6 +35,13 @@ struct Ton {
 // The alarm's highlight on or off, and when.
 struct Mrugniecie {
   bool wlaczone;
+  std::int64_t o_ms;
+};
+
+// A notification raised, and when.
+struct Powiadomienie {
+  std::string tytul;
+  std::string tresc;
   std::int64_t o_ms;
 };
 
@@ -87,6 +95,9 @@ const std::vector<std::string>& tytuly();
 // How many times the terminal's own title was given back.
 int ile_oddan_tytulu();
 const std::vector<Mrugniecie>& blyski();
+const std::vector<Powiadomienie>& powiadomienia();
+// Every progress shown: (0 cleared, 1 counting, 2 the alarm; the percent).
+const std::vector<std::pair<int, int>>& postepy();
 const std::vector<Napis>& napisy();
 void wyczysc_napisy();
 // The screen each time the program asked for a key or a number, or slept, oldest first.

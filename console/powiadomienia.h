@@ -1,0 +1,45 @@
+// What reaches the user beyond the program's window: a desktop notification the
+// terminal raises itself, and the countdown's progress in the tab and the taskbar. Pure:
+// what the terminal says it is goes in, the bytes for it come out, so every terminal is
+// tested without one. Nothing is sent to a terminal not known to show it.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace powiadomienia {
+
+// What the terminal says it is: its environment, as the program found it.
+struct Otoczenie {
+  std::string term;                  // TERM
+  std::string term_program;          // TERM_PROGRAM
+  std::string term_program_version;  // TERM_PROGRAM_VERSION
+  std::string konsole_version;       // KONSOLE_VERSION
+  bool kitty = false;                // KITTY_WINDOW_ID
+  bool wezterm = false;              // WEZTERM_PANE
+  bool iterm = false;                // ITERM_SESSION_ID
+  bool windows_terminal = false;     // WT_SESSION
+  bool conemu = false;               // ConEmuANSI=ON
+  bool tmux = false;                 // TMUX
+  bool screen = false;               // STY
+};
+
+// The notification sequence a terminal shows: kitty OSC 99; foot, WezTerm, ghostty and
+// Konsole 23.04+ OSC 777; iTerm2 OSC 9; any other none.
+enum class Protokol { brak, osc99, osc777, osc9 };
+Protokol protokol(const Otoczenie& o);
+// Whether the terminal draws OSC 9;4 progress: Windows Terminal, ConEmu, ghostty,
+// iTerm2 3.6.6+.
+bool pokazuje_postep(const Otoczenie& o);
+
+// The bytes of one notification, or none for Protokol::brak. The texts lose their
+// control characters (and, where they would end a field, semicolons) and are held to a
+// length every protocol takes.
+std::string powiadomienie(Protokol p, std::string_view tytul, std::string_view tresc);
+// OSC 9;4: 0 clears, 1 is progress (procent), 2 is an error state (the alarm).
+std::string postep(int stan, int procent);
+// The sequence as it must go out: through tmux's or GNU screen's passthrough when the
+// program runs inside one, as it is otherwise.
+std::string do_terminala(const Otoczenie& o, const std::string& sekwencja);
+
+}  // namespace powiadomienia

@@ -239,6 +239,46 @@ TEST_F(Petla, DrzemkaOdkladaAlarm) {
   }
 }
 
+// Beyond the window: one notification a ring, its body the alarm's time, sent as the
+// first tone starts; the countdown's progress rising by the second, the alarm's state
+// while it rings, cleared at the key; a missed alarm told the same way. None of it with
+// --bez-powiadomien.
+TEST_F(Petla, PowiadomieniaIPostep) {
+  for (const bool wlaczone : {true, false}) {
+    SCOPED_TRACE(wlaczone ? "on" : "--bez-powiadomien");
+    od_nowa();
+    if (!wlaczone) konsola::bez_powiadomien();
+    const std::int64_t moment = teraz_skorygowany() + 4;
+    zapisz_zbior(std::to_string(moment));
+    const std::int64_t dzwoni_ms = (moment - korekta_zegara) * 1000;
+    testowa::klawisz('x', dzwoni_ms + 500);
+    testowa::klawisz('p', dzwoni_ms + 500);
+    uruchom();
+    if (!wlaczone) {
+      EXPECT_TRUE(testowa::powiadomienia().empty());
+      EXPECT_TRUE(testowa::postepy().empty());
+      continue;
+    }
+    ASSERT_EQ(testowa::powiadomienia().size(), 1u);
+    EXPECT_EQ(testowa::powiadomienia()[0].tytul, "budzik");
+    EXPECT_EQ(testowa::powiadomienia()[0].tresc, "Alarm na " + hh_mm_ss(moment % 86400, ":"));
+    EXPECT_EQ(testowa::powiadomienia()[0].o_ms, dzwoni_ms);
+    ASSERT_FALSE(testowa::tony().empty());
+    EXPECT_EQ(testowa::tony().front().od_ms, dzwoni_ms) << "the tone not held up by it";
+    const std::vector<std::pair<int, int>> postepy = {{1, 0}, {1, 25}, {1, 50}, {1, 75}, {1, 100}, {2, 100}, {0, 0}};
+    EXPECT_EQ(testowa::postepy(), postepy);
+  }
+  // A start after the moment went by: the start menu's line, as a notification too.
+  od_nowa();
+  const std::int64_t minal = teraz_skorygowany() - 60;
+  zapisz_zbior(std::to_string(minal));
+  testowa::klawisz('p');
+  uruchom();
+  ASSERT_EQ(testowa::powiadomienia().size(), 1u);
+  EXPECT_EQ(testowa::powiadomienia()[0].tresc,
+            "Alarm na " + hh_mm_ss(minal % 86400, ":") + " minal, gdy program nie dzialal");
+}
+
 // Whatever is laid over the terminal is taken back once on the way out: its own title,
 // the highlight off; a second restore has nothing left to undo.
 TEST_F(Petla, PrzywrocenieCofaTytulIWyroznienie) {

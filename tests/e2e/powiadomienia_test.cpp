@@ -1,0 +1,114 @@
+// Beyond the window, on the real program: one desktop notification a ring for a
+// terminal known to show it, none at all for any other; the countdown's progress in the
+// tab where drawn, cleared on every way out.
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <map>
+#include <string>
+
+#include "tests/e2e/sprawdzenia.h"
+#include "tests/e2e/terminal.h"
+#include "tests/teksty.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+std::size_t ile(const std::string& w, const std::string& co) {
+  std::size_t n = 0;
+  for (std::size_t od = w.find(co); od != std::string::npos; od = w.find(co, od + 1)) ++n;
+  return n;
+}
+
+TEST(Powiadomienia, JednoPrzyDzwonieniuTamGdzieTerminalJePokaze) {
+  const struct {
+    const char* nazwa;
+    std::map<std::string, std::string> srodowisko;
+    std::string oczekiwane;  // the notification's bytes, with BODY for its text; "" for none
+  } przypadki[] = {
+      {"kitty", {{"TERM", "xterm-kitty"}}, "\x1b]99;i=budzik:d=0;budzik\x1b\\\x1b]99;i=budzik:p=body;BODY\x1b\\"},
+      {"foot", {{"TERM", "foot"}}, "\x1b]777;notify;budzik;BODY\x1b\\"},
+      {"iTerm2", {{"TERM_PROGRAM", "iTerm.app"}}, "\x1b]9;budzik: BODY\a"},
+      {"tmux w kitty", {{"TERM", "tmux-256color"}, {"TMUX", "/tmp/tmux-0/default,1,0"}, {"KITTY_WINDOW_ID", "1"}},
+       "\x1bPtmux;\x1b\x1b]99;i=budzik:d=0;budzik\x1b\x1b\\\x1b\x1b]99;i=budzik:p=body;BODY\x1b\x1b\\\x1b\\"},
+      {"xterm-256color", {{"TERM", "xterm-256color"}}, ""},
+      {"linux", {{"TERM", "linux"}}, ""},
+      {"dumb", {{"TERM", "dumb"}}, ""},
+      {"nieznany TERM", {{"TERM", "cos-nowego"}}, ""},
+      {"kitty z --bez-powiadomien", {{"TERM", "xterm-kitty"}, {"BEZ", "1"}}, ""},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.nazwa);
+    Katalog k;
+    const AlarmNaZegarze alarm(k);
+    std::vector<std::string> polecenie = sciezka_budzika();
+    if (p.srodowisko.count("BEZ") != 0) polecenie.push_back("--bez-powiadomien");
+    Terminal t(polecenie, k.sciezka(), polacz(p.srodowisko, alarm.srodowisko()));
+    ASSERT_TRUE(t.czekaj_na([&] { return pokazane_sekundy(t) > 0; })) << t.ekran();
+    alarm.przed_momentem(1);
+    // Sent with the first tone's screen, so before its bell.
+    ASSERT_TRUE(t.czekaj_na([&] { return t.dzwonki() > 0; }, 10s)) << t.ekran();
+    const std::string& w = t.wszystko_wypisane();
+    if (p.oczekiwane.empty()) {
+      for (const char* osc : {"\x1b]99", "\x1b]777", "\x1b]9;", "\x1bPtmux"}) {
+        EXPECT_EQ(w.find(osc), std::string::npos) << "nothing of it sent";
+      }
+    } else {
+      std::string oczekiwane = p.oczekiwane;
+      const std::string tresc = "Alarm na " + hh_mm_ss(alarm.moment % 86400, ":");
+      for (std::size_t i = oczekiwane.find("BODY"); i != std::string::npos; i = oczekiwane.find("BODY")) {
+        oczekiwane.replace(i, 4, tresc);
+      }
+      EXPECT_EQ(ile(w, oczekiwane), 1u) << ::testing::PrintToString(w.substr(w.size() > 400 ? w.size() - 400 : 0));
+      EXPECT_LT(w.find(oczekiwane), w.find('\a')) << "sent before the first tone's bell";
+    }
+    // Two more bells: still one notification for the ring.
+    ASSERT_TRUE(t.czekaj_na([&] { return t.dzwonki() >= 3; }, 10s));
+    if (!p.oczekiwane.empty()) {
+      EXPECT_EQ(ile(w, "Alarm na "), 1u);
+    }
+    t.wyslij("x");
+    ASSERT_TRUE(t.czekaj_na_tekst(10, 10, menu_startowe)) << t.ekran();
+    t.wyslij("p");
+    EXPECT_EQ(t.czekaj_na_koniec(), 0);
+  }
+}
+
+// Where the terminal draws it (Windows Terminal here), the share of the countdown gone
+// rises in the tab, and every way out clears it; a terminal that does not draw it never
+// gets it.
+TEST(Powiadomienia, PostepNaKarcie) {
+  for (const char* koniec : {"P", "SIGTERM", "SIGHUP", "bez postepu"}) {
+    SCOPED_TRACE(koniec);
+    const bool z_postepem = std::string(koniec) != "bez postepu";
+    Katalog k;
+    const AlarmNaZegarze alarm(k);
+    std::map<std::string, std::string> srodowisko = alarm.srodowisko();
+    if (z_postepem) srodowisko["WT_SESSION"] = "1";
+    Terminal t(sciezka_budzika(), k.sciezka(), srodowisko);
+    ASSERT_TRUE(t.czekaj_na([&] { return pokazane_sekundy(t) > 0; })) << t.ekran();
+    alarm.przed_momentem(300);  // half of the ten minutes gone
+    ASSERT_TRUE(t.czekaj_na([&] { return pokazuje_okolo(t, 300, 3); })) << t.ekran();
+    const std::string& w = t.wszystko_wypisane();
+    if (!z_postepem) {
+      EXPECT_EQ(w.find("\x1b]9;4"), std::string::npos);
+      t.wyslij("xp");
+      EXPECT_EQ(t.czekaj_na_koniec(), 0);
+      continue;
+    }
+    EXPECT_TRUE(t.czekaj_na([&] { return w.find("\x1b]9;4;1;5") != std::string::npos; })) << "about half gone";
+    EXPECT_NE(w.find("\x1b]9;4;1;0\x1b\\"), std::string::npos) << "from nothing gone";
+    if (std::string(koniec) == "P") {
+      t.wyslij("xp");
+      EXPECT_EQ(t.czekaj_na_koniec(), 0);
+    } else {
+      t.sygnal(std::string(koniec) == "SIGTERM" ? SIGTERM : SIGHUP);
+      t.czekaj_na_koniec();
+    }
+    ASSERT_NE(w.rfind("\x1b]9;4;0\x1b\\"), std::string::npos) << "cleared";
+    EXPECT_GT(w.rfind("\x1b]9;4;0\x1b\\"), w.rfind("\x1b]9;4;1;")) << "cleared after the last";
+  }
+}
+
+}  // namespace

@@ -1,0 +1,92 @@
+// Which terminal gets which notification and progress sequence, and their bytes.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "console/powiadomienia.h"
+
+namespace {
+
+using powiadomienia::Otoczenie;
+using powiadomienia::Protokol;
+
+TEST(Powiadomienia, TerminalPoTymCzymSieNazywa) {
+  const auto z = [](auto zmien) {
+    Otoczenie o;
+    o.term = "xterm-256color";
+    zmien(o);
+    return o;
+  };
+  const struct {
+    const char* nazwa;
+    Otoczenie o;
+    Protokol protokol;
+    bool postep;
+  } przypadki[] = {
+      {"xterm", z([](Otoczenie&) {}), Protokol::brak, false},
+      {"linux", z([](Otoczenie& o) { o.term = "linux"; }), Protokol::brak, false},
+      {"dumb", z([](Otoczenie& o) { o.term = "dumb"; }), Protokol::brak, false},
+      {"vt100", z([](Otoczenie& o) { o.term = "vt100"; }), Protokol::brak, false},
+      {"nieznany", z([](Otoczenie& o) { o.term = "cos-nowego"; }), Protokol::brak, false},
+      {"screen", z([](Otoczenie& o) { o.term = "screen"; o.screen = true; }), Protokol::brak, false},
+      {"kitty po TERM", z([](Otoczenie& o) { o.term = "xterm-kitty"; }), Protokol::osc99, false},
+      {"kitty po zmiennej", z([](Otoczenie& o) { o.kitty = true; }), Protokol::osc99, false},
+      {"foot", z([](Otoczenie& o) { o.term = "foot"; }), Protokol::osc777, false},
+      {"foot-extra", z([](Otoczenie& o) { o.term = "foot-extra"; }), Protokol::osc777, false},
+      {"WezTerm", z([](Otoczenie& o) { o.term_program = "WezTerm"; }), Protokol::osc777, false},
+      {"ghostty", z([](Otoczenie& o) { o.term = "xterm-ghostty"; }), Protokol::osc777, true},
+      {"Konsole 23.08", z([](Otoczenie& o) { o.konsole_version = "230805"; }), Protokol::osc777, false},
+      {"Konsole 22.12", z([](Otoczenie& o) { o.konsole_version = "221204"; }), Protokol::brak, false},
+      {"iTerm2 3.5", z([](Otoczenie& o) { o.term_program = "iTerm.app"; o.term_program_version = "3.5.0"; }),
+       Protokol::osc9, false},
+      {"iTerm2 3.6.6", z([](Otoczenie& o) { o.term_program = "iTerm.app"; o.term_program_version = "3.6.6"; }),
+       Protokol::osc9, true},
+      {"iTerm2 3.10", z([](Otoczenie& o) { o.term_program = "iTerm.app"; o.term_program_version = "3.10.0"; }),
+       Protokol::osc9, true},
+      {"Windows Terminal", z([](Otoczenie& o) { o.windows_terminal = true; }), Protokol::brak, true},
+      {"ConEmu", z([](Otoczenie& o) { o.conemu = true; }), Protokol::brak, true},
+      // Inside tmux TERM names tmux: the outer terminal by the variables it set.
+      {"tmux w kitty", z([](Otoczenie& o) { o.term = "tmux-256color"; o.tmux = true; o.kitty = true; }),
+       Protokol::osc99, false},
+      {"tmux z TERM kitty", z([](Otoczenie& o) { o.term = "xterm-kitty"; o.tmux = true; }), Protokol::brak, false},
+      {"tmux w xterm", z([](Otoczenie& o) { o.term = "tmux-256color"; o.tmux = true; }), Protokol::brak, false},
+  };
+  for (const auto& p : przypadki) {
+    EXPECT_EQ(powiadomienia::protokol(p.o), p.protokol) << p.nazwa;
+    EXPECT_EQ(powiadomienia::pokazuje_postep(p.o), p.postep) << p.nazwa;
+  }
+}
+
+TEST(Powiadomienia, Sekwencje) {
+  EXPECT_EQ(powiadomienia::powiadomienie(Protokol::osc99, "budzik", "Alarm na 07:30:00"),
+            "\x1b]99;i=budzik:d=0;budzik\x1b\\\x1b]99;i=budzik:p=body;Alarm na 07:30:00\x1b\\");
+  EXPECT_EQ(powiadomienia::powiadomienie(Protokol::osc777, "budzik", "Alarm na 07:30:00"),
+            "\x1b]777;notify;budzik;Alarm na 07:30:00\x1b\\");
+  EXPECT_EQ(powiadomienia::powiadomienie(Protokol::osc9, "budzik", "Alarm na 07:30:00"),
+            "\x1b]9;budzik: Alarm na 07:30:00\a");
+  EXPECT_EQ(powiadomienia::powiadomienie(Protokol::brak, "budzik", "Alarm"), "");
+  // No control character ever reaches the terminal, and 777's fields stay apart.
+  EXPECT_EQ(powiadomienia::powiadomienie(Protokol::osc777, "a;b", "c\x1b]2;x\x07\x9c" "d"),
+            "\x1b]777;notify;a,b;c]2,xd\x1b\\");
+  const std::string dlugi = powiadomienia::powiadomienie(Protokol::osc9, "budzik", std::string(5000, 'x'));
+  EXPECT_LT(dlugi.size(), 300u) << "held within the protocol's limits";
+  EXPECT_EQ(powiadomienia::postep(1, 42), "\x1b]9;4;1;42\x1b\\");
+  EXPECT_EQ(powiadomienia::postep(2, 100), "\x1b]9;4;2;100\x1b\\");
+  EXPECT_EQ(powiadomienia::postep(1, 250), "\x1b]9;4;1;100\x1b\\");
+  EXPECT_EQ(powiadomienia::postep(0, 7), "\x1b]9;4;0\x1b\\");
+}
+
+TEST(Powiadomienia, PrzezMultiplekser) {
+  Otoczenie o;
+  const std::string s = "\x1b]777;notify;a;b\x1b\\";
+  EXPECT_EQ(powiadomienia::do_terminala(o, s), s);
+  o.tmux = true;
+  EXPECT_EQ(powiadomienia::do_terminala(o, s), "\x1bPtmux;\x1b\x1b]777;notify;a;b\x1b\x1b\\\x1b\\");
+  o.tmux = false;
+  o.screen = true;
+  EXPECT_EQ(powiadomienia::do_terminala(o, "\x1b]99;i=a;t\x1b\\\x1b]99;i=b;u\x1b\\"),
+            "\x1bP\x1b]99;i=a;t\a\x1b\\\x1bP\x1b]99;i=b;u\a\x1b\\");
+  EXPECT_EQ(powiadomienia::do_terminala(o, ""), "");
+}
+
+}  // namespace

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "tests/e2e/terminal.h"
+#include "tests/teksty.h"
 
 namespace {
 
@@ -167,6 +168,39 @@ TEST(Wine, AlarmZWierszaPolecen) {
     t.wyslij("xp");
     t.czekaj_na_koniec(20s);
   }
+}
+
+// The snooze and the two-digit minutes, as on POSIX: an alarm due at once rings with
+// its offer on row 10, D sets it again a minute on (--drzemka 1), stored; one digit of
+// minutes is refused before the console is taken.
+TEST(Wine, DrzemkaIMinutyDwiemaCyframi) {
+  if (brak_exe()) GTEST_SKIP() << BUDZIK_EXE_WINDOWS << " is missing: build the windows preset first";
+  {
+    Katalog k;
+    k.zapisz_zbior("0");
+    auto polecenie = budzik_exe();
+    polecenie.insert(polecenie.end(), {"-o", "0.5"});
+    Terminal t(polecenie, k.sciezka(), srodowisko_wine(k));
+    const int status = t.czekaj_na_koniec(start_wine);
+    ASSERT_TRUE(WIFEXITED(status)) << status;
+    EXPECT_EQ(WEXITSTATUS(status), 2);
+    EXPECT_NE(t.ekran().find("budzik: 0.5: minuty zapisz dwiema cyframi - 0:05 albo 0:50"), std::string::npos)
+        << t.ekran();
+    EXPECT_EQ(k.zbior(), "0");
+  }
+  Katalog k;
+  k.zapisz_zbior("0");
+  auto polecenie = budzik_exe();
+  polecenie.insert(polecenie.end(), {"--drzemka", "1", "-o", "0:00"});
+  Terminal t(polecenie, k.sciezka(), srodowisko_wine(k));
+  ASSERT_TRUE(t.czekaj_na_tekst(10, 10, oferta_drzemki(1), start_wine)) << t.ekran();
+  t.wyslij("d");
+  const std::int64_t przy_klawiszu = teraz_utc();
+  ASSERT_TRUE(t.czekaj_na([&] { return pokazuje_okolo(t, 60, 3); }, start_wine)) << t.ekran();
+  EXPECT_NEAR(static_cast<double>(moment_w_zbiorze(t, k)), static_cast<double>(przy_klawiszu + korekta_zegara + 60), 3);
+  EXPECT_EQ(t.komorki(10, 10, 20), std::string(20, ' ')) << "the offer gone with the ringing";
+  t.wyslij("xp");
+  t.czekaj_na_koniec(20s);
 }
 
 // CPU time of budzik.exe's process (every thread), in milliseconds: the process of this

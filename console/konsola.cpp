@@ -81,6 +81,7 @@ char separator_minut = '\0';
 std::atomic<int> tytul_nasz{0};   // our title over the terminal's own, kept aside
 std::atomic<int> wyroznienie{0};  // the alarm's highlight on
 std::atomic<int> postep_nasz{0};  // progress shown in the tab
+std::atomic<int> powiadomienie_nasze{0};  // a notification the platform shows
 static_assert(std::atomic<int>::is_always_lock_free);
 
 // The flow's own view of the title: whether the terminal has one (asked at the first)
@@ -114,6 +115,7 @@ namespace zmiany {
 void cofnij() {
   if (wyroznienie.exchange(0) != 0) platforma::zgas_wyroznienie();
   if (postep_nasz.exchange(0) != 0) platforma::zgas_postep();
+  if (powiadomienie_nasze.exchange(0) != 0) platforma::zgas_powiadomienie();
   if (tytul_nasz.exchange(0) != 0) platforma::oddaj_tytul();
 }
 
@@ -127,6 +129,7 @@ void zapomnij() {
   tytul_nasz = 0;
   wyroznienie = 0;
   postep_nasz = 0;
+  powiadomienie_nasze = 0;
   tytul_flow = Tytul{};
   zasieg = Zasieg{};
 }
@@ -204,7 +207,13 @@ void blysk(Blysk b) {
 }
 
 void powiadom(std::string_view tytul, std::string_view tresc) {
-  if (zasieg.wlaczone) platforma::powiadom(tytul, tresc);
+  if (!zasieg.wlaczone) return;
+  powiadomienie_nasze = 1;
+  platforma::powiadom(tytul, tresc);
+}
+
+void zakoncz_powiadomienie() {
+  if (powiadomienie_nasze.exchange(0) != 0) platforma::zgas_powiadomienie();
 }
 
 void postep(Postep stan, int procent) {

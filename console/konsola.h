@@ -60,6 +60,9 @@ void blysk(Blysk b);
 // SSH, in a container, through tmux) where it is known to show one; nothing is sent to
 // any other terminal. Never waits.
 void powiadom(std::string_view tytul, std::string_view tresc);
+// The notification's occasion is over (the alarm silenced): where the system shows it
+// (Windows), it goes; a terminal's stays with the desktop. Also on every way out.
+void zakoncz_powiadomienie();
 // The countdown's progress in the terminal's tab and the taskbar, where they draw it:
 // the whole percent gone, the alarm, or none. Sent only when it changes; cleared on
 // every way out.

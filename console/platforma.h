@@ -60,6 +60,9 @@ void zgas_wyroznienie();
 void powiadom(std::string_view tytul, std::string_view tresc);
 void pokaz_postep(int stan, int procent);
 void zgas_postep();
+// Takes back a notification the platform itself shows (Windows' icon); from a handler
+// too.
+void zgas_powiadomienie();
 
 // Wakes the flow's wait (czekaj_ns returns false): the writer beside the flow calls it
 // from its own thread when a write has ended. Safe from any thread.

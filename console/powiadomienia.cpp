@@ -36,7 +36,7 @@ bool liczba_co_najmniej(std::string_view s, long prog) {
   return n >= prog;
 }
 
-std::string czysty(std::string_view tekst, bool bez_srednika) {
+std::string oczyszczony(std::string_view tekst, bool bez_srednika) {
   std::string wynik;
   for (const char c : tekst) {
     const auto u = static_cast<unsigned char>(c);
@@ -48,6 +48,8 @@ std::string czysty(std::string_view tekst, bool bez_srednika) {
 }
 
 }  // namespace
+
+std::string czysty(std::string_view tekst) { return oczyszczony(tekst, false); }
 
 Protokol protokol(const Otoczenie& o) {
   // Inside tmux or screen, TERM and TERM_PROGRAM name the multiplexer; the variables the
@@ -76,12 +78,12 @@ std::string powiadomienie(Protokol p, std::string_view tytul, std::string_view t
     case Protokol::brak: return {};
     case Protokol::osc99:
       // The title, then the body under the same id: one notification.
-      return "\x1b]99;i=budzik:d=0;" + czysty(tytul, false) + st + "\x1b]99;i=budzik:p=body;" +
-             czysty(tresc, false) + st;
-    case Protokol::osc777: return "\x1b]777;notify;" + czysty(tytul, true) + ";" + czysty(tresc, true) + st;
+      return "\x1b]99;i=budzik:d=0;" + oczyszczony(tytul, false) + st + "\x1b]99;i=budzik:p=body;" +
+             oczyszczony(tresc, false) + st;
+    case Protokol::osc777: return "\x1b]777;notify;" + oczyszczony(tytul, true) + ";" + oczyszczony(tresc, true) + st;
     case Protokol::osc9: {
       // One text only; never one that starts with a number, which is a command there.
-      std::string tekst = czysty(tytul, false) + ": " + czysty(tresc, false);
+      std::string tekst = oczyszczony(tytul, false) + ": " + oczyszczony(tresc, false);
       return "\x1b]9;" + tekst + "\a";
     }
   }

@@ -32,6 +32,9 @@ Protokol protokol(const Otoczenie& o);
 // iTerm2 3.6.6+.
 bool pokazuje_postep(const Otoczenie& o);
 
+// A text for a notification: no control characters, at most 200 characters.
+std::string czysty(std::string_view tekst);
+
 // The bytes of one notification, or none for Protokol::brak. The texts lose their
 // control characters (and, where they would end a field, semicolons) and are held to a
 // length every protocol takes.

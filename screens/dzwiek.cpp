@@ -28,6 +28,7 @@ std::optional<std::int64_t> alarm_alarm(std::int32_t moment) {
   }
   konsola::blysk(konsola::Blysk::koniec);
   konsola::postep(konsola::Postep::brak);
+  konsola::zakoncz_powiadomienie();
   // The snooze counts from the key's own second.
   const std::int64_t sekunda = czas_teraz();
   const int klawisz = konsola::_getch();

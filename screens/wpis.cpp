@@ -27,6 +27,7 @@ void co_zrobic_1() {
   }
   obcy_zbior = -1;
   wybor_z_menu("AaPp");
+  konsola::zakoncz_powiadomienie();  // a missed alarm's, told with this menu
   if (znak == 'P' || znak == 'p') zakoncz_program();
   konsola::cls();
 }

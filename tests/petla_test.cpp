@@ -267,6 +267,7 @@ TEST_F(Petla, PowiadomieniaIPostep) {
     EXPECT_EQ(testowa::tony().front().od_ms, dzwoni_ms) << "the tone not held up by it";
     const std::vector<std::pair<int, int>> postepy = {{1, 0}, {1, 25}, {1, 50}, {1, 75}, {1, 100}, {2, 100}, {0, 0}};
     EXPECT_EQ(testowa::postepy(), postepy);
+    EXPECT_EQ(testowa::ile_zgaszonych_powiadomien(), 1) << "taken back where the system shows it, at the key";
   }
   // A start after the moment went by: the start menu's line, as a notification too.
   od_nowa();
@@ -277,6 +278,7 @@ TEST_F(Petla, PowiadomieniaIPostep) {
   ASSERT_EQ(testowa::powiadomienia().size(), 1u);
   EXPECT_EQ(testowa::powiadomienia()[0].tresc,
             "Alarm na " + hh_mm_ss(minal % 86400, ":") + " minal, gdy program nie dzialal");
+  EXPECT_EQ(testowa::ile_zgaszonych_powiadomien(), 1) << "with the start menu it was told on";
 }
 
 // Whatever is laid over the terminal is taken back once on the way out: its own title,

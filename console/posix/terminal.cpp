@@ -250,6 +250,8 @@ void pokaz_postep(int stan, int procent) {
   const Zasieg& z = zasieg();
   if (z.postep) bufor += powiadomienia::do_terminala(z.otoczenie, powiadomienia::postep(stan, procent));
 }
+// A terminal's notification is the desktop's from then on.
+void zgas_powiadomienie() {}
 void zgas_postep() {
   const Zasieg& z = zasieg();
   if (z.postep) wyslij_od_razu(z.zgas, z.zgas_dlugosc);

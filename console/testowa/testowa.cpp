@@ -36,6 +36,7 @@ struct Stan {
   int tytul_oddany = 0;
   std::vector<Powiadomienie> powiadomienia;
   std::vector<std::pair<int, int>> postepy;
+  int powiadomien_zgaszonych = 0;
   std::vector<Napis> napisy;
   std::vector<std::vector<std::string>> przy_klawiszu;
   std::vector<std::vector<std::string>> przy_czekaniu;
@@ -123,6 +124,7 @@ const std::vector<Mrugniecie>& blyski() { return stan().blyski; }
 int ile_oddan_tytulu() { return stan().tytul_oddany; }
 const std::vector<Powiadomienie>& powiadomienia() { return stan().powiadomienia; }
 const std::vector<std::pair<int, int>>& postepy() { return stan().postepy; }
+int ile_zgaszonych_powiadomien() { return stan().powiadomien_zgaszonych; }
 const std::vector<Napis>& napisy() { return stan().napisy; }
 void wyczysc_napisy() { stan().napisy.clear(); }
 const std::vector<std::vector<std::string>>& ekrany_przy_klawiszu() { return stan().przy_klawiszu; }
@@ -218,6 +220,7 @@ void powiadom(std::string_view tytul, std::string_view tresc) {
 }
 void pokaz_postep(int stan_postepu, int procent) { stan().postepy.emplace_back(stan_postepu, procent); }
 void zgas_postep() { pokaz_postep(0, 0); }
+void zgas_powiadomienie() { ++stan().powiadomien_zgaszonych; }
 // Time passes at once to the end of the wait, or to the next key if that comes sooner.
 bool czekaj_ns(std::int64_t ns) {
   auto& s = stan();

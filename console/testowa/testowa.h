@@ -98,6 +98,8 @@ const std::vector<Mrugniecie>& blyski();
 const std::vector<Powiadomienie>& powiadomienia();
 // Every progress shown: (0 cleared, 1 counting, 2 the alarm; the percent).
 const std::vector<std::pair<int, int>>& postepy();
+// How many times a notification was taken back.
+int ile_zgaszonych_powiadomien();
 const std::vector<Napis>& napisy();
 void wyczysc_napisy();
 // The screen each time the program asked for a key or a number, or slept, oldest first.

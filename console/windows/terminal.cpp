@@ -352,13 +352,6 @@ bool wyroznienie_z_tonami() { return false; }
 void wyroznij(bool wlacz) { migaj(wlacz); }
 void zgas_wyroznienie() { migaj(false); }
 
-// A console window has no terminal to raise a notification or draw a tab's progress:
-// nothing is sent (the system's own notification and the taskbar's progress are not
-// done yet).
-void powiadom(std::string_view, std::string_view) {}
-void pokaz_postep(int, int) {}
-void zgas_postep() {}
-
 void obudz() { SetEvent(pobudka()); }
 void zapis_zlecony() {}
 

@@ -82,6 +82,8 @@ void Dekoder::podaj(unsigned char bajt, std::int64_t teraz_ms) {
         // A string the terminal sends (OSC, DCS, APC, PM, SOS): a reply to a query,
         // however late, never a key.
         stan_ = Stan::napis;
+        napis_rodzaj_ = static_cast<char>(bajt);
+        napis_.clear();
       } else if (bajt == 'O') {
         stan_ = Stan::ss3;
         separator_ = false;
@@ -153,6 +155,7 @@ void Dekoder::podaj(unsigned char bajt, std::int64_t teraz_ms) {
       // starts whatever follows instead.
       if (bajt == 0x07 || bajt == 0x9c || (stan_ == Stan::napis_escape && bajt == '\\')) {
         stan_ = Stan::zwykly;
+        koniec_napisu();
       } else if (stan_ == Stan::napis_escape) {
         stan_ = Stan::escape;
         podaj(bajt, teraz_ms);
@@ -160,6 +163,8 @@ void Dekoder::podaj(unsigned char bajt, std::int64_t teraz_ms) {
         stan_ = Stan::napis_escape;
       } else if (bajt == 0x18 || bajt == 0x1a) {
         stan_ = Stan::zwykly;  // CAN and SUB cancel it
+      } else if (napis_.size() < 256) {
+        napis_ += static_cast<char>(bajt);
       }
       return;
 
@@ -176,6 +181,14 @@ void Dekoder::podaj(unsigned char bajt, std::int64_t teraz_ms) {
         zwykly(bajt, teraz_ms);
       }
       return;
+  }
+}
+
+void Dekoder::koniec_napisu() {
+  if (napis_rodzaj_ == 'P' && napis_.rfind(">|", 0) == 0) {
+    wersja_ = napis_.substr(2);
+  } else if (napis_rodzaj_ == ']' && napis_.rfind("99;", 0) == 0 && napis_.find("p=?") != std::string::npos) {
+    osc99_ = true;  // kitty's answer to the query: which parts of a notification it takes
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <string>
 
 namespace klawisze {
 
@@ -37,6 +38,12 @@ class Dekoder {
   int wez();
   // A code taken with wez put back in front.
   void oddaj(int kod) { kody_.push_front(kod); }
+  // What the terminal's replies said of it, whenever they came: its name and version
+  // (XTVERSION's "DCS > | text ST"), and whether it answered a query for OSC 99 desktop
+  // notifications.
+  const std::string& wersja_terminala() const { return wersja_; }
+  bool zna_osc99() const { return osc99_; }
+
   // Whether a started sequence waits for more bytes, and until when it may wait.
   bool czeka() const { return stan_ != Stan::zwykly; }
   std::int64_t termin_ms() const {
@@ -66,6 +73,11 @@ class Dekoder {
   bool pierwszy_ = false;   // the next byte is the first after "CSI"
   bool linux_ = false;
   int utf8_brakuje_ = 0;
+  char napis_rodzaj_ = 0;  // ']' OSC, 'P' DCS, ...
+  std::string napis_;      // its text, kept up to a bound
+  std::string wersja_;
+  bool osc99_ = false;
+  void koniec_napisu();
   std::deque<int> kody_;
 };
 

@@ -65,6 +65,19 @@ Protokol protokol(const Otoczenie& o) {
   return Protokol::brak;
 }
 
+Protokol protokol_z_odpowiedzi(std::string_view wersja, bool zna_osc99) {
+  if (zna_osc99 || zaczyna(wersja, "kitty")) return Protokol::osc99;
+  for (const char* nazwa : {"WezTerm", "foot", "ghostty", "Konsole"}) {
+    if (zaczyna(wersja, nazwa)) return Protokol::osc777;
+  }
+  if (zaczyna(wersja, "iTerm2")) return Protokol::osc9;
+  return Protokol::brak;
+}
+
+bool warto_pytac(const Otoczenie& o) {
+  return !o.tmux && !o.screen && zaczyna(o.term, "xterm") && protokol(o) == Protokol::brak;
+}
+
 bool pokazuje_postep(const Otoczenie& o) {
   if (o.windows_terminal || o.conemu) return true;
   if (o.tmux || o.screen) return false;

@@ -28,6 +28,15 @@ struct Otoczenie {
 // Konsole 23.04+ OSC 777; iTerm2 OSC 9; any other none.
 enum class Protokol { brak, osc99, osc777, osc9 };
 Protokol protokol(const Otoczenie& o);
+// A terminal known by its answers instead (what an SSH session forwards of its
+// environment is TERM alone): XTVERSION's name, or an answer to the OSC 99 query.
+Protokol protokol_z_odpowiedzi(std::string_view wersja, bool zna_osc99);
+// Whether to ask at all: only a terminal that says it speaks xterm's sequences (whose
+// kind ignores an unknown one), known by nothing else, outside tmux and screen.
+bool warto_pytac(const Otoczenie& o);
+// The questions: XTVERSION, then kitty's OSC 99 query.
+inline constexpr char pytania[] = "\x1b[>0q\x1b]99;i=budzik:p=?;\x1b\\";
+
 // Whether the terminal draws OSC 9;4 progress: Windows Terminal, ConEmu, ghostty,
 // iTerm2 3.6.6+.
 bool pokazuje_postep(const Otoczenie& o);

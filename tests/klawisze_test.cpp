@@ -177,6 +177,17 @@ TEST(Dekoder, OdpowiedziTerminalaNigdyNieSaKlawiszami) {
   d.podaj('p', 1000);
   ASSERT_TRUE(d.jest());
   EXPECT_EQ(d.wez(), 'p');
+  // What the replies said is kept: XTVERSION's text, an answer to the OSC 99 query.
+  Dekoder z;
+  EXPECT_EQ(z.wersja_terminala(), "");
+  EXPECT_FALSE(z.zna_osc99());
+  for (const char c : std::string("\x1bP>|WezTerm 20240203\x1b\\\x1b]99;i=budzik:p=?;p=title:body\x07x")) {
+    z.podaj(static_cast<unsigned char>(c), 0);
+  }
+  EXPECT_EQ(z.wersja_terminala(), "WezTerm 20240203");
+  EXPECT_TRUE(z.zna_osc99());
+  ASSERT_TRUE(z.jest());
+  EXPECT_EQ(z.wez(), 'x');
   // An Escape inside a string that starts no terminator starts the next key.
   EXPECT_EQ(dekoduj("\x1b]0;tytul\x1b[A"), (std::vector<int>{224, 72}));
 }

@@ -76,6 +76,32 @@ TEST(Powiadomienia, Sekwencje) {
   EXPECT_EQ(powiadomienia::postep(0, 7), "\x1b]9;4;0\x1b\\");
 }
 
+// Known by its answers where its environment says nothing more than xterm (over SSH).
+TEST(Powiadomienia, TerminalPoOdpowiedziach) {
+  EXPECT_EQ(powiadomienia::protokol_z_odpowiedzi("kitty(0.26.5)", false), Protokol::osc99);
+  EXPECT_EQ(powiadomienia::protokol_z_odpowiedzi("", true), Protokol::osc99);
+  EXPECT_EQ(powiadomienia::protokol_z_odpowiedzi("WezTerm 20240203", false), Protokol::osc777);
+  EXPECT_EQ(powiadomienia::protokol_z_odpowiedzi("foot(1.16.2)", false), Protokol::osc777);
+  EXPECT_EQ(powiadomienia::protokol_z_odpowiedzi("ghostty 1.0.0", false), Protokol::osc777);
+  EXPECT_EQ(powiadomienia::protokol_z_odpowiedzi("Konsole 24.12", false), Protokol::osc777);
+  EXPECT_EQ(powiadomienia::protokol_z_odpowiedzi("iTerm2 3.5.0", false), Protokol::osc9);
+  EXPECT_EQ(powiadomienia::protokol_z_odpowiedzi("XTerm(379)", false), Protokol::brak);
+  EXPECT_EQ(powiadomienia::protokol_z_odpowiedzi("tmux 3.3a", false), Protokol::brak);
+  EXPECT_EQ(powiadomienia::protokol_z_odpowiedzi("", false), Protokol::brak);
+  Otoczenie o;
+  o.term = "xterm-256color";
+  EXPECT_TRUE(powiadomienia::warto_pytac(o));
+  for (const char* term : {"linux", "vt100", "dumb", "screen", "cos-nowego", ""}) {
+    o.term = term;
+    EXPECT_FALSE(powiadomienia::warto_pytac(o)) << term;
+  }
+  o.term = "xterm-kitty";
+  EXPECT_FALSE(powiadomienia::warto_pytac(o)) << "known already";
+  o.term = "xterm-256color";
+  o.tmux = true;
+  EXPECT_FALSE(powiadomienia::warto_pytac(o)) << "tmux would answer for itself";
+}
+
 TEST(Powiadomienia, PrzezMultiplekser) {
   Otoczenie o;
   const std::string s = "\x1b]777;notify;a;b\x1b\\";

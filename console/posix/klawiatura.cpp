@@ -85,6 +85,13 @@ int _getch() {
 
 }  // namespace konsola
 
+namespace konsola_posix {
+
+std::string wersja_terminala() { return dekoder.wersja_terminala(); }
+bool zna_osc99() { return dekoder.zna_osc99(); }
+
+}  // namespace konsola_posix
+
 namespace platforma {
 
 std::int64_t monotoniczny_ms() { return ::monotoniczny_ms(); }

@@ -226,6 +226,9 @@ void skoncz_wpisywanie(bool w_polu) {
 // loading terminfo takes milliseconds the first screen need not wait for.
 bool ma_tytul() {
   wyslij();
+  // Once the first screen is out, a terminal known by nothing else is asked what it is;
+  // its answers come whenever they come, and the key decoder keeps what they say.
+  if (powiadomienia::warto_pytac(zasieg().otoczenie)) bufor += powiadomienia::pytania;
   return konsola_posix::terminal_ma_tytul(tty);
 }
 void zachowaj_tytul() { bufor += sygnaly::zachowaj_tytul; }
@@ -244,7 +247,11 @@ void wyroznij(bool wlacz) {
 }
 void powiadom(std::string_view tytul, std::string_view tresc) {
   const Zasieg& z = zasieg();
-  bufor += powiadomienia::do_terminala(z.otoczenie, powiadomienia::powiadomienie(z.protokol, tytul, tresc));
+  powiadomienia::Protokol p = z.protokol;
+  if (p == powiadomienia::Protokol::brak && powiadomienia::warto_pytac(z.otoczenie)) {
+    p = powiadomienia::protokol_z_odpowiedzi(konsola_posix::wersja_terminala(), konsola_posix::zna_osc99());
+  }
+  bufor += powiadomienia::do_terminala(z.otoczenie, powiadomienia::powiadomienie(p, tytul, tresc));
 }
 void pokaz_postep(int stan, int procent) {
   const Zasieg& z = zasieg();

@@ -5,6 +5,7 @@
 #include <poll.h>
 
 #include <cstdint>
+#include <string>
 
 namespace konsola_posix {
 // Sends what has been drawn, so the screen is current before a tone holds the program.
@@ -16,6 +17,11 @@ int tty();
 // (measured to the nanosecond), or `limit_ms` milliseconds (-1: no limit), whichever is
 // first. 0 when a time ran out, above 0 when a descriptor is ready, below 0 on error.
 int czekaj(pollfd* deskryptory, int ile, std::int64_t ns, int limit_ms);
+
+// What the terminal's replies said of it so far: XTVERSION's text, and whether it
+// answered the OSC 99 query.
+std::string wersja_terminala();
+bool zna_osc99();
 
 // Whether the terminal on `fd` has a title the program may set (terminfo's tsl, or the
 // XT flag of terminals that speak xterm's sequences).

@@ -118,6 +118,9 @@ void pod_zawartosc() {
 BOOL WINAPI przy_zamknieciu(DWORD zdarzenie) {
   const bool przerwanie =
       zdarzenie == CTRL_C_EVENT || zdarzenie == CTRL_BREAK_EVENT || zdarzenie == CTRL_CLOSE_EVENT;
+  // What is laid over the console first: clearing the taskbar's progress may take a
+  // moment, and the cursor goes under the content only once nothing more is written.
+  if (przejety != 0) zmiany::cofnij();
   if (przerwanie && przejety != 0) pod_zawartosc();
   przywroc_tryby();
   platforma::usun_plik_tymczasowy();  // a write this ending cuts short leaves nothing

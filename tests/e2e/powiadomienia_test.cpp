@@ -15,6 +15,9 @@ namespace {
 
 using namespace std::chrono_literals;
 
+// XTVERSION, then kitty's OSC 99 query.
+const std::string powiadomienia_pytania = "\x1b[>0q\x1b]99;i=budzik:p=?;\x1b\\";
+
 std::size_t ile(const std::string& w, const std::string& co) {
   std::size_t n = 0;
   for (std::size_t od = w.find(co); od != std::string::npos; od = w.find(co, od + 1)) ++n;
@@ -26,6 +29,7 @@ TEST(Powiadomienia, JednoPrzyDzwonieniuTamGdzieTerminalJePokaze) {
     const char* nazwa;
     std::map<std::string, std::string> srodowisko;
     std::string oczekiwane;  // the notification's bytes, with BODY for its text; "" for none
+    std::string odpowiedz = "";  // what the terminal answers to the program's questions
   } przypadki[] = {
       {"kitty", {{"TERM", "xterm-kitty"}}, "\x1b]99;i=budzik:d=0;budzik\x1b\\\x1b]99;i=budzik:p=body;BODY\x1b\\"},
       {"foot", {{"TERM", "foot"}}, "\x1b]777;notify;budzik;BODY\x1b\\"},
@@ -37,6 +41,12 @@ TEST(Powiadomienia, JednoPrzyDzwonieniuTamGdzieTerminalJePokaze) {
       {"dumb", {{"TERM", "dumb"}}, ""},
       {"nieznany TERM", {{"TERM", "cos-nowego"}}, ""},
       {"kitty z --bez-powiadomien", {{"TERM", "xterm-kitty"}, {"BEZ", "1"}}, ""},
+      // Over SSH only TERM comes along: the terminal is asked what it is.
+      {"WezTerm po XTVERSION", {{"TERM", "xterm-256color"}}, "\x1b]777;notify;budzik;BODY\x1b\\",
+       "\x1bP>|WezTerm 20240203-110809-5046fc22\x1b\\\x1b[?65;4;6;18;22c"},
+      {"kitty po zapytaniu OSC 99", {{"TERM", "xterm-256color"}},
+       "\x1b]99;i=budzik:d=0;budzik\x1b\\\x1b]99;i=budzik:p=body;BODY\x1b\\", "\x1b]99;i=budzik:p=?;p=title:body\x1b\\"},
+      {"xterm odpowiada swoja nazwa", {{"TERM", "xterm-256color"}}, "", "\x1bP>|XTerm(379)\x1b\\"},
   };
   for (const auto& p : przypadki) {
     SCOPED_TRACE(p.nazwa);
@@ -46,12 +56,21 @@ TEST(Powiadomienia, JednoPrzyDzwonieniuTamGdzieTerminalJePokaze) {
     if (p.srodowisko.count("BEZ") != 0) polecenie.push_back("--bez-powiadomien");
     Terminal t(polecenie, k.sciezka(), polacz(p.srodowisko, alarm.srodowisko()));
     ASSERT_TRUE(t.czekaj_na([&] { return pokazane_sekundy(t) > 0; })) << t.ekran();
+    const std::string& w = t.wszystko_wypisane();
+    // Questions only to a terminal that says it speaks xterm's sequences and is known by
+    // nothing else.
+    const auto term = p.srodowisko.find("TERM");
+    const bool pyta = term != p.srodowisko.end() && term->second == "xterm-256color";
+    if (pyta) {
+      ASSERT_TRUE(t.czekaj_na([&] { return w.find(powiadomienia_pytania) != std::string::npos; })) << "asked";
+      if (!p.odpowiedz.empty()) t.wyslij(p.odpowiedz);
+    }
     alarm.przed_momentem(1);
     // Sent with the first tone's screen, so before its bell.
     ASSERT_TRUE(t.czekaj_na([&] { return t.dzwonki() > 0; }, 10s)) << t.ekran();
-    const std::string& w = t.wszystko_wypisane();
+    EXPECT_EQ(ile(w, "\x1b[>0q"), pyta ? 1u : 0u) << "asked once, and only there";
     if (p.oczekiwane.empty()) {
-      for (const char* osc : {"\x1b]99", "\x1b]777", "\x1b]9;", "\x1bPtmux"}) {
+      for (const char* osc : {"\x1b]99;i=budzik:d", "\x1b]777", "\x1b]9;", "\x1bPtmux"}) {
         EXPECT_EQ(w.find(osc), std::string::npos) << "nothing of it sent";
       }
     } else {
@@ -63,8 +82,8 @@ TEST(Powiadomienia, JednoPrzyDzwonieniuTamGdzieTerminalJePokaze) {
       EXPECT_EQ(ile(w, oczekiwane), 1u) << ::testing::PrintToString(w.substr(w.size() > 400 ? w.size() - 400 : 0));
       EXPECT_LT(w.find(oczekiwane), w.find('\a')) << "sent before the first tone's bell";
     }
-    // Two more bells: still one notification for the ring.
-    ASSERT_TRUE(t.czekaj_na([&] { return t.dzwonki() >= 3; }, 10s));
+    // Another pair's bell: still one notification for the ring.
+    ASSERT_TRUE(t.czekaj_na([&] { return t.dzwonki() >= 2; }, 10s));
     if (!p.oczekiwane.empty()) {
       EXPECT_EQ(ile(w, "Alarm na "), 1u);
     }

@@ -30,15 +30,15 @@ constexpr const char* pomoc =
     "Strzalka w czasie odliczania otwiera to menu i wybiera w nim drugim kodem:\n"
     "  w dol - P, w lewo - K, w gore i w prawo - nic. W menu nic nie wybieraja.\n"
     "Dzwonienie: D - drzemka, inny klawisz konczy alarm (i wybiera w menu startowym).\n"
-    "Plik czas_alarmu.txt w katalogu biezacym: chwila alarmu jako jedna liczba\n"
-    "(0 - brak alarmu).\n"
+    "Plik czas_alarmu.txt w katalogu biezacym: chwila alarmu (0 - brak alarmu).\n"
+    "Powiadomienie: kitty (OSC 99), foot/WezTerm/ghostty/Konsole (OSC 777), iTerm2\n"
+    "  (OSC 9); w tmux: set -g allow-passthrough on. Postep na karcie: OSC 9;4.\n"
     "  -o G:MM         od razu alarm za G godzin i MM minut (np. budzik -o 0:25)\n"
     "  -d G:MM         od razu alarm o godzinie G:MM (np. -d 7:30; -d 31:00 jutro)\n"
     "                  G:MM, G.MM albo G,MM - minuty zawsze dwiema cyframi\n"
     "  --drzemka M     drzemka trwa M minut, od 1 do 60 (bez tego: 5)\n"
     "  --bez-powiadomien  bez powiadomien pulpitu i postepu na karcie terminala\n"
-    "  -h, --help      ten opis;  -V, --version   wersja programu\n"
-    "  --              koniec opcji\n"
+    "  -h, --help      ten opis;  -V, --version  wersja;  --  koniec opcji\n"
     "Kod wyjscia: 0 po zakonczeniu programu, 1 bez terminala, 2 przy zlym argumencie.\n";
 
 // A snooze's length: 1 to 60 minutes, in plain digits.

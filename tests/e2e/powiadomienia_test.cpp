@@ -98,7 +98,7 @@ TEST(Powiadomienia, JednoPrzyDzwonieniuTamGdzieTerminalJePokaze) {
 // rises in the tab, and every way out clears it; a terminal that does not draw it never
 // gets it.
 TEST(Powiadomienia, PostepNaKarcie) {
-  for (const char* koniec : {"P", "SIGTERM", "SIGHUP", "bez postepu"}) {
+  for (const char* koniec : {"P", "SIGTERM", "SIGHUP", "SIGINT", "zatrzymanie", "bez postepu"}) {
     SCOPED_TRACE(koniec);
     const bool z_postepem = std::string(koniec) != "bez postepu";
     Katalog k;
@@ -118,11 +118,23 @@ TEST(Powiadomienia, PostepNaKarcie) {
     }
     EXPECT_TRUE(t.czekaj_na([&] { return w.find("\x1b]9;4;1;5") != std::string::npos; })) << "about half gone";
     EXPECT_NE(w.find("\x1b]9;4;1;0\x1b\\"), std::string::npos) << "from nothing gone";
-    if (std::string(koniec) == "P") {
+    const std::string jak = koniec;
+    if (jak == "P") {
+      t.wyslij("xp");
+      EXPECT_EQ(t.czekaj_na_koniec(), 0);
+    } else if (jak == "zatrzymanie") {
+      // Stopped, the tab shows nothing of it; continued, the progress comes back.
+      t.sygnal(SIGTSTP);
+      ASSERT_TRUE(t.czekaj_na([&] { return t.stan_programu() == 'T'; })) << "stopped";
+      ASSERT_TRUE(t.czekaj_na([&] { return w.rfind("\x1b]9;4;0\x1b\\") != std::string::npos; }));
+      EXPECT_GT(w.rfind("\x1b]9;4;0\x1b\\"), w.rfind("\x1b]9;4;1;")) << "cleared while stopped";
+      const std::size_t przed = w.size();
+      t.sygnal(SIGCONT);
+      EXPECT_TRUE(t.czekaj_na([&] { return w.find("\x1b]9;4;1;", przed) != std::string::npos; })) << "back";
       t.wyslij("xp");
       EXPECT_EQ(t.czekaj_na_koniec(), 0);
     } else {
-      t.sygnal(std::string(koniec) == "SIGTERM" ? SIGTERM : SIGHUP);
+      t.sygnal(jak == "SIGTERM" ? SIGTERM : jak == "SIGHUP" ? SIGHUP : SIGINT);
       t.czekaj_na_koniec();
     }
     ASSERT_NE(w.rfind("\x1b]9;4;0\x1b\\"), std::string::npos) << "cleared";

@@ -351,7 +351,7 @@ TEST(Argumenty, OdpowiedzBezPrzejmowaniaTerminala) {
   Terminal t(polecenie, k.sciezka(), k.srodowisko());
   t.czekaj_na_koniec();
   for (const char* slowo : {"D - do danej godziny", "O - o dany czas", "P - koniec", "w dol - P",
-                            "w lewo - K", "D - drzemka", "--drzemka M", "G,MM", "czas_alarmu.txt",
+                            "w lewo - K", "D - drzemka", "--drzemka M", "G,MM", "czas_alarmu.txt", "--bez-powiadomien", "allow-passthrough",
                             "Kod wyjscia"}) {
     EXPECT_NE(t.wszystko_wypisane().find(slowo), std::string::npos) << slowo;
   }

@@ -255,6 +255,8 @@ void czekaj_do(std::int64_t sekunda) {
 
 namespace platforma {
 
+bool powiadomienia_wlaczone() { return zasieg.wlaczone; }
+
 bool klawisz_w_ciagu_ms(std::int64_t ms) {
   const std::int64_t koniec = monotoniczny_ms() + ms;
   for (;;) {

@@ -73,6 +73,8 @@ void usun_plik_tymczasowy();
 // its runs stay deterministic; the platforms do nothing.
 void zapis_zlecony();
 
+// Given by the shared half: whether notifications and progress are wanted at all.
+bool powiadomienia_wlaczone();
 // Given by the shared half, for the platform's own use as well: waits up to `ms`
 // milliseconds for a key, true as soon as one is waiting.
 bool klawisz_w_ciagu_ms(std::int64_t ms);

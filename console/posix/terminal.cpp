@@ -228,7 +228,9 @@ bool ma_tytul() {
   wyslij();
   // Once the first screen is out, a terminal known by nothing else is asked what it is;
   // its answers come whenever they come, and the key decoder keeps what they say.
-  if (powiadomienia::warto_pytac(zasieg().otoczenie)) bufor += powiadomienia::pytania;
+  if (platforma::powiadomienia_wlaczone() && powiadomienia::warto_pytac(zasieg().otoczenie)) {
+    bufor += powiadomienia::pytania;
+  }
   return konsola_posix::terminal_ma_tytul(tty);
 }
 void zachowaj_tytul() { bufor += sygnaly::zachowaj_tytul; }

@@ -47,6 +47,7 @@ TEST(Powiadomienia, JednoPrzyDzwonieniuTamGdzieTerminalJePokaze) {
       {"kitty po zapytaniu OSC 99", {{"TERM", "xterm-256color"}},
        "\x1b]99;i=budzik:d=0;budzik\x1b\\\x1b]99;i=budzik:p=body;BODY\x1b\\", "\x1b]99;i=budzik:p=?;p=title:body\x1b\\"},
       {"xterm odpowiada swoja nazwa", {{"TERM", "xterm-256color"}}, "", "\x1bP>|XTerm(379)\x1b\\"},
+      {"xterm z --bez-powiadomien", {{"TERM", "xterm-256color"}, {"BEZ", "1"}}, ""},
   };
   for (const auto& p : przypadki) {
     SCOPED_TRACE(p.nazwa);
@@ -60,7 +61,7 @@ TEST(Powiadomienia, JednoPrzyDzwonieniuTamGdzieTerminalJePokaze) {
     // Questions only to a terminal that says it speaks xterm's sequences and is known by
     // nothing else.
     const auto term = p.srodowisko.find("TERM");
-    const bool pyta = term != p.srodowisko.end() && term->second == "xterm-256color";
+    const bool pyta = term != p.srodowisko.end() && term->second == "xterm-256color" && p.srodowisko.count("BEZ") == 0;
     if (pyta) {
       ASSERT_TRUE(t.czekaj_na([&] { return w.find(powiadomienia_pytania) != std::string::npos; })) << "asked";
       if (!p.odpowiedz.empty()) t.wyslij(p.odpowiedz);

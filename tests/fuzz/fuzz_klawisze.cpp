@@ -1,4 +1,5 @@
-// Any bytes, at any times, decode to whole keys; an escape sequence never leaks letters.
+// Any bytes, at any times, decode to whole keys; an escape sequence never leaks letters,
+// and a terminal's report gives none at all.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -16,7 +17,8 @@ void dekoduj_wszystko(const std::string& bajty, const std::uint8_t* odstepy, std
     if (ile_odstepow > 0) teraz += odstepy[i % ile_odstepow] % 64;  // sometimes past the Escape wait
     d.podaj(static_cast<unsigned char>(bajty[i]), teraz);
   }
-  d.uplyw(teraz + klawisze::Dekoder::czas_escape_ms);
+  // The longest wait: a terminal's string cut short.
+  d.uplyw(teraz + klawisze::Dekoder::czas_napisu_ms);
   if (d.czeka()) std::abort();
   while (d.jest()) {
     const int kod = d.wez();
@@ -35,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t rozm
   dekoduj_wszystko(bajty, dane, rozmiar);
 
   // The same bytes as the body of one CSI or SS3 sequence, sent at once: exactly one key,
-  // never a letter of its own.
+  // never a letter of its own; none for a CSI with a private marker first (a report).
   if (rozmiar == 0) return 0;
   std::string sekwencja = "\x1b";
   sekwencja += (dane[0] & 1) ? '[' : 'O';
@@ -44,6 +46,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t rozm
   klawisze::Dekoder d;
   for (const char c : sekwencja) d.podaj(static_cast<unsigned char>(c), 0);
   d.uplyw(1000);
+  const bool raport = sekwencja[1] == '[' && sekwencja.size() > 3 && sekwencja[2] >= '<' && sekwencja[2] <= '?';
+  if (raport) {
+    if (d.jest() || d.czeka()) std::abort();
+    return 0;
+  }
   if (!d.jest()) std::abort();
   const int pierwszy = d.wez();
   if (pierwszy == 13 && !d.jest()) return 0;  // Enter on the keypad

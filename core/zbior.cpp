@@ -73,8 +73,10 @@ void odczyt_zbioru_czasu() {
 
 void zapis_zbioru_czasu() { konsola::zlec_zapis(nazwa_zbioru, std::to_string(czas_alarmu)); }
 
-void odbierz_zapisy_zbioru() {
-  for (const auto& z : konsola::odbierz_zapisy()) przyjmij(z);
+bool odbierz_zapisy_zbioru() {
+  const auto zapisy = konsola::odbierz_zapisy();
+  for (const auto& z : zapisy) przyjmij(z);
+  return !zapisy.empty();
 }
 
 bool dokoncz_zapis(std::int64_t ms) {

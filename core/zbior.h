@@ -19,8 +19,8 @@ void odczyt_zbioru_czasu();
 // when it has ended (odbierz_zapisy_zbioru).
 void zapis_zbioru_czasu();
 // Takes in the writes that have ended: the state then says what the file holds and
-// whether the last write failed.
-void odbierz_zapisy_zbioru();
+// whether the last write failed. True when one had.
+bool odbierz_zapisy_zbioru();
 // Waits at most `ms` milliseconds (for ever when negative) for every write handed over
 // to end, and takes them in; false when one has not.
 bool dokoncz_zapis(std::int64_t ms);

@@ -52,9 +52,29 @@ void czekaj_na_klawisz(std::string_view przyjmowane, void (*po_przebudzeniu)()) 
   }
 }
 
+namespace {
+// Rows 14 and 15 as the state now says, `byl` the alarm they showed before.
+void rysuj_stary_alarm(std::int32_t byl) {
+  if (stary_alarm == 0) {
+    if (byl != 0) {
+      wyczysc_xy(10, 14, 71);
+      wyczysc_xy(10, 15, 71);
+    }
+    return;
+  }
+  pisz_xy(10, 14, "czas_alarmu.txt nadal zawiera alarm na " + chwila_alarmu(stary_alarm));
+  pisz_xy(10, 15, "Nie mozna go skasowac: " + powod(wynik_zapisu));
+}
+}  // namespace
+
 void wybor_z_menu(std::string_view przyjmowane) {
   konsola::tytul("budzik");
-  czekaj_na_klawisz(przyjmowane, pokaz_stary_alarm);
+  pokaz_stary_alarm();
+  // Drawn again only when a write has ended, not at every wake while one hangs.
+  czekaj_na_klawisz(przyjmowane, [] {
+    const std::int32_t byl = stary_alarm;
+    if (odbierz_zapisy_zbioru()) rysuj_stary_alarm(byl);
+  });
 }
 
 std::string chwila_alarmu(std::int32_t moment) {
@@ -80,13 +100,5 @@ std::string obcy_zbior_tekst() {
 void pokaz_stary_alarm() {
   const std::int32_t byl = stary_alarm;
   odbierz_zapisy_zbioru();
-  if (stary_alarm == 0) {
-    if (byl != 0) {
-      wyczysc_xy(10, 14, 71);
-      wyczysc_xy(10, 15, 71);
-    }
-    return;
-  }
-  pisz_xy(10, 14, "czas_alarmu.txt nadal zawiera alarm na " + chwila_alarmu(stary_alarm));
-  pisz_xy(10, 15, "Nie mozna go skasowac: " + powod(wynik_zapisu));
+  rysuj_stary_alarm(byl);
 }

@@ -94,12 +94,12 @@ struct Tytul {
 Tytul tytul_flow;
 
 // Notifications and progress: whether they are wanted, and the progress last shown.
-struct Zasieg {
+struct Powiadamianie {
   bool wlaczone = true;
   konsola::Postep stan = konsola::Postep::brak;
   int procent = -1;
 };
-Zasieg zasieg;
+Powiadamianie powiadamianie;
 
 constexpr std::int64_t sekunda_ns = 1'000'000'000;
 
@@ -131,7 +131,7 @@ void zapomnij() {
   postep_nasz = 0;
   powiadomienie_nasze = 0;
   tytul_flow = Tytul{};
-  zasieg = Zasieg{};
+  powiadamianie = Powiadamianie{};
 }
 
 }  // namespace zmiany
@@ -207,7 +207,7 @@ void blysk(Blysk b) {
 }
 
 void powiadom(std::string_view tytul, std::string_view tresc) {
-  if (!zasieg.wlaczone) return;
+  if (!powiadamianie.wlaczone) return;
   powiadomienie_nasze = 1;
   platforma::powiadom(tytul, tresc);
 }
@@ -217,21 +217,21 @@ void zakoncz_powiadomienie() {
 }
 
 void postep(Postep stan, int procent) {
-  if (!zasieg.wlaczone) return;
+  if (!powiadamianie.wlaczone) return;
   if (stan == Postep::brak) {
-    zasieg.stan = stan;
+    powiadamianie.stan = stan;
     if (postep_nasz.exchange(0) != 0) platforma::pokaz_postep(0, 0);
     return;
   }
   // Shown again after a stop's restore cleared it, as the title is.
-  if (stan == zasieg.stan && procent == zasieg.procent && postep_nasz.load() != 0) return;
-  zasieg.stan = stan;
-  zasieg.procent = procent;
+  if (stan == powiadamianie.stan && procent == powiadamianie.procent && postep_nasz.load() != 0) return;
+  powiadamianie.stan = stan;
+  powiadamianie.procent = procent;
   postep_nasz = 1;
   platforma::pokaz_postep(stan == Postep::trwa ? 1 : 2, procent);
 }
 
-void bez_powiadomien() { zasieg.wlaczone = false; }
+void bez_powiadomien() { powiadamianie.wlaczone = false; }
 
 std::int64_t time() { return cala_sekunda(platforma::zegar_ns()); }
 
@@ -255,7 +255,7 @@ void czekaj_do(std::int64_t sekunda) {
 
 namespace platforma {
 
-bool powiadomienia_wlaczone() { return zasieg.wlaczone; }
+bool powiadomienia_wlaczone() { return powiadamianie.wlaczone; }
 
 bool klawisz_w_ciagu_ms(std::int64_t ms) {
   const std::int64_t koniec = monotoniczny_ms() + ms;

@@ -78,6 +78,12 @@ bool warto_pytac(const Otoczenie& o) {
   return !o.tmux && !o.screen && zaczyna(o.term, "xterm") && protokol(o) == Protokol::brak;
 }
 
+Protokol protokol(const Otoczenie& o, std::string_view wersja, bool zna_osc99) {
+  const Protokol z_otoczenia = protokol(o);
+  if (z_otoczenia != Protokol::brak || !warto_pytac(o)) return z_otoczenia;
+  return protokol_z_odpowiedzi(wersja, zna_osc99);
+}
+
 bool pokazuje_postep(const Otoczenie& o) {
   if (o.windows_terminal || o.conemu) return true;
   if (o.tmux || o.screen) return false;

@@ -31,6 +31,9 @@ Protokol protokol(const Otoczenie& o);
 // A terminal known by its answers instead (what an SSH session forwards of its
 // environment is TERM alone): XTVERSION's name, or an answer to the OSC 99 query.
 Protokol protokol_z_odpowiedzi(std::string_view wersja, bool zna_osc99);
+// Both together: what the environment says, or where it says too little to go on and
+// the terminal was asked (warto_pytac), what it answered.
+Protokol protokol(const Otoczenie& o, std::string_view wersja, bool zna_osc99);
 // Whether to ask at all: only a terminal that says it speaks xterm's sequences (whose
 // kind ignores an unknown one), known by nothing else, outside tmux and screen.
 bool warto_pytac(const Otoczenie& o);

@@ -1,5 +1,5 @@
 // What the program lays over the terminal's own state (our title over its own, the
-// alarm's highlight), kept once for every platform: the shared half sets it as it asks
+// alarm's highlight, the tab's progress, a notification the system shows), kept once for every platform: the shared half sets it as it asks
 // the platform's hooks, and one undo takes it all back on every way out (the POSIX
 // restore and its handlers, the Windows control handler, the double's restore).
 // Nothing outside console/ includes this.

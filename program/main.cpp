@@ -41,16 +41,13 @@ constexpr const char* pomoc =
     "  -h, --help      ten opis;  -V, --version  wersja;  --  koniec opcji\n"
     "Kod wyjscia: 0 po zakonczeniu programu, 1 bez terminala, 2 przy zlym argumencie.\n";
 
-// A snooze's length: 1 to 60 minutes, in plain digits.
+// A snooze's length: 1 to 60 minutes, in plain digits (no sign, no blanks, nothing after).
 std::optional<std::int32_t> minuty_z_tekstu(const char* tekst) {
-  std::int32_t minut = 0;
-  if (*tekst == '\0') return std::nullopt;
-  for (const char* c = tekst; *c != '\0'; ++c) {
-    if (*c < '0' || *c > '9' || minut > drzemka_najdluzsza) return std::nullopt;
-    minut = minut * 10 + (*c - '0');
-  }
-  if (minut < 1 || minut > drzemka_najdluzsza) return std::nullopt;
-  return minut;
+  if (*tekst < '0' || *tekst > '9') return std::nullopt;
+  ZrodloTekstu zrodlo(tekst);
+  const Skan skan = skanuj_liczbe(zrodlo);
+  if (!zrodlo.reszta().empty() || skan.wartosc < 1 || skan.wartosc > drzemka_najdluzsza) return std::nullopt;
+  return static_cast<std::int32_t>(skan.wartosc);
 }
 
 bool jest(const char* argument, const char* krotki, const char* dlugi) {

@@ -100,6 +100,14 @@ TEST(Powiadomienia, TerminalPoOdpowiedziach) {
   o.term = "xterm-256color";
   o.tmux = true;
   EXPECT_FALSE(powiadomienia::warto_pytac(o)) << "tmux would answer for itself";
+  // Both together: the environment first, the answers only where it was worth asking.
+  EXPECT_EQ(powiadomienia::protokol(o, "kitty(0.26.5)", true), Protokol::brak) << "tmux";
+  o.tmux = false;
+  EXPECT_EQ(powiadomienia::protokol(o, "WezTerm 20240203", false), Protokol::osc777);
+  o.term = "xterm-kitty";
+  EXPECT_EQ(powiadomienia::protokol(o, "WezTerm 20240203", false), Protokol::osc99) << "named by TERM";
+  o.term = "linux";
+  EXPECT_EQ(powiadomienia::protokol(o, "WezTerm 20240203", true), Protokol::brak) << "never asked";
 }
 
 TEST(Powiadomienia, PrzezMultiplekser) {

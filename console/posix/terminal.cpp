@@ -43,7 +43,6 @@ using sygnaly::terminal_zniknal;
 // handler.
 struct Zasieg {
   powiadomienia::Otoczenie otoczenie;
-  powiadomienia::Protokol protokol = powiadomienia::Protokol::brak;
   bool postep = false;
   char zgas[64] = {};
   std::size_t zgas_dlugosc = 0;
@@ -69,7 +68,6 @@ const Zasieg& zasieg() {
     o.conemu = zmienna("ConEmuANSI") == "ON";
     o.tmux = jest("TMUX");
     o.screen = jest("STY");
-    wynik.protokol = powiadomienia::protokol(o);
     wynik.postep = powiadomienia::pokazuje_postep(o);
     const std::string zgas = powiadomienia::do_terminala(o, powiadomienia::postep(0, 0));
     if (zgas.size() < sizeof wynik.zgas) {
@@ -249,10 +247,7 @@ void wyroznij(bool wlacz) {
 }
 void powiadom(std::string_view tytul, std::string_view tresc) {
   const Zasieg& z = zasieg();
-  powiadomienia::Protokol p = z.protokol;
-  if (p == powiadomienia::Protokol::brak && powiadomienia::warto_pytac(z.otoczenie)) {
-    p = powiadomienia::protokol_z_odpowiedzi(konsola_posix::wersja_terminala(), konsola_posix::zna_osc99());
-  }
+  const auto p = powiadomienia::protokol(z.otoczenie, konsola_posix::wersja_terminala(), konsola_posix::zna_osc99());
   bufor += powiadomienia::do_terminala(z.otoczenie, powiadomienia::powiadomienie(p, tytul, tresc));
 }
 void pokaz_postep(int stan, int procent) {

@@ -18,11 +18,6 @@ using namespace std::chrono_literals;
 // XTVERSION, then kitty's OSC 99 query.
 const std::string powiadomienia_pytania = "\x1b[>0q\x1b]99;i=budzik:p=?;\x1b\\";
 
-std::size_t ile(const std::string& w, const std::string& co) {
-  std::size_t n = 0;
-  for (std::size_t od = w.find(co); od != std::string::npos; od = w.find(co, od + 1)) ++n;
-  return n;
-}
 
 TEST(Powiadomienia, JednoPrzyDzwonieniuTamGdzieTerminalJePokaze) {
   const struct {

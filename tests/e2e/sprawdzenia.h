@@ -4,7 +4,16 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <string>
+
 #include "tests/e2e/terminal.h"
+
+// How many times `co` occurs in what the program wrote.
+inline std::size_t ile(const std::string& w, const std::string& co) {
+  std::size_t n = 0;
+  for (std::size_t od = w.find(co); od != std::string::npos; od = w.find(co, od + 1)) ++n;
+  return n;
+}
 
 // Waits for the program to die of signal `nr`, then checks it gave the terminal back:
 // line mode with echo, the cursor shown.

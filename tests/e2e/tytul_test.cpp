@@ -28,11 +28,6 @@ std::vector<std::string> tytuly(const std::string& wypisane) {
   return t;
 }
 
-std::size_t ile(const std::string& w, const std::string& co) {
-  std::size_t n = 0;
-  for (std::size_t od = w.find(co); od != std::string::npos; od = w.find(co, od + 1)) ++n;
-  return n;
-}
 
 // A terminal whose terminfo entry has a title gets the time left in it, its own title
 // saved first and given back on the way out, by P or by a signal; one without (the

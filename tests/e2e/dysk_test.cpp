@@ -337,13 +337,15 @@ TEST(Dysk, NieudaneZerowanieJestZgloszone) {
       t.wyslij("xas");
       ASSERT_TRUE(t.czekaj_na_tekst(10, 10, menu_trybu)) << t.ekran();
     }
-    EXPECT_TRUE(t.czekaj_na_tekst(10, 14, nadal_zawiera + hh_mm_ss(moment % 86400, ":"))) << t.ekran();
+    // The program's clock: stepped to the moment when it rang, the real one otherwise.
+    const std::int64_t dzis = po_dzwonieniu ? moment : teraz_utc() + korekta_zegara;
+    EXPECT_TRUE(t.czekaj_na_tekst(10, 14, nadal_zawiera + chwila_na_ekranie(moment, dzis))) << t.ekran();
     EXPECT_TRUE(t.czekaj_na_tekst(10, 15, nie_mozna_skasowac + "brak prawa zapisu")) << t.ekran();
     if (po_dzwonieniu) {
       t.wyslij("p");
     } else {
       t.wyslij("o");  // the entry screen says it too; Ctrl+D there is no end of input
-      EXPECT_TRUE(t.czekaj_na_tekst(10, 14, nadal_zawiera + hh_mm_ss(moment % 86400, ":"))) << t.ekran();
+      EXPECT_TRUE(t.czekaj_na_tekst(10, 14, nadal_zawiera + chwila_na_ekranie(moment, dzis))) << t.ekran();
       t.wyslij("\x04");
       EXPECT_TRUE(t.czekaj_na_tekst(10, 4, "godz ")) << t.ekran();
       t.sygnal(SIGTERM);
@@ -354,7 +356,7 @@ TEST(Dysk, NieudaneZerowanieJestZgloszone) {
     } else {
       EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
       const std::string linia =
-          "budzik: czas_alarmu.txt nadal zawiera alarm na " + hh_mm_ss(moment % 86400, ":") + " (brak prawa zapisu)";
+          "budzik: czas_alarmu.txt nadal zawiera alarm na " + chwila_na_ekranie(moment, dzis) + " (brak prawa zapisu)";
       EXPECT_NE(t.ekran().find(linia), std::string::npos) << t.ekran();
     }
     EXPECT_EQ(std::stoll(k.zbior()), moment) << "the file as it was";

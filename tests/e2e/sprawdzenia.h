@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <ctime>
 #include <string>
 
 #include "tests/e2e/terminal.h"
@@ -41,4 +42,18 @@ inline void do_pytania_o_godziny(Terminal& t) {
   ASSERT_TRUE(t.czekaj_na_tekst(10, 10, menu_startowe)) << t.ekran();
   t.wyslij("ao");
   ASSERT_TRUE(t.czekaj_na_tekst(10, 4, "godz ")) << t.ekran();
+}
+
+// A moment as the screens tell it: its time of day, with its date before it when it is
+// not on the corrected date of the program's clock, `teraz` (an alarm ten minutes ahead
+// just before midnight).
+inline std::string chwila_na_ekranie(std::int64_t moment, std::int64_t teraz) {
+  const std::string godzina = hh_mm_ss(moment % 86400, ":");
+  if (moment / 86400 == teraz / 86400) return godzina;
+  const std::time_t t = static_cast<std::time_t>(moment);
+  std::tm tm{};
+  gmtime_r(&t, &tm);
+  char data[16];
+  std::strftime(data, sizeof data, "%d.%m.%Y ", &tm);
+  return data + godzina;
 }

@@ -192,7 +192,8 @@ TEST(Terminal, ZbiorBezPrzyszlegoMomentuDajeMenuIZero) {
     // Only a real moment that went by is told of, with its time of day.
     std::string wiersz_7(60, ' ');
     if (tresc == std::to_string(miniony)) {
-      const std::string tekst = "Alarm na " + hh_mm_ss(miniony % 86400, ":") + " minal, gdy program nie dzialal";
+      const std::string tekst = "Alarm na " + chwila_na_ekranie(miniony, teraz_utc() + korekta_zegara) +
+                                " minal, gdy program nie dzialal";
       wiersz_7.replace(0, tekst.size(), tekst);
     }
     EXPECT_EQ(t.komorki(10, 7, 60), wiersz_7);

@@ -34,8 +34,8 @@ std::int64_t monotoniczny_ms();
 std::int64_t zegar_ns();
 // Sends the screen, then sleeps `ns` nanoseconds of a clock no step of the wall clock
 // moves. True when the time ran out or a key is waiting (at once when one already is);
-// false when woken early by anything else, which the platform has seen to (a resize
-// repainted): the caller then decides again.
+// false when the flow's wake (console/pobudka.h) ended it, which the wait has taken and
+// the platform has seen to (a resize repainted): the caller then decides again.
 bool czekaj_ns(std::int64_t ns);
 
 // The window's title. Whether the terminal has one, asked once, at the first title,
@@ -64,11 +64,10 @@ void zgas_postep();
 // too.
 void zgas_powiadomienie();
 
-// Wakes the flow's wait (czekaj_ns returns false): the writer beside the flow calls it
-// from its own thread when a write has ended. Safe from any thread.
-void obudz();
-// Removes the temporary file of a write under way, as an ending signal does.
-void usun_plik_tymczasowy();
+// Runs `praca` on a thread of its own beside the flow (the file's writer), with every
+// signal blocked there from its first instruction: handlers, and the terminal's restore
+// they make, run on the flow's thread alone.
+void watek_obok(void (*praca)());
 // A write was handed to the writer. The double lets it end before the flow goes on, so
 // its runs stay deterministic; the platforms do nothing.
 void zapis_zlecony();

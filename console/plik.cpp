@@ -2,22 +2,28 @@
 // (console/plik_platformy.h), and the one writer that makes every write beside the flow.
 #include "console/plik.h"
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
 #include <random>
-#include <thread>
 #include <utility>
 
 #include "console/platforma.h"
 #include "console/plik_platformy.h"
+#include "console/pobudka.h"
 
 namespace plik_platformy {
 namespace {
 
-Prymitywy* podstawione = nullptr;
-Prymitywy& prymitywy() { return podstawione != nullptr ? *podstawione : platformy(); }
+// Set by a test between runs; read by the flow and the writer alike, and a read never
+// waits for the protocol's lock, which a hung disk may hold.
+std::atomic<Prymitywy*> podstawione{nullptr};
+Prymitywy& prymitywy() {
+  Prymitywy* p = podstawione.load();
+  return p != nullptr ? *p : platformy();
+}
 
 // What znajdz opened, let go with the scope.
 struct Znaleziony {
@@ -158,11 +164,19 @@ namespace {
 using namespace plik_platformy;
 
 // The writer beside the flow. Its states, kept here and nowhere else:
-//   idle         nothing in `czeka`, `pisze` false
+//   idle         nothing in `czeka`, `pisze` false: the thread sleeps on `praca`, with
+//                no wake-up of its own
 //   waiting      `czeka` holds the newest content handed over, not yet begun
 //   writing      `pisze`: the thread makes a write; `czeka` may hold the next one
 //   results      `zakonczone` holds writes that ended, until the flow takes them
 // Only the thread writes the file; the flow only hands over and takes results.
+//
+// What the thread touches, and nothing else: this Pisarz, under its mutex; the
+// protocol above (the held lock, the primitives), under `protokol`; the platform's
+// temporary-file slot (plik_platformy::usun_tymczasowy), through its atomics; a read of
+// the file after a failure; and the flow's wake, which it signals once a result is in.
+// It never draws, reads a key or touches the terminal, and it takes no signal
+// (platforma::watek_obok).
 struct Pisarz {
   std::mutex m;
   std::condition_variable praca;
@@ -208,9 +222,11 @@ void pracuj() {
     blokada.lock();
     p.zakonczone.push_back(std::move(wynik));
     p.pisze = false;
+    // After the result is in, so the wait that takes the wake finds it; before the
+    // write is told ended, so whoever waited for that end knows the flow is woken.
+    pobudka::zasygnalizuj();
     p.koniec.notify_all();
     blokada.unlock();
-    platforma::obudz();
   }
 }
 
@@ -245,7 +261,7 @@ void zlec_zapis(const char* nazwa, std::string tresc) {
     std::lock_guard blokada(p.m);
     p.czeka.emplace(nazwa, std::move(tresc));
     if (!p.ruszyl) {
-      std::thread(pracuj).detach();
+      platforma::watek_obok(pracuj);
       p.ruszyl = true;
     }
     p.praca.notify_one();
@@ -268,7 +284,7 @@ bool zapis_trwa() {
   return p.pisze || p.czeka.has_value();
 }
 
-void porzuc_zapis() { platforma::usun_plik_tymczasowy(); }
+void porzuc_zapis() { plik_platformy::usun_tymczasowy(); }
 
 bool czekaj_na_zapisy(std::int64_t ms) {
   Pisarz& p = pisarz();

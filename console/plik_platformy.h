@@ -105,9 +105,14 @@ class Prymitywy {
   // Why the last call above failed, asked on the thread that made it, right after it.
   virtual konsola::Zapis powod() = 0;
   // The temporary file a write is making, for a signal that ends the process meanwhile
-  // to remove; nullptr when there is none.
+  // to remove (usun_tymczasowy); nullptr when there is none.
   virtual void w_toku(const Miejsce& m, const char* tymczasowy) = 0;
 };
+
+// Removes the temporary file of the platform's write under way, if any: a signal or a
+// console event that ends the process, or a quit that gives up on a hung writer, leaves
+// the old file and nothing beside it. Async-signal-safe and safe from any thread.
+void usun_tymczasowy();
 
 // The platform's own.
 Prymitywy& platformy();

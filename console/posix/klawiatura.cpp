@@ -9,6 +9,7 @@
 #include "console/klawisze.h"
 #include "console/konsola.h"
 #include "console/platforma.h"
+#include "console/pobudka.h"
 #include "console/posix/sygnaly.h"
 #include "console/posix/terminal.h"
 
@@ -51,13 +52,15 @@ int do_terminu_escape() {
   return zostalo < 0 ? 0 : static_cast<int>(zostalo) + 1;
 }
 
-// Every wait of the terminal: until the terminal has bytes, a handler wakes the flow,
-// `ns` nanoseconds have passed (below 0: no limit) or a started Escape sequence must be
-// settled; then whatever bytes are ready are taken. True when a time ran out.
+// Every wait of the terminal: until the terminal has bytes, the flow's wake is
+// signalled, `ns` nanoseconds have passed (below 0: no limit) or a started Escape
+// sequence must be settled; then a wake found is taken and whatever bytes are ready are
+// read. True when a time ran out.
 bool czekaj_na_terminal(std::int64_t ns) {
-  pollfd p[2] = {{konsola_posix::tty(), POLLIN, 0}, {sygnaly::pobudka(), POLLIN, 0}};
+  pollfd p[2] = {{konsola_posix::tty(), POLLIN, 0}, {konsola_posix::pobudka(), POLLIN, 0}};
   const int r = ns < 0 ? poll(p, 2, do_terminu_escape()) : konsola_posix::czekaj(p, 2, ns, do_terminu_escape());
   if (r < 0 && errno != EINTR) terminal_zniknal();
+  if (p[1].revents != 0) pobudka::potwierdz();
   if (p[0].revents != 0) pobierz_dostepne();
   return r == 0;
 }
@@ -110,7 +113,5 @@ bool czekaj_ns(std::int64_t ns) {
   if (dekoder.jest()) return true;
   return czekaj_na_terminal(ns) || dekoder.jest();
 }
-
-void obudz() { sygnaly::obudz(); }
 
 }  // namespace platforma

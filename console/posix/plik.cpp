@@ -7,14 +7,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
-#include "console/platforma.h"
 #include "console/plik_platformy.h"
-#include "console/posix/sygnaly.h"
 
 namespace {
 
@@ -22,6 +21,26 @@ using konsola::Zapis;
 using plik_platformy::Blokada;
 using plik_platformy::Miejsce;
 using plik_platformy::Uchwyt;
+
+// The temporary file of a write under way, in the directory open on
+// `tymczasowy_katalog`. Set by the writer's thread, read by a handler (lock-free
+// atomics, safe in both): the name is whole before `tymczasowy_jest` says so, and the
+// slot is emptied before the name changes. One write runs at a time.
+char tymczasowy_nazwa[256];
+std::atomic<int> tymczasowy_katalog{-1};
+std::atomic<int> tymczasowy_jest{0};
+static_assert(std::atomic<int>::is_always_lock_free);
+
+void zapamietaj_tymczasowy(int katalog, const char* nazwa) {
+  tymczasowy_jest.store(0, std::memory_order_seq_cst);
+  if (nazwa == nullptr) return;
+  std::size_t i = 0;
+  for (; nazwa[i] != '\0' && i + 1 < sizeof tymczasowy_nazwa; ++i) tymczasowy_nazwa[i] = nazwa[i];
+  if (nazwa[i] != '\0') return;  // too long to keep whole: not kept at all
+  tymczasowy_nazwa[i] = '\0';
+  tymczasowy_katalog.store(katalog, std::memory_order_relaxed);
+  tymczasowy_jest.store(1, std::memory_order_release);
+}
 
 int deskryptor(Uchwyt katalog) { return katalog == plik_platformy::brak ? AT_FDCWD : static_cast<int>(katalog); }
 
@@ -237,19 +256,21 @@ class Posix final : public plik_platformy::Prymitywy {
   }
   Zapis powod() override { return z_bledu(errno); }
   void w_toku(const Miejsce& m, const char* tymczasowy) override {
-    sygnaly::plik_tymczasowy(deskryptor(m.katalog), tymczasowy);
+    zapamietaj_tymczasowy(deskryptor(m.katalog), tymczasowy);
   }
 };
 
 }  // namespace
 
-namespace platforma {
-
-void usun_plik_tymczasowy() { sygnaly::usun_plik_tymczasowy(); }
-
-}  // namespace platforma
-
 namespace plik_platformy {
+
+void usun_tymczasowy() {
+  const int zachowany = errno;
+  if (tymczasowy_jest.load(std::memory_order_acquire) != 0) {
+    unlinkat(tymczasowy_katalog.load(std::memory_order_relaxed), tymczasowy_nazwa, 0);
+  }
+  errno = zachowany;
+}
 
 Prymitywy& platformy() {
   static Posix p;

@@ -1,19 +1,21 @@
 // Everything in this file may run in a signal handler or be interrupted by one, so all
 // of it is async-signal-safe: the handlers and the restore use only write, read,
 // tcsetattr, unlinkat, kill, signal and raise, keep errno, and touch nothing but the
-// sig_atomic_t flags, the lock-free atomics, the descriptors, the temporary file's name
-// and the two terminal modes, which are set before any handler is installed and never
-// change after. What is laid over the terminal (title, reverse video) is undone by the
-// shared half's zmiany::cofnij, under the same rules. Nothing here allocates or locks.
+// sig_atomic_t flags, the descriptors and the two terminal modes, which are set before any handler is installed and never change after. What is
+// laid over the terminal (title, reverse video) is undone by the shared half's
+// zmiany::cofnij, the temporary file of a cut write removed by the file layer's
+// plik_platformy::usun_tymczasowy, and the flow woken through pobudka::zasygnalizuj,
+// all under the same rules. Nothing here allocates or locks.
 #include "console/posix/sygnaly.h"
 
+#include "console/plik_platformy.h"
+#include "console/pobudka.h"
+#include "console/posix/terminal.h"
 #include "console/zmiany.h"
 
-#include <fcntl.h>
 #include <termios.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -25,7 +27,6 @@ int tty = -1;
 struct termios zastany;         // the terminal as we found it
 struct termios klawisze_tryb;   // keys as they are pressed
 struct termios wpisywanie_tryb; // a line of input, echoed
-int pobudka_fd[2] = {-1, -1};   // a handler writes a byte so the flow's wait wakes
 
 volatile std::sig_atomic_t w_mocy = 0;        // 1 while our modes are in force
 volatile std::sig_atomic_t wpisywanie = 0;    // 1 while a number is typed in line mode
@@ -33,21 +34,6 @@ volatile std::sig_atomic_t zatrzymany = 0;    // 1 while stopped by a SIGTSTP we
 volatile std::sig_atomic_t nowy_rozmiar = 0;  // a SIGWINCH not yet acted on
 volatile std::sig_atomic_t wznowiony = 0;     // a continue not yet acted on
 volatile std::sig_atomic_t najnizszy = 0;     // the lowest row holding text, from 1
-
-// The temporary file of a write under way, set by the writer's thread and read by a
-// handler on any thread (lock-free atomics, safe in both): its name is complete before
-// `tymczasowy_jest` says so, and the slot is emptied before the name changes.
-char tymczasowy_nazwa[256];
-std::atomic<int> tymczasowy_katalog{-1};
-std::atomic<int> tymczasowy_jest{0};
-static_assert(std::atomic<int>::is_always_lock_free);
-
-void obudz() {
-  if (pobudka_fd[1] < 0) return;
-  const int zachowany = errno;
-  [[maybe_unused]] const ssize_t w = write(pobudka_fd[1], "x", 1);
-  errno = zachowany;
-}
 
 void wyslij(const char* tekst, std::size_t dlugosc) {
   [[maybe_unused]] const ssize_t w = write(tty, tekst, dlugosc);
@@ -100,26 +86,18 @@ void po_wznowieniu(int) {
   w_mocy = 1;
   zatrzymany = 0;
   wznowiony = 1;
-  obudz();
+  pobudka::zasygnalizuj();
   errno = zachowany;
 }
 
 void po_zmianie_rozmiaru(int) {
   nowy_rozmiar = 1;
-  obudz();
-}
-
-void usun_tymczasowy() {
-  const int zachowany = errno;
-  if (tymczasowy_jest.load(std::memory_order_acquire) != 0) {
-    unlinkat(tymczasowy_katalog.load(std::memory_order_relaxed), tymczasowy_nazwa, 0);
-  }
-  errno = zachowany;
+  pobudka::zasygnalizuj();
 }
 
 void po_sygnale(int nr) {
   przywroc_tryby();
-  usun_tymczasowy();
+  plik_platformy::usun_tymczasowy();
   // Then the signal's own ending, so the parent sees how we died. The signal is held
   // until this handler returns; a fault signal then strikes again at the same place.
   std::signal(nr, SIG_DFL);
@@ -180,12 +158,7 @@ bool przejmij(int terminal) {
   if (tcgetattr(terminal, &zastany) != 0) return false;
   tty = terminal;
   przygotuj_tryby();
-  if (pipe(pobudka_fd) == 0) {
-    for (const int k : pobudka_fd) {
-      fcntl(k, F_SETFL, fcntl(k, F_GETFL) | O_NONBLOCK);
-      fcntl(k, F_SETFD, FD_CLOEXEC);
-    }
-  }
+  konsola_posix::przygotuj_pobudke();
 
   for (int nr = 1; nr < NSIG; ++nr) {
     if (!konczy_proces(nr)) continue;
@@ -220,9 +193,6 @@ void tryb_klawiszy() {
 }
 
 Zdarzenia odbierz() {
-  char smieci[64];
-  while (read(pobudka_fd[0], smieci, sizeof smieci) > 0) {
-  }
   Zdarzenia z;
   if (nowy_rozmiar != 0) {
     nowy_rozmiar = 0;
@@ -237,25 +207,8 @@ Zdarzenia odbierz() {
 
 bool czeka() { return nowy_rozmiar != 0 || wznowiony != 0; }
 
-int pobudka() { return pobudka_fd[0]; }
-
-void obudz() { ::obudz(); }
-
 int najnizszy_wiersz() { return static_cast<int>(najnizszy); }
 void najnizszy_wiersz(int wiersz) { najnizszy = wiersz; }
-
-void plik_tymczasowy(int katalog, const char* nazwa) {
-  tymczasowy_jest.store(0, std::memory_order_seq_cst);
-  if (nazwa == nullptr) return;
-  std::size_t i = 0;
-  for (; nazwa[i] != '\0' && i + 1 < sizeof tymczasowy_nazwa; ++i) tymczasowy_nazwa[i] = nazwa[i];
-  if (nazwa[i] != '\0') return;  // too long to keep whole: not kept at all
-  tymczasowy_nazwa[i] = '\0';
-  tymczasowy_katalog.store(katalog, std::memory_order_relaxed);
-  tymczasowy_jest.store(1, std::memory_order_release);
-}
-
-void usun_plik_tymczasowy() { usun_tymczasowy(); }
 
 void terminal_zniknal() {
   po_sygnale(SIGHUP);

@@ -1,6 +1,7 @@
 // The terminal's boundary with signals: the handlers and everything they touch (the
-// terminal's modes, what the restore must undo, the wake pipe), behind a few calls the
-// rest of the terminal code makes from its own flow.
+// terminal's modes, what the restore must undo), behind a few calls the rest of the
+// terminal code makes from its own flow. Handlers run on the flow's thread alone: the
+// one thread beside it (the file's writer) blocks every signal.
 #pragma once
 
 namespace sygnaly {
@@ -30,8 +31,9 @@ void tryb_klawiszy();
 
 // What the flow must act on since it last asked: the window's size changed; the
 // program was continued after a stop (the terminal has its own modes, title and
-// picture back). Asking empties the wake pipe first, so a signal that comes after it
-// wakes the next wait.
+// picture back). Each handler sets its flag, then signals the flow's wake
+// (console/pobudka.h); the wait takes the wake before these are asked, so a signal that
+// comes after the asking wakes the next wait.
 struct Zdarzenia {
   bool rozmiar = false;
   bool wznowienie = false;
@@ -39,23 +41,11 @@ struct Zdarzenia {
 Zdarzenia odbierz();
 // Whether anything is waiting to be asked for, without taking it.
 bool czeka();
-// Wakes the flow's wait through the pipe: from a handler, or from another thread.
-void obudz();
-// The descriptor a wait watches beside the terminal: readable once a handler has left
-// something for the flow.
-int pobudka();
 
 // What the restore puts right besides the modes, kept up to date by the flow.
 // The lowest row (from 1) that holds text: the shell's prompt goes under it.
 int najnizszy_wiersz();
 void najnizszy_wiersz(int wiersz);
-
-// The temporary file of a write under way, in the directory open on `katalog`: an
-// ending signal removes it before the process ends, so a cut write leaves nothing
-// behind. Only one write runs at a time; nullptr clears the slot.
-void plik_tymczasowy(int katalog, const char* nazwa);
-// Removes that file now, as an ending signal would.
-void usun_plik_tymczasowy();
 
 // The terminal is gone: ended as a hang-up ends the program, with the terminal put back
 // as far as it still can be.

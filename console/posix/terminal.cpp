@@ -4,6 +4,8 @@
 // waits are in klawiatura.cpp, standard input in wejscie.cpp.
 #include <fcntl.h>
 #include <poll.h>
+#include <pthread.h>
+#include <signal.h>
 #include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
@@ -12,6 +14,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "console/konsola.h"
@@ -38,45 +41,43 @@ bool do_odnowienia = false;  // the grid scrolled: every row moved, drawn whole 
 
 using sygnaly::terminal_zniknal;
 
-// What the terminal says it is, read once from the environment at the first
-// notification or progress, and the bytes that clear the progress, kept ready for a
-// handler.
+// What the terminal says it is, read from the environment as the terminal is taken
+// (before any handler can need it), and the bytes that clear the progress, kept ready
+// for a handler.
 struct Zasieg {
   powiadomienia::Otoczenie otoczenie;
   bool postep = false;
   char zgas[64] = {};
   std::size_t zgas_dlugosc = 0;
 };
+Zasieg zasieg;
 
-const Zasieg& zasieg() {
-  static const Zasieg z = [] {
-    const auto zmienna = [](const char* nazwa) {
-      const char* w = std::getenv(nazwa);
-      return std::string(w != nullptr ? w : "");
-    };
-    const auto jest = [](const char* nazwa) { return std::getenv(nazwa) != nullptr; };
-    Zasieg wynik;
-    auto& o = wynik.otoczenie;
-    o.term = zmienna("TERM");
-    o.term_program = zmienna("TERM_PROGRAM");
-    o.term_program_version = zmienna("TERM_PROGRAM_VERSION");
-    o.konsole_version = zmienna("KONSOLE_VERSION");
-    o.kitty = jest("KITTY_WINDOW_ID");
-    o.wezterm = jest("WEZTERM_PANE");
-    o.iterm = jest("ITERM_SESSION_ID");
-    o.windows_terminal = jest("WT_SESSION");
-    o.conemu = zmienna("ConEmuANSI") == "ON";
-    o.tmux = jest("TMUX");
-    o.screen = jest("STY");
-    wynik.postep = powiadomienia::pokazuje_postep(o);
-    const std::string zgas = powiadomienia::do_terminala(o, powiadomienia::postep(0, 0));
-    if (zgas.size() < sizeof wynik.zgas) {
-      zgas.copy(wynik.zgas, zgas.size());
-      wynik.zgas_dlugosc = zgas.size();
-    }
-    return wynik;
-  }();
-  return z;
+Zasieg z_otoczenia() {
+  const auto zmienna = [](const char* nazwa) {
+    const char* w = std::getenv(nazwa);
+    return std::string(w != nullptr ? w : "");
+  };
+  const auto jest = [](const char* nazwa) { return std::getenv(nazwa) != nullptr; };
+  Zasieg wynik;
+  auto& o = wynik.otoczenie;
+  o.term = zmienna("TERM");
+  o.term_program = zmienna("TERM_PROGRAM");
+  o.term_program_version = zmienna("TERM_PROGRAM_VERSION");
+  o.konsole_version = zmienna("KONSOLE_VERSION");
+  o.kitty = jest("KITTY_WINDOW_ID");
+  o.wezterm = jest("WEZTERM_PANE");
+  o.iterm = jest("ITERM_SESSION_ID");
+  o.windows_terminal = jest("WT_SESSION");
+  o.conemu = zmienna("ConEmuANSI") == "ON";
+  o.tmux = jest("TMUX");
+  o.screen = jest("STY");
+  wynik.postep = powiadomienia::pokazuje_postep(o);
+  const std::string zgas = powiadomienia::do_terminala(o, powiadomienia::postep(0, 0));
+  if (zgas.size() < sizeof wynik.zgas) {
+    zgas.copy(wynik.zgas, zgas.size());
+    wynik.zgas_dlugosc = zgas.size();
+  }
+  return wynik;
 }
 
 // Looked up in the whole grid after a clear or a repaint; raised by each write of text
@@ -155,6 +156,7 @@ namespace konsola {
 bool start() {
   const int fd = open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) return false;
+  zasieg = z_otoczenia();
   if (!sygnaly::przejmij(fd)) {
     close(fd);
     return false;
@@ -226,7 +228,7 @@ bool ma_tytul() {
   wyslij();
   // Once the first screen is out, a terminal known by nothing else is asked what it is;
   // its answers come whenever they come, and the key decoder keeps what they say.
-  if (platforma::powiadomienia_wlaczone() && powiadomienia::warto_pytac(zasieg().otoczenie)) {
+  if (platforma::powiadomienia_wlaczone() && powiadomienia::warto_pytac(zasieg.otoczenie)) {
     bufor += powiadomienia::pytania;
   }
   return konsola_posix::terminal_ma_tytul(tty);
@@ -246,24 +248,35 @@ void wyroznij(bool wlacz) {
   wyslij();
 }
 void powiadom(std::string_view tytul, std::string_view tresc) {
-  const Zasieg& z = zasieg();
+  const Zasieg& z = zasieg;
   const auto p = powiadomienia::protokol(z.otoczenie, konsola_posix::wersja_terminala(), konsola_posix::zna_osc99());
   bufor += powiadomienia::do_terminala(z.otoczenie, powiadomienia::powiadomienie(p, tytul, tresc));
 }
 void pokaz_postep(int stan, int procent) {
-  const Zasieg& z = zasieg();
+  const Zasieg& z = zasieg;
   if (z.postep) bufor += powiadomienia::do_terminala(z.otoczenie, powiadomienia::postep(stan, procent));
 }
 // A terminal's notification is the desktop's from then on.
 void zgas_powiadomienie() {}
 void zgas_postep() {
-  const Zasieg& z = zasieg();
+  const Zasieg& z = zasieg;
   if (z.postep) wyslij_od_razu(z.zgas, z.zgas_dlugosc);
 }
 
 void zgas_wyroznienie() { wyslij_od_razu(sygnaly::zwykly_ekran, sizeof sygnaly::zwykly_ekran - 1); }
 
 void zapis_zlecony() {}
+
+// The new thread inherits the mask it is started under, so no signal can reach it even
+// before its first instruction; the flow's own mask is put back at once.
+void watek_obok(void (*praca)()) {
+  sigset_t wszystkie;
+  sigset_t byla;
+  sigfillset(&wszystkie);
+  pthread_sigmask(SIG_SETMASK, &wszystkie, &byla);
+  std::thread(praca).detach();
+  pthread_sigmask(SIG_SETMASK, &byla, nullptr);
+}
 
 }  // namespace platforma
 

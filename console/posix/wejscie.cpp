@@ -8,7 +8,7 @@
 
 #include "console/liczby.h"
 #include "console/platforma.h"
-#include "console/posix/sygnaly.h"
+#include "console/pobudka.h"
 #include "console/posix/terminal.h"
 
 namespace {
@@ -22,8 +22,10 @@ class Wejscie final : public ZrodloZnakow {
       if (koniec_) return -1;
       // A resize or a continue while the user types: the screen is drawn anew; what
       // was typed so far stays in the terminal's line and is read with the rest of it.
-      pollfd p[2] = {{STDIN_FILENO, POLLIN, 0}, {sygnaly::pobudka(), POLLIN, 0}};
-      if (poll(p, 2, -1) < 0 || p[1].revents != 0) {
+      pollfd p[2] = {{STDIN_FILENO, POLLIN, 0}, {konsola_posix::pobudka(), POLLIN, 0}};
+      const int r = poll(p, 2, -1);
+      if (p[1].revents != 0) pobudka::potwierdz();
+      if (r < 0 || p[1].revents != 0) {
         konsola_posix::wyslij_ekran();
         if (p[0].revents == 0) continue;
       }

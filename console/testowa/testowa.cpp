@@ -1,13 +1,16 @@
 #include "console/testowa/testowa.h"
 
 #include <algorithm>
+#include <atomic>
 #include <deque>
+#include <thread>
 #include <stdexcept>
 #include <utility>
 
 #include "console/konsola.h"
 #include "console/liczby.h"
 #include "console/platforma.h"
+#include "console/pobudka.h"
 #include "console/siatka.h"
 #include "console/zmiany.h"
 
@@ -52,6 +55,12 @@ Stan& stan() {
   return s;
 }
 
+// The flow's wake, as the platforms keep it: signalled from any thread, it ends the next
+// wait without sleep until a wait takes it.
+std::atomic<bool> zasygnalizowana{false};
+int bez_snu = 0;      // waits that returned at once, for the wake
+int pobudek = 0;      // wakes taken
+
 // The screen as rows of text, for the records kept at each key and number read.
 std::vector<std::string> obraz() {
   std::vector<std::string> wiersze;
@@ -81,6 +90,9 @@ void resetuj(std::int64_t teraz_ms) {
   Stan& s = stan();
   s = Stan{};
   s.teraz = teraz_ms;
+  zasygnalizowana = false;
+  bez_snu = 0;
+  pobudek = 0;
   zmiany::zapomnij();
 }
 
@@ -131,6 +143,10 @@ const std::vector<std::vector<std::string>>& ekrany_przy_klawiszu() { return sta
 const std::vector<std::vector<std::string>>& ekrany_przy_czekaniu() { return stan().przy_czekaniu; }
 const std::vector<std::vector<std::string>>& ekrany_przy_wpisie() { return stan().przy_wpisie; }
 int ile_cls() { return stan().cls; }
+int ile_czekan() { return stan().czekania; }
+int ile_czekan_bez_snu() { return bez_snu; }
+int ile_pobudek() { return pobudek; }
+bool pobudka_czeka() { return zasygnalizowana.load(); }
 int ile_odczytow_liczby() { return stan().odczyty; }
 
 }  // namespace testowa
@@ -221,11 +237,18 @@ void powiadom(std::string_view tytul, std::string_view tresc) {
 void pokaz_postep(int stan_postepu, int procent) { stan().postepy.emplace_back(stan_postepu, procent); }
 void zgas_postep() { pokaz_postep(0, 0); }
 void zgas_powiadomienie() { ++stan().powiadomien_zgaszonych; }
-// Time passes at once to the end of the wait, or to the next key if that comes sooner.
+// Time passes at once to the end of the wait, or to the next key if that comes sooner;
+// none at all when the wake is signalled, which the wait then takes, as a platform's
+// wait does where it finds it.
 bool czekaj_ns(std::int64_t ns) {
   auto& s = stan();
   if (testowa::klawisz_gotowy()) return true;
   ++s.czekania;
+  if (testowa::zasygnalizowana.load()) {
+    ++testowa::bez_snu;
+    pobudka::potwierdz();
+    return false;
+  }
   s.przy_czekaniu.push_back(testowa::obraz());
   std::int64_t cel = s.teraz + (ns + 999'999) / 1'000'000;
   if (!s.klawisze.empty()) cel = std::min(cel, std::max(s.teraz, s.klawisze.front().o_ms));
@@ -233,7 +256,7 @@ bool czekaj_ns(std::int64_t ns) {
   return true;
 }
 
-void obudz() {}
+void watek_obok(void (*praca)()) { std::thread(praca).detach(); }
 // The double's disk answers before the flow goes on, unless a test holds it: a run is
 // the same every time, however the writer's thread is scheduled.
 void zapis_zlecony() {
@@ -241,3 +264,12 @@ void zapis_zlecony() {
 }
 
 }  // namespace platforma
+
+namespace pobudka {
+
+void zasygnalizuj() { testowa::zasygnalizowana = true; }
+void potwierdz() {
+  if (testowa::zasygnalizowana.exchange(false)) ++testowa::pobudek;
+}
+
+}  // namespace pobudka

@@ -162,15 +162,11 @@ void Windows::w_toku(const Miejsce&, const char* tymczasowy) {
 
 }  // namespace
 
-namespace platforma {
+namespace plik_platformy {
 
-void usun_plik_tymczasowy() {
+void usun_tymczasowy() {
   if (InterlockedCompareExchange(&tymczasowy_jest, 0, 0) != 0) DeleteFileA(tymczasowy_nazwa);
 }
-
-}  // namespace platforma
-
-namespace plik_platformy {
 
 Prymitywy& platformy() {
   static Windows p;

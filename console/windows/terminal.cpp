@@ -7,10 +7,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <thread>
 
 #include "console/konsola.h"
 #include "console/liczby.h"
 #include "console/platforma.h"
+#include "console/plik_platformy.h"
+#include "console/pobudka.h"
 #include "console/zmiany.h"
 
 namespace {
@@ -40,10 +43,11 @@ HANDLE minutnik() {
   return zegar;
 }
 
-// Set by the writer beside the flow when a write has ended: the wait ends early, as on
-// a key, so the screen tells of it at once.
+// The flow's wake (console/pobudka.h): an event that stays set until the wait that
+// found it resets it, as a POSIX wait empties its pipe; made before any thread can set
+// it.
 HANDLE pobudka() {
-  static const HANDLE zdarzenie = CreateEventW(nullptr, FALSE, FALSE, nullptr);
+  static const HANDLE zdarzenie = CreateEventW(nullptr, TRUE, FALSE, nullptr);
   return zdarzenie;
 }
 
@@ -123,7 +127,7 @@ BOOL WINAPI przy_zamknieciu(DWORD zdarzenie) {
   if (przejety != 0) zmiany::cofnij();
   if (przerwanie && przejety != 0) pod_zawartosc();
   przywroc_tryby();
-  platforma::usun_plik_tymczasowy();  // a write this ending cuts short leaves nothing
+  plik_platformy::usun_tymczasowy();  // a write this ending cuts short leaves nothing
   if (przerwanie) ExitProcess(STATUS_CONTROL_C_EXIT);
   return FALSE;
 }
@@ -215,6 +219,7 @@ bool start() {
     return false;
   }
   GetConsoleCursorInfo(wyjscie, &zastany_kursor);
+  pobudka();
   przejety = 1;
   SetConsoleCtrlHandler(przy_zamknieciu, TRUE);
   std::atexit(przywroc);
@@ -335,7 +340,10 @@ bool czekaj_ns(std::int64_t ns) {
     wynik = WaitForMultipleObjects(2, obiekty, FALSE, ms);
     if (wynik == WAIT_TIMEOUT) return true;
   }
-  if (wynik == WAIT_OBJECT_0 + (z_zegarem ? 2 : 1)) return false;  // a write ended
+  if (wynik == WAIT_OBJECT_0 + (z_zegarem ? 2 : 1)) {
+    pobudka::potwierdz();  // taken where it was found; what it stood for is read next
+    return false;
+  }
   if (wynik != WAIT_OBJECT_0) {
     Sleep(ms);  // nothing to wait on: still no spinning
     return true;
@@ -355,7 +363,15 @@ bool wyroznienie_z_tonami() { return false; }
 void wyroznij(bool wlacz) { migaj(wlacz); }
 void zgas_wyroznienie() { migaj(false); }
 
-void obudz() { SetEvent(pobudka()); }
 void zapis_zlecony() {}
+// Windows sends a console's events to a thread of their own, never to this one.
+void watek_obok(void (*praca)()) { std::thread(praca).detach(); }
 
 }  // namespace platforma
+
+namespace pobudka {
+
+void zasygnalizuj() { SetEvent(::pobudka()); }
+void potwierdz() { ResetEvent(::pobudka()); }
+
+}  // namespace pobudka

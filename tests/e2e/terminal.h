@@ -174,6 +174,18 @@ bool zbior_bedzie(Terminal& t, const Katalog& k, const std::string& tresc,
 std::int64_t moment_w_zbiorze(Terminal& t, const Katalog& k,
                               std::chrono::milliseconds limit = std::chrono::seconds(10));
 
+// What a running process has cost so far, from /proc: per thread, or summed over its
+// threads (koszt_procesu, whose `zablokowane` means nothing).
+struct KosztWatku {
+  pid_t tid = 0;
+  double cpu_ns = 0;       // CPU time
+  double wybudzen = 0;     // voluntary context switches: each ends a sleep
+  double wywlaszczen = 0;  // involuntary ones: preempted while running
+  std::uint64_t zablokowane = 0;  // the signals it blocks, bit n-1 for signal n
+};
+std::vector<KosztWatku> koszt_watkow(pid_t pid);
+KosztWatku koszt_procesu(pid_t pid);
+
 // The command that runs the budzik under test.
 std::vector<std::string> sciezka_budzika();
 

@@ -294,6 +294,59 @@ TEST_F(Plik, KoniecZapisuBudziOczekiwanie) {
   EXPECT_GT(testowa::teraz_ms(), przed) << "once taken, the wait runs its course";
 }
 
+// A write that ends while the flow already sleeps wakes it, once: the wait ends in the
+// very moment the writer is done, the wake is taken there, and the next wait sleeps.
+TEST_F(Plik, KoniecZapisuBudziCzekanieKtoreJuzTrwa) {
+  testowa::zapisy_od_razu(false);
+  dysk.trzymaj_splukanie = true;
+  konsola::zlec_zapis(nazwa_zbioru, "5");
+  while (!dysk.czeka_na_splukanie()) konsola::czekaj_na_zapisy(1);
+  const std::int64_t przed = testowa::teraz_ms();
+  bool puszczony = false;
+  testowa::po_odczycie_zegara([&] {
+    if (puszczony) return;
+    puszczony = true;
+    dysk.pusc();
+    ASSERT_TRUE(konsola::czekaj_na_zapisy(-1));  // ended now, within the wait's second
+  });
+  konsola::czekaj_do(przed / 1000 + 10);
+  EXPECT_EQ(testowa::teraz_ms(), przed) << "woken by the write's end, not by the next second";
+  EXPECT_EQ(testowa::ile_pobudek(), 1);
+  EXPECT_EQ(testowa::ile_czekan_bez_snu(), 1);
+  EXPECT_FALSE(testowa::pobudka_czeka()) << "taken by the wait that found it";
+  EXPECT_EQ(konsola::odbierz_zapisy().size(), 1u);
+
+  const int czekan = testowa::ile_czekan();
+  konsola::czekaj_do(przed / 1000 + 10);
+  EXPECT_EQ(testowa::teraz_ms(), (przed / 1000 + 1) * 1000) << "then the wait sleeps to its second";
+  EXPECT_EQ(testowa::ile_czekan() - czekan, 1);
+  EXPECT_EQ(testowa::ile_czekan_bez_snu(), 1);
+}
+
+// Every waiting state after its writes, the whole program on the double: the start menu
+// after the 0 of an empty folder, the mode menu, the prompt, the countdown after an
+// entry, the interruption menu, the deletion menu and the mode menu after A S. Each
+// ended write wakes the flow once at most, every wake is taken, and the countdown waits
+// once a second.
+TEST_F(Plik, KazdyStanSpiPoZapisach) {
+  const std::int64_t start_ms = testowa::teraz_ms();
+  testowa::klawisze("ao", start_ms + 5000);
+  testowa::wejscie("0 02\n");  // two minutes
+  testowa::klawisz('x', start_ms + 65'000);
+  testowa::klawisze("as", start_ms + 70'000);
+  uruchom();
+  EXPECT_EQ(testowa::teraz_ms(), start_ms + 70'000);
+  EXPECT_EQ(dysk.pliki.at(nazwa_zbioru), "0");
+  int zapisow = 0;
+  for (const auto& w : dysk.wywolania) zapisow += w == "zamien" ? 1 : 0;
+  EXPECT_GE(zapisow, 3) << "the 0, the moment, the deletion's 0";
+  EXPECT_LE(testowa::ile_czekan_bez_snu(), zapisow);
+  EXPECT_EQ(testowa::ile_pobudek(), testowa::ile_czekan_bez_snu());
+  EXPECT_FALSE(testowa::pobudka_czeka()) << "every wake taken";
+  EXPECT_LE(testowa::ile_czekan(), 60 + 2 * zapisow) << "about one wait a second of countdown";
+  EXPECT_GE(testowa::ile_czekan(), 55);
+}
+
 // After a failed write the writer reads the file back: what the screens say of it is
 // what it holds.
 TEST_F(Plik, PoNieudanymZapisieTrescJestOdczytana) {
@@ -330,6 +383,9 @@ TEST_F(Plik, NieudaneZerowaniePokazaneGdyMenuCzeka) {
     dysk.pusc();
     konsola::czekaj_na_zapisy(-1);  // the disk answers here, in this very second
     dysk.zla_zamiana = false;
+    // The later writes end before the flow goes on, whatever the scheduler does: the
+    // mode menu after them must find them ended, and say so.
+    testowa::zapisy_od_razu(true);
   });
   uruchom();
   ASSERT_TRUE(puszczony);

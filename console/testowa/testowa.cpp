@@ -60,6 +60,13 @@ Stan& stan() {
 std::atomic<bool> zasygnalizowana{false};
 int bez_snu = 0;      // waits that returned at once, for the wake
 int pobudek = 0;      // wakes taken
+int z_rzedu = 0;      // waits in a row that let no time pass
+
+// A program that waits again and again without time passing would spin on a real
+// machine; here it would hang the test, so it fails it instead.
+void bez_uplywu() {
+  if (++z_rzedu > 1000) throw std::logic_error("a thousand waits in a row without sleep: the program spins");
+}
 
 // The screen as rows of text, for the records kept at each key and number read.
 std::vector<std::string> obraz() {
@@ -93,6 +100,7 @@ void resetuj(std::int64_t teraz_ms) {
   zasygnalizowana = false;
   bez_snu = 0;
   pobudek = 0;
+  z_rzedu = 0;
   zmiany::zapomnij();
 }
 
@@ -179,6 +187,11 @@ void _ungetch(int kod) { stan().klawisze.push_front({kod, stan().teraz}); }
 
 int _getch() {
   auto& s = stan();
+  // The wait for a key ends for the wake too, and takes it, as a platform's does.
+  if (testowa::zasygnalizowana.load()) {
+    ++testowa::bez_snu;
+    pobudka::potwierdz();
+  }
   s.przy_klawiszu.push_back(testowa::obraz());
   if (s.klawisze.empty()) throw testowa::KoniecSkryptu{};
   const auto k = s.klawisze.front();
@@ -242,13 +255,18 @@ void zgas_powiadomienie() { ++stan().powiadomien_zgaszonych; }
 // wait does where it finds it.
 bool czekaj_ns(std::int64_t ns) {
   auto& s = stan();
-  if (testowa::klawisz_gotowy()) return true;
+  if (testowa::klawisz_gotowy()) {
+    testowa::bez_uplywu();
+    return true;
+  }
   ++s.czekania;
   if (testowa::zasygnalizowana.load()) {
+    testowa::bez_uplywu();
     ++testowa::bez_snu;
     pobudka::potwierdz();
     return false;
   }
+  testowa::z_rzedu = 0;
   s.przy_czekaniu.push_back(testowa::obraz());
   std::int64_t cel = s.teraz + (ns + 999'999) / 1'000'000;
   if (!s.klawisze.empty()) cel = std::min(cel, std::max(s.teraz, s.klawisze.front().o_ms));

@@ -107,10 +107,11 @@ const std::vector<std::vector<std::string>>& ekrany_przy_klawiszu();
 const std::vector<std::vector<std::string>>& ekrany_przy_czekaniu();
 const std::vector<std::vector<std::string>>& ekrany_przy_wpisie();
 int ile_cls();
-// The waits between seconds the program made; of them, those that returned at once for
-// the flow's wake (a write that ended, as a handler's wake on a platform); the wakes
-// taken; and whether one is signalled and not yet taken. A wake never taken would end
-// every later wait at once: the program would spin.
+// The waits between seconds the program made; the waits (for a key too) that returned
+// at once for the flow's wake (a write that ended, as a handler's wake on a platform);
+// the wakes taken; and whether one is signalled and not yet taken. A wake never taken
+// would end every later wait at once: the program would spin, and a thousand waits in
+// a row with no time passing throw std::logic_error.
 int ile_czekan();
 int ile_czekan_bez_snu();
 int ile_pobudek();

@@ -3,11 +3,13 @@
 // lock held by another program.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <condition_variable>
 #include <cstdio>
 #include <map>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "console/plik.h"
@@ -345,6 +347,24 @@ TEST_F(Plik, KazdyStanSpiPoZapisach) {
   EXPECT_FALSE(testowa::pobudka_czeka()) << "every wake taken";
   EXPECT_LE(testowa::ile_czekan(), 60 + 2 * zapisow) << "about one wait a second of countdown";
   EXPECT_GE(testowa::ile_czekan(), 55);
+}
+
+// The flow takes results while the writer is making the next write: what it takes is
+// whole and in order (the thread-sanitizer build sees any access without the lock).
+TEST_F(Plik, WynikiOdbieraneGdyPisarzPisze) {
+  testowa::zapisy_od_razu(false);
+  std::vector<std::string> odebrane;
+  for (int i = 0; i < 50; ++i) {
+    konsola::zlec_zapis(nazwa_zbioru, std::to_string(i));
+    const auto termin = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (odebrane.size() < static_cast<std::size_t>(i + 1) && std::chrono::steady_clock::now() < termin) {
+      for (auto& z : konsola::odbierz_zapisy()) odebrane.push_back(z.tresc);
+      std::this_thread::yield();
+    }
+  }
+  ASSERT_EQ(odebrane.size(), 50u);
+  for (int i = 0; i < 50; ++i) EXPECT_EQ(odebrane[static_cast<std::size_t>(i)], std::to_string(i));
+  EXPECT_EQ(dysk.pliki.at(nazwa_zbioru), "49");
 }
 
 // After a failed write the writer reads the file back: what the screens say of it is

@@ -116,6 +116,11 @@ TEST(Powiadomienia, PostepNaKarcie) {
     EXPECT_NE(w.find("\x1b]9;4;1;0\x1b\\"), std::string::npos) << "from nothing gone";
     const std::string jak = koniec;
     if (jak == "P") {
+      // Sent when the whole percent changes (every 6 s of a ten-minute alarm), not
+      // every second: three seconds hold one change at most.
+      const std::size_t bylo = ile(w, "\x1b]9;4;1;");
+      t.czekaj_na([] { return false; }, 3s);
+      EXPECT_LE(ile(w, "\x1b]9;4;1;") - bylo, 1u) << "the progress sent again unchanged";
       t.wyslij("xp");
       EXPECT_EQ(t.czekaj_na_koniec(), 0);
     } else if (jak == "zatrzymanie") {

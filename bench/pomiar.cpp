@@ -30,40 +30,8 @@ double teraz_s() {
   return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) / 1e9;
 }
 
-// A figure summed over all the process's threads, each read from its own file.
-template <typename Odczyt>
-double po_watkach(pid_t pid, const char* plik, Odczyt odczyt) {
-  double suma = 0;
-  const std::string katalog = "/proc/" + std::to_string(pid) + "/task";
-  if (DIR* d = opendir(katalog.c_str())) {
-    while (dirent* w = readdir(d)) {
-      if (w->d_name[0] == '.') continue;
-      std::ifstream we(katalog + "/" + w->d_name + "/" + plik);
-      suma += odczyt(we);
-    }
-    closedir(d);
-  }
-  return suma;
-}
-
-// CPU time, in nanoseconds.
-double cpu_ns(pid_t pid) {
-  return po_watkach(pid, "schedstat", [](std::istream& we) {
-    double ns = 0;
-    return (we >> ns) ? ns : 0.0;
-  });
-}
-
-// Context switches: "voluntary" ones end a sleep (a wake-up), the others are
-// preemptions.
-double przelaczenia(pid_t pid, const char* rodzaj) {
-  return po_watkach(pid, "status", [&](std::istream& we) {
-    for (std::string linia; std::getline(we, linia);) {
-      if (linia.rfind(rodzaj, 0) == 0) return std::stod(linia.substr(linia.find(':') + 1));
-    }
-    return 0.0;
-  });
-}
+// CPU time, in nanoseconds, summed over the process's threads.
+double cpu_ns(pid_t pid) { return koszt_procesu(pid).cpu_ns; }
 
 double szczyt_rss_mib(pid_t pid) {
   std::ifstream we("/proc/" + std::to_string(pid) + "/status");
@@ -223,15 +191,14 @@ Wynik zmierz(const Program& p, int sekund) {
 
   // The steady countdown: every change of the seconds, when it reached the screen.
   Sekundy sekundy(t);
-  const double cpu0 = cpu_ns(t.pid());
-  const double wyb0 = przelaczenia(t.pid(), "voluntary_ctxt_switches");
-  const double wyw0 = przelaczenia(t.pid(), "nonvoluntary_ctxt_switches");
+  const KosztWatku od = koszt_procesu(t.pid());
   const double start = teraz_s();
   t.czekaj_na([] { return false; }, std::chrono::seconds(sekund));
   const double czas = teraz_s() - start;
-  w.cpu_ms_na_minute = (cpu_ns(t.pid()) - cpu0) / 1e6 * 60.0 / czas;
-  w.wybudzen_na_s = (przelaczenia(t.pid(), "voluntary_ctxt_switches") - wyb0) / czas;
-  w.przelaczen_na_s = w.wybudzen_na_s + (przelaczenia(t.pid(), "nonvoluntary_ctxt_switches") - wyw0) / czas;
+  const KosztWatku po = koszt_procesu(t.pid());
+  w.cpu_ms_na_minute = (po.cpu_ns - od.cpu_ns) / 1e6 * 60.0 / czas;
+  w.wybudzen_na_s = (po.wybudzen - od.wybudzen) / czas;
+  w.przelaczen_na_s = w.wybudzen_na_s + (po.wywlaszczen - od.wywlaszczen) / czas;
   sekundy.wpisz(w, czas);
   t.po_odczycie = nullptr;
   w.rss_mib = szczyt_rss_mib(t.pid());
@@ -252,6 +219,44 @@ Wynik zmierz(const Program& p, int sekund) {
   }
   w.klawisz_mediana_ms = mediana(klawisze);
   w.klawisz_max_ms = klawisze.empty() ? NAN : *std::max_element(klawisze.begin(), klawisze.end());
+  t.sygnal(SIGTERM);
+  t.czekaj_na_koniec();
+  return w;
+}
+
+// A waiting state as a user reaches it, from an empty folder, so the program has
+// written its file first: the CPU a minute, the wake-ups a second of the whole process
+// and of the writer's thread alone.
+struct WynikCzekania {
+  double cpu_ms_na_minute = NAN;
+  double wybudzen_na_s = NAN;
+  double wybudzen_pisarza_na_s = NAN;
+};
+
+WynikCzekania zmierz_czekanie(const std::vector<std::string>& argumenty, bool menu, int sekund) {
+  WynikCzekania w;
+  Katalog k;
+  std::vector<std::string> polecenie{BUDZIK_PROGRAM};
+  polecenie.insert(polecenie.end(), argumenty.begin(), argumenty.end());
+  Terminal t(polecenie, k.sciezka(), k.srodowisko());
+  const bool gotowy = menu ? t.czekaj_na_tekst(10, 10, "A - ALARM", 10s) && zbior_bedzie(t, k, "0")
+                           : t.czekaj_na([&] { return pokazane_sekundy(t) > 0; }, 10s) && moment_w_zbiorze(t, k) > 0;
+  if (!gotowy) return w;
+  t.czekaj_na([] { return false; }, 500ms);
+  const auto pisarz = [&] {
+    double n = 0;
+    for (const KosztWatku& kw : koszt_watkow(t.pid())) n += kw.tid != t.pid() ? kw.wybudzen : 0;
+    return n;
+  };
+  const KosztWatku od = koszt_procesu(t.pid());
+  const double pisarz_od = pisarz();
+  const double start = teraz_s();
+  t.czekaj_na([] { return false; }, std::chrono::seconds(sekund));
+  const double czas = teraz_s() - start;
+  const KosztWatku po = koszt_procesu(t.pid());
+  w.cpu_ms_na_minute = (po.cpu_ns - od.cpu_ns) / 1e6 * 60.0 / czas;
+  w.wybudzen_na_s = (po.wybudzen - od.wybudzen) / czas;
+  w.wybudzen_pisarza_na_s = (pisarz() - pisarz_od) / czas;
   t.sygnal(SIGTERM);
   t.czekaj_na_koniec();
   return w;
@@ -329,6 +334,9 @@ int main(int argc, char** argv) {
   const Wynik r = zmierz(wzorzec, sekund);
   std::cerr << "Mierze budzik.exe pod wine przez " << sekund << " s...\n";
   const WynikWine x = zmierz_wine(sekund);
+  std::cerr << "Mierze budzik -o 2:00 i menu startowe po zapisie przez " << sekund << " s...\n";
+  const WynikCzekania z_o = zmierz_czekanie({"-o", "2:00"}, false, sekund);
+  const WynikCzekania w_menu = zmierz_czekanie({}, true, sekund);
 
   std::ostringstream o;
   char data[64];
@@ -375,6 +383,21 @@ int main(int argc, char** argv) {
          b.start_mediana_ms <= 5, false);
   wiersz("CPU time of the process up to its first screen, median (ms)", b.start_cpu_ms, r.start_cpu_ms, 2, "-",
          true, false);
+
+  o << "\nWaiting as users start it, from an empty folder (the file written first), " << sekund
+    << " s each; the resumed countdown above writes nothing.\n\n";
+  o << "| state | CPU time per minute (ms) | wake-ups per second | of them the writer's thread | spinning reference's CPU per minute (ms) | target | met |\n";
+  o << "|---|---|---|---|---|---|---|\n";
+  const auto czekanie = [&](const char* co, const WynikCzekania& c, double najwiecej_wybudzen) {
+    const bool ok = c.cpu_ms_na_minute <= 10 && c.wybudzen_na_s <= najwiecej_wybudzen && c.wybudzen_pisarza_na_s == 0;
+    if (!ok) chybione.push_back(std::string(co) + ": " + liczba(c.cpu_ms_na_minute, 2) + " ms a minute, " +
+                                liczba(c.wybudzen_na_s, 2) + " wake-ups a second");
+    o << "| " << co << " | " << liczba(c.cpu_ms_na_minute, 2) << " | " << liczba(c.wybudzen_na_s, 2) << " | "
+      << liczba(c.wybudzen_pisarza_na_s, 2) << " | " << liczba(r.cpu_ms_na_minute, 2) << " | <= 10 ms, <= "
+      << liczba(najwiecej_wybudzen, 1) << " a second, the writer 0 | " << (ok ? "yes" : "**no**") << " |\n";
+  };
+  czekanie("countdown of `budzik -o 2:00`", z_o, 1.2);
+  czekanie("start menu after writing 0", w_menu, 0.1);
 
   if (!chybione.empty()) {
     o << "\nTargets missed in this run:\n";

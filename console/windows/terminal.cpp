@@ -46,7 +46,7 @@ HANDLE minutnik() {
 // The flow's wake (console/pobudka.h): an event that stays set until the wait that
 // found it resets it, as a POSIX wait empties its pipe; made before any thread can set
 // it.
-HANDLE pobudka() {
+HANDLE zdarzenie_pobudki() {
   static const HANDLE zdarzenie = CreateEventW(nullptr, TRUE, FALSE, nullptr);
   return zdarzenie;
 }
@@ -219,7 +219,7 @@ bool start() {
     return false;
   }
   GetConsoleCursorInfo(wyjscie, &zastany_kursor);
-  pobudka();
+  zdarzenie_pobudki();
   przejety = 1;
   SetConsoleCtrlHandler(przy_zamknieciu, TRUE);
   std::atexit(przywroc);
@@ -332,11 +332,11 @@ bool czekaj_ns(std::int64_t ns) {
   DWORD wynik = WAIT_FAILED;
   const bool z_zegarem = zegar != nullptr && SetWaitableTimer(zegar, &za, 0, nullptr, nullptr, FALSE);
   if (z_zegarem) {
-    const HANDLE obiekty[3] = {wejscie_konsoli, zegar, pobudka()};
+    const HANDLE obiekty[3] = {wejscie_konsoli, zegar, zdarzenie_pobudki()};
     wynik = WaitForMultipleObjects(3, obiekty, FALSE, ms + 1000);
     if (wynik == WAIT_OBJECT_0 + 1 || wynik == WAIT_TIMEOUT) return true;
   } else {
-    const HANDLE obiekty[2] = {wejscie_konsoli, pobudka()};
+    const HANDLE obiekty[2] = {wejscie_konsoli, zdarzenie_pobudki()};
     wynik = WaitForMultipleObjects(2, obiekty, FALSE, ms);
     if (wynik == WAIT_TIMEOUT) return true;
   }
@@ -371,7 +371,7 @@ void watek_obok(void (*praca)()) { std::thread(praca).detach(); }
 
 namespace pobudka {
 
-void zasygnalizuj() { SetEvent(::pobudka()); }
-void potwierdz() { ResetEvent(::pobudka()); }
+void zasygnalizuj() { SetEvent(zdarzenie_pobudki()); }
+void potwierdz() { ResetEvent(zdarzenie_pobudki()); }
 
 }  // namespace pobudka

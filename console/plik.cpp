@@ -111,7 +111,7 @@ void podstaw(Prymitywy* p) {
   podstawione = p;
 }
 
-konsola::WynikZapisu zapisz(Prymitywy& p, const char* nazwa, std::string_view tresc) {
+konsola::WynikZapisu zastap(Prymitywy& p, const char* nazwa, std::string_view tresc) {
   using konsola::Zapis;
   Znaleziony z{p, {}};
   Miejsce& m = z.m;
@@ -137,12 +137,12 @@ konsola::WynikZapisu zapisz(Prymitywy& p, const char* nazwa, std::string_view tr
     tymczasowy = nazwa_tymczasowa(m.nazwa, losowa_koncowka());
     plik = p.utworz(m, tymczasowy, zajeta);
   }
-  if (plik == brak) return {zajeta ? Zapis::blad : p.powod(), 0};
+  if (plik == brak) return {zajeta ? Zapis::blad : p.przyczyna(), 0};
   p.w_toku(m, tymczasowy.c_str());
 
   Zapis blad = Zapis::udany;
   const auto udane = [&](bool wynik) {
-    if (!wynik && blad == Zapis::udany) blad = p.powod();
+    if (!wynik && blad == Zapis::udany) blad = p.przyczyna();
     return wynik;
   };
   bool dobrze = udane(p.nadaj(plik, m));
@@ -247,7 +247,7 @@ std::FILE* otworz_do_odczytu(const char* nazwa, long* obcy) {
 
 WynikZapisu zapisz_plik(const char* nazwa, std::string_view tresc) {
   std::lock_guard blokada(protokol);
-  return zapisz(prymitywy(), nazwa, tresc);
+  return zastap(prymitywy(), nazwa, tresc);
 }
 
 void zwolnij_plik() {

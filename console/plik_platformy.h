@@ -103,7 +103,7 @@ class Prymitywy {
   // The directory flushed, so the rename itself lasts.
   virtual void splucz_katalog(const Miejsce& m) = 0;
   // Why the last call above failed, asked on the thread that made it, right after it.
-  virtual konsola::Zapis powod() = 0;
+  virtual konsola::Zapis przyczyna() = 0;
   // The temporary file a write is making, for a signal that ends the process meanwhile
   // to remove (usun_tymczasowy); nullptr when there is none.
   virtual void w_toku(const Miejsce& m, const char* tymczasowy) = 0;
@@ -122,7 +122,7 @@ Prymitywy& platformy();
 void podstaw(Prymitywy* p);
 
 // The protocol over given primitives, as konsola::zapisz_plik runs it.
-konsola::WynikZapisu zapisz(Prymitywy& p, const char* nazwa, std::string_view tresc);
+konsola::WynikZapisu zastap(Prymitywy& p, const char* nazwa, std::string_view tresc);
 
 // For the seam's waits: whether a write has ended that the flow has not taken.
 bool czeka_wynik();

@@ -109,7 +109,7 @@ std::string powiadomienie(Protokol p, std::string_view tytul, std::string_view t
   return {};
 }
 
-std::string postep(int stan, int procent) {
+std::string sekwencja_postepu(int stan, int procent) {
   char tekst[32];
   if (stan == 0) return "\x1b]9;4;0\x1b\\";
   std::snprintf(tekst, sizeof tekst, "\x1b]9;4;%d;%d\x1b\\", stan, procent < 0 ? 0 : procent > 100 ? 100 : procent);

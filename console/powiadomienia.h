@@ -52,7 +52,7 @@ std::string czysty(std::string_view tekst);
 // length every protocol takes.
 std::string powiadomienie(Protokol p, std::string_view tytul, std::string_view tresc);
 // OSC 9;4: 0 clears, 1 is progress (procent), 2 is an error state (the alarm).
-std::string postep(int stan, int procent);
+std::string sekwencja_postepu(int stan, int procent);
 // The sequence as it must go out: through tmux's or GNU screen's passthrough when the
 // program runs inside one, as it is otherwise.
 std::string do_terminala(const Otoczenie& o, const std::string& sekwencja);

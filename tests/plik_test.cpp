@@ -119,7 +119,7 @@ class Dysk final : public plik_platformy::Prymitywy {
     pliki.erase(tymczasowy);
   }
   void splucz_katalog(const Miejsce&) override { zapisz_wywolanie("splucz_katalog"); }
-  Zapis powod() override { return Zapis::brak_miejsca; }
+  Zapis przyczyna() override { return Zapis::brak_miejsca; }
   void w_toku(const Miejsce&, const char* tymczasowy) override {
     zapisz_wywolanie(tymczasowy != nullptr ? "w_toku" : "po_zapisie");
   }

@@ -254,7 +254,7 @@ class Posix final : public plik_platformy::Prymitywy {
       close(fd);
     }
   }
-  Zapis powod() override { return z_bledu(errno); }
+  Zapis przyczyna() override { return z_bledu(errno); }
   void w_toku(const Miejsce& m, const char* tymczasowy) override {
     zapamietaj_tymczasowy(deskryptor(m.katalog), tymczasowy);
   }

@@ -46,7 +46,7 @@ using sygnaly::terminal_zniknal;
 // for a handler.
 struct Zasieg {
   powiadomienia::Otoczenie otoczenie;
-  bool postep = false;
+  bool pokazuje_postep = false;
   char zgas[64] = {};
   std::size_t zgas_dlugosc = 0;
 };
@@ -71,8 +71,8 @@ Zasieg z_otoczenia() {
   o.conemu = zmienna("ConEmuANSI") == "ON";
   o.tmux = jest("TMUX");
   o.screen = jest("STY");
-  wynik.postep = powiadomienia::pokazuje_postep(o);
-  const std::string zgas = powiadomienia::do_terminala(o, powiadomienia::postep(0, 0));
+  wynik.pokazuje_postep = powiadomienia::pokazuje_postep(o);
+  const std::string zgas = powiadomienia::do_terminala(o, powiadomienia::sekwencja_postepu(0, 0));
   if (zgas.size() < sizeof wynik.zgas) {
     zgas.copy(wynik.zgas, zgas.size());
     wynik.zgas_dlugosc = zgas.size();
@@ -254,13 +254,13 @@ void powiadom(std::string_view tytul, std::string_view tresc) {
 }
 void pokaz_postep(int stan, int procent) {
   const Zasieg& z = zasieg;
-  if (z.postep) bufor += powiadomienia::do_terminala(z.otoczenie, powiadomienia::postep(stan, procent));
+  if (z.pokazuje_postep) bufor += powiadomienia::do_terminala(z.otoczenie, powiadomienia::sekwencja_postepu(stan, procent));
 }
 // A terminal's notification is the desktop's from then on.
 void zgas_powiadomienie() {}
 void zgas_postep() {
   const Zasieg& z = zasieg;
-  if (z.postep) wyslij_od_razu(z.zgas, z.zgas_dlugosc);
+  if (z.pokazuje_postep) wyslij_od_razu(z.zgas, z.zgas_dlugosc);
 }
 
 void zgas_wyroznienie() { wyslij_od_razu(sygnaly::zwykly_ekran, sizeof sygnaly::zwykly_ekran - 1); }

@@ -142,7 +142,7 @@ class Windows final : public plik_platformy::Prymitywy {
   }
   void usun(const Miejsce&, const std::string& tymczasowy) override { DeleteFileA(tymczasowy.c_str()); }
   void splucz_katalog(const Miejsce&) override {}
-  Zapis powod() override { return z_bledu(GetLastError()); }
+  Zapis przyczyna() override { return z_bledu(GetLastError()); }
   void w_toku(const Miejsce&, const char* tymczasowy) override;
 };
 

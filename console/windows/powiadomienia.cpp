@@ -113,7 +113,7 @@ void zgas_powiadomienie() {
 }
 
 void pokaz_postep(int stan, int procent) {
-  if (gdzie() == Gdzie::sekwencja) return wyslij_sekwencje(powiadomienia::postep(stan, procent));
+  if (gdzie() == Gdzie::sekwencja) return wyslij_sekwencje(powiadomienia::sekwencja_postepu(stan, procent));
   ITaskbarList3* p = pasek();
   const HWND konsola = GetConsoleWindow();
   if (p == nullptr || konsola == nullptr) return;

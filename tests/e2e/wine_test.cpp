@@ -137,7 +137,10 @@ TEST_F(WineOdliczanie, CtrlCKonczyJakProgramWindows) {
   ASSERT_TRUE(WIFEXITED(status)) << status;
   EXPECT_EQ(WEXITSTATUS(status), 0xC000013A & 0xFF) << "STATUS_CONTROL_C_EXIT";
   EXPECT_EQ(t.kursor().second, 5) << "a fresh line under the countdown\n" << t.ekran();
-  EXPECT_EQ(t.kursor().first, 1);
+  // Wine's console host echoes the key as "^C" on its own thread, before or after the
+  // program has put the cursor on that line: then it stands at the line's start.
+  const int kolumna = t.kursor().first;
+  EXPECT_TRUE(kolumna == 1 || (kolumna == 3 && t.komorki(1, 5, 2) == "^C")) << kolumna << "\n" << t.ekran();
   EXPECT_TRUE(t.tryb_kanoniczny_z_echem());
   EXPECT_EQ(k.zbior(), std::to_string(moment));
 }

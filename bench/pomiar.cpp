@@ -166,6 +166,37 @@ void poczekaj_do_ulamka(double ulamek) {
   nanosleep(&ts, nullptr);
 }
 
+// What the process cost over `sekund` seconds while its terminal was read, per minute
+// and per second of the time that really passed; the writer's thread (any thread but
+// the first) apart.
+struct Okno {
+  double czas = 0;
+  double cpu_ms_na_minute = NAN;
+  double wybudzen_na_s = NAN;
+  double wywlaszczen_na_s = NAN;
+  double wybudzen_pisarza_na_s = NAN;
+};
+
+Okno zmierz_okno(Terminal& t, int sekund) {
+  const auto pisarz = [&] {
+    double n = 0;
+    for (const KosztWatku& kw : koszt_watkow(t.pid())) n += kw.tid != t.pid() ? kw.wybudzen : 0;
+    return n;
+  };
+  const KosztWatku od = koszt_procesu(t.pid());
+  const double pisarz_od = pisarz();
+  const double start = teraz_s();
+  t.czekaj_na([] { return false; }, std::chrono::seconds(sekund));
+  Okno o;
+  o.czas = teraz_s() - start;
+  const KosztWatku po = koszt_procesu(t.pid());
+  o.cpu_ms_na_minute = (po.cpu_ns - od.cpu_ns) / 1e6 * 60.0 / o.czas;
+  o.wybudzen_na_s = (po.wybudzen - od.wybudzen) / o.czas;
+  o.wywlaszczen_na_s = (po.wywlaszczen - od.wywlaszczen) / o.czas;
+  o.wybudzen_pisarza_na_s = (pisarz() - pisarz_od) / o.czas;
+  return o;
+}
+
 Wynik zmierz(const Program& p, int sekund) {
   Wynik w;
   Katalog k;
@@ -191,15 +222,11 @@ Wynik zmierz(const Program& p, int sekund) {
 
   // The steady countdown: every change of the seconds, when it reached the screen.
   Sekundy sekundy(t);
-  const KosztWatku od = koszt_procesu(t.pid());
-  const double start = teraz_s();
-  t.czekaj_na([] { return false; }, std::chrono::seconds(sekund));
-  const double czas = teraz_s() - start;
-  const KosztWatku po = koszt_procesu(t.pid());
-  w.cpu_ms_na_minute = (po.cpu_ns - od.cpu_ns) / 1e6 * 60.0 / czas;
-  w.wybudzen_na_s = (po.wybudzen - od.wybudzen) / czas;
-  w.przelaczen_na_s = w.wybudzen_na_s + (po.wywlaszczen - od.wywlaszczen) / czas;
-  sekundy.wpisz(w, czas);
+  const Okno o = zmierz_okno(t, sekund);
+  w.cpu_ms_na_minute = o.cpu_ms_na_minute;
+  w.wybudzen_na_s = o.wybudzen_na_s;
+  w.przelaczen_na_s = o.wybudzen_na_s + o.wywlaszczen_na_s;
+  sekundy.wpisz(w, o.czas);
   t.po_odczycie = nullptr;
   w.rss_mib = szczyt_rss_mib(t.pid());
 
@@ -243,20 +270,10 @@ WynikCzekania zmierz_czekanie(const std::vector<std::string>& argumenty, bool me
                            : t.czekaj_na([&] { return pokazane_sekundy(t) > 0; }, 10s) && moment_w_zbiorze(t, k) > 0;
   if (!gotowy) return w;
   t.czekaj_na([] { return false; }, 500ms);
-  const auto pisarz = [&] {
-    double n = 0;
-    for (const KosztWatku& kw : koszt_watkow(t.pid())) n += kw.tid != t.pid() ? kw.wybudzen : 0;
-    return n;
-  };
-  const KosztWatku od = koszt_procesu(t.pid());
-  const double pisarz_od = pisarz();
-  const double start = teraz_s();
-  t.czekaj_na([] { return false; }, std::chrono::seconds(sekund));
-  const double czas = teraz_s() - start;
-  const KosztWatku po = koszt_procesu(t.pid());
-  w.cpu_ms_na_minute = (po.cpu_ns - od.cpu_ns) / 1e6 * 60.0 / czas;
-  w.wybudzen_na_s = (po.wybudzen - od.wybudzen) / czas;
-  w.wybudzen_pisarza_na_s = (pisarz() - pisarz_od) / czas;
+  const Okno o = zmierz_okno(t, sekund);
+  w.cpu_ms_na_minute = o.cpu_ms_na_minute;
+  w.wybudzen_na_s = o.wybudzen_na_s;
+  w.wybudzen_pisarza_na_s = o.wybudzen_pisarza_na_s;
   t.sygnal(SIGTERM);
   t.czekaj_na_koniec();
   return w;

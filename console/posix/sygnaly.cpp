@@ -1,11 +1,12 @@
 // Everything in this file may run in a signal handler or be interrupted by one, so all
 // of it is async-signal-safe: the handlers and the restore use only write, read,
 // tcsetattr, unlinkat, kill, signal and raise, keep errno, and touch nothing but the
-// sig_atomic_t flags, the descriptors and the two terminal modes, which are set before any handler is installed and never change after. What is
-// laid over the terminal (title, reverse video) is undone by the shared half's
-// zmiany::cofnij, the temporary file of a cut write removed by the file layer's
-// plik_platformy::usun_tymczasowy, and the flow woken through pobudka::zasygnalizuj,
-// all under the same rules. Nothing here allocates or locks.
+// sig_atomic_t flags, the descriptors and the two terminal modes, which are set before
+// any handler is installed and never change after. What is laid over the terminal
+// (title, reverse video) is undone by the shared half's zmiany::cofnij, the temporary
+// file of a cut write removed by the file layer's plik_platformy::usun_tymczasowy, and
+// the flow woken through pobudka::zasygnalizuj, all under the same rules. Nothing here
+// allocates or locks.
 #include "console/posix/sygnaly.h"
 
 #include "console/plik_platformy.h"

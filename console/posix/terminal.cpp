@@ -248,19 +248,18 @@ void wyroznij(bool wlacz) {
   wyslij();
 }
 void powiadom(std::string_view tytul, std::string_view tresc) {
-  const Zasieg& z = zasieg;
-  const auto p = powiadomienia::protokol(z.otoczenie, konsola_posix::wersja_terminala(), konsola_posix::zna_osc99());
-  bufor += powiadomienia::do_terminala(z.otoczenie, powiadomienia::powiadomienie(p, tytul, tresc));
+  const auto p =
+      powiadomienia::protokol(zasieg.otoczenie, konsola_posix::wersja_terminala(), konsola_posix::zna_osc99());
+  bufor += powiadomienia::do_terminala(zasieg.otoczenie, powiadomienia::powiadomienie(p, tytul, tresc));
 }
 void pokaz_postep(int stan, int procent) {
-  const Zasieg& z = zasieg;
-  if (z.pokazuje_postep) bufor += powiadomienia::do_terminala(z.otoczenie, powiadomienia::sekwencja_postepu(stan, procent));
+  if (!zasieg.pokazuje_postep) return;
+  bufor += powiadomienia::do_terminala(zasieg.otoczenie, powiadomienia::sekwencja_postepu(stan, procent));
 }
 // A terminal's notification is the desktop's from then on.
 void zgas_powiadomienie() {}
 void zgas_postep() {
-  const Zasieg& z = zasieg;
-  if (z.pokazuje_postep) wyslij_od_razu(z.zgas, z.zgas_dlugosc);
+  if (zasieg.pokazuje_postep) wyslij_od_razu(zasieg.zgas, zasieg.zgas_dlugosc);
 }
 
 void zgas_wyroznienie() { wyslij_od_razu(sygnaly::zwykly_ekran, sizeof sygnaly::zwykly_ekran - 1); }

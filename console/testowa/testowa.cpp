@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <atomic>
 #include <deque>
-#include <thread>
 #include <stdexcept>
+#include <thread>
 #include <utility>
 
 #include "console/konsola.h"
@@ -66,6 +66,15 @@ int z_rzedu = 0;      // waits in a row that let no time pass
 // machine; here it would hang the test, so it fails it instead.
 void bez_uplywu() {
   if (++z_rzedu > 1000) throw std::logic_error("a thousand waits in a row without sleep: the program spins");
+}
+
+// A wait that finds the wake signalled ends without sleep and takes it, as a platform's
+// wait does where it finds it. True when it did.
+bool wez_pobudke() {
+  if (!zasygnalizowana.load()) return false;
+  ++bez_snu;
+  pobudka::potwierdz();
+  return true;
 }
 
 // The screen as rows of text, for the records kept at each key and number read.
@@ -187,11 +196,7 @@ void _ungetch(int kod) { stan().klawisze.push_front({kod, stan().teraz}); }
 
 int _getch() {
   auto& s = stan();
-  // The wait for a key ends for the wake too, and takes it, as a platform's does.
-  if (testowa::zasygnalizowana.load()) {
-    ++testowa::bez_snu;
-    pobudka::potwierdz();
-  }
+  testowa::wez_pobudke();  // the wait for a key ends for the wake too
   s.przy_klawiszu.push_back(testowa::obraz());
   if (s.klawisze.empty()) throw testowa::KoniecSkryptu{};
   const auto k = s.klawisze.front();
@@ -251,8 +256,7 @@ void pokaz_postep(int stan_postepu, int procent) { stan().postepy.emplace_back(s
 void zgas_postep() { pokaz_postep(0, 0); }
 void zgas_powiadomienie() { ++stan().powiadomien_zgaszonych; }
 // Time passes at once to the end of the wait, or to the next key if that comes sooner;
-// none at all when the wake is signalled, which the wait then takes, as a platform's
-// wait does where it finds it.
+// none at all when the wake is signalled.
 bool czekaj_ns(std::int64_t ns) {
   auto& s = stan();
   if (testowa::klawisz_gotowy()) {
@@ -260,10 +264,8 @@ bool czekaj_ns(std::int64_t ns) {
     return true;
   }
   ++s.czekania;
-  if (testowa::zasygnalizowana.load()) {
+  if (testowa::wez_pobudke()) {
     testowa::bez_uplywu();
-    ++testowa::bez_snu;
-    pobudka::potwierdz();
     return false;
   }
   testowa::z_rzedu = 0;

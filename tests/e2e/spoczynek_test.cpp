@@ -135,14 +135,16 @@ TEST_P(Spoczynek, SpiGdyCzeka) {
   EXPECT_LE(wybudzen, najwiecej_wybudzen) << s.nazwa << ": " << cpu_ms << " ms of CPU";
   EXPECT_LE(cpu_ms, najwiecej_cpu_ms) << s.nazwa << ": " << wybudzen << " wake-ups";
   // The writer beside the flow sleeps while it has nothing to write.
+  int porownane = 0;
   for (const KosztWatku& w : potem) {
     if (w.tid == t.pid()) continue;
     for (const KosztWatku& b : przed) {
-      if (b.tid == w.tid) {
-        EXPECT_EQ(w.wybudzen, b.wybudzen) << s.nazwa << ": the writer woke";
-      }
+      if (b.tid != w.tid) continue;
+      ++porownane;
+      EXPECT_EQ(w.wybudzen, b.wybudzen) << s.nazwa << ": the writer woke";
     }
   }
+  EXPECT_EQ(porownane, 1) << s.nazwa << ": the writer's thread, seen before and after";
   EXPECT_TRUE(t.dziala()) << t.ekran();
   t.sygnal(SIGTERM);
   t.czekaj_na_koniec();

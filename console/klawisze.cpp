@@ -187,8 +187,10 @@ void Dekoder::podaj(unsigned char bajt, std::int64_t teraz_ms) {
 void Dekoder::koniec_napisu() {
   if (napis_rodzaj_ == 'P' && napis_.rfind(">|", 0) == 0) {
     wersja_ = napis_.substr(2);
+    ++przedstawienia_;
   } else if (napis_rodzaj_ == ']' && napis_.rfind("99;", 0) == 0 && napis_.find("p=?") != std::string::npos) {
     osc99_ = true;  // kitty's answer to the query: which parts of a notification it takes
+    ++przedstawienia_;
   }
 }
 

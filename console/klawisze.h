@@ -43,6 +43,8 @@ class Dekoder {
   // notifications.
   const std::string& wersja_terminala() const { return wersja_; }
   bool zna_osc99() const { return osc99_; }
+  // How many such replies have come: a change says the terminal told more of itself.
+  int przedstawienia() const { return przedstawienia_; }
 
   // Whether a started sequence waits for more bytes, and until when it may wait.
   bool czeka() const { return stan_ != Stan::zwykly; }
@@ -77,6 +79,7 @@ class Dekoder {
   std::string napis_;      // its text, kept up to a bound
   std::string wersja_;
   bool osc99_ = false;
+  int przedstawienia_ = 0;
   void koniec_napisu();
   std::deque<int> kody_;
 };

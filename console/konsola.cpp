@@ -101,6 +101,15 @@ struct Powiadamianie {
 };
 Powiadamianie powiadamianie;
 
+// A notification asked for before the terminal said what it is: sent when it does,
+// unless its occasion is over by then (zakoncz_powiadomienie).
+struct Odlozone {
+  bool czeka = false;
+  std::string tytul;
+  std::string tresc;
+};
+Odlozone odlozone;
+
 constexpr std::int64_t sekunda_ns = 1'000'000'000;
 
 // Whole seconds, rounded down also before 1970.
@@ -120,9 +129,14 @@ void cofnij() {
 }
 
 void odnow() {
-  if (!tytul_flow.jest || tytul_flow.tekst.empty() || tytul_nasz.exchange(1) != 0) return;
-  platforma::zachowaj_tytul();
-  platforma::pokaz_tytul(tytul_flow.tekst);
+  if (tytul_flow.jest && !tytul_flow.tekst.empty() && tytul_nasz.exchange(1) == 0) {
+    platforma::zachowaj_tytul();
+    platforma::pokaz_tytul(tytul_flow.tekst);
+  }
+  // The tab's progress too: a menu or the ringing asks for it once, not every second.
+  if (powiadamianie.wlaczone && powiadamianie.stan != konsola::Postep::brak && postep_nasz.exchange(1) == 0) {
+    platforma::pokaz_postep(powiadamianie.stan == konsola::Postep::trwa ? 1 : 2, powiadamianie.procent);
+  }
 }
 
 void zapomnij() {
@@ -132,6 +146,7 @@ void zapomnij() {
   powiadomienie_nasze = 0;
   tytul_flow = Tytul{};
   powiadamianie = Powiadamianie{};
+  odlozone = Odlozone{};
 }
 
 }  // namespace zmiany
@@ -209,10 +224,12 @@ void blysk(Blysk b) {
 void powiadom(std::string_view tytul, std::string_view tresc) {
   if (!powiadamianie.wlaczone) return;
   powiadomienie_nasze = 1;
-  platforma::powiadom(tytul, tresc);
+  odlozone.czeka = !platforma::powiadom(tytul, tresc);
+  if (odlozone.czeka) odlozone = {true, std::string(tytul), std::string(tresc)};
 }
 
 void zakoncz_powiadomienie() {
+  odlozone.czeka = false;
   if (powiadomienie_nasze.exchange(0) != 0) platforma::zgas_powiadomienie();
 }
 
@@ -256,6 +273,10 @@ void czekaj_do(std::int64_t sekunda) {
 namespace platforma {
 
 bool powiadomienia_wlaczone() { return powiadamianie.wlaczone; }
+
+void terminal_sie_przedstawil() {
+  if (odlozone.czeka) odlozone.czeka = !powiadom(odlozone.tytul, odlozone.tresc);
+}
 
 bool klawisz_w_ciagu_ms(std::int64_t ms) {
   const std::int64_t koniec = monotoniczny_ms() + ms;

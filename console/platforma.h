@@ -56,8 +56,10 @@ void wyroznij(bool wlacz);
 void zgas_wyroznienie();
 
 // A notification and the progress, as the terminal shows them (nothing where it does
-// not); the progress cleared from a handler too, async-signal-safe.
-void powiadom(std::string_view tytul, std::string_view tresc);
+// not); the progress cleared from a handler too, async-signal-safe. powiadom is false
+// when the terminal is still to say what it is (asked, not yet answered): nothing was
+// sent, and the shared half holds the notification until it says.
+bool powiadom(std::string_view tytul, std::string_view tresc);
 void pokaz_postep(int stan, int procent);
 void zgas_postep();
 // Takes back a notification the platform itself shows (Windows' icon); from a handler
@@ -74,6 +76,10 @@ void zapis_zlecony();
 
 // Given by the shared half: whether notifications and progress are wanted at all.
 bool powiadomienia_wlaczone();
+// Given by the shared half, called by the platform from the flow when an answer of the
+// terminal has told more of what it is: a notification held for that goes out now, if
+// what it tells of is still so.
+void terminal_sie_przedstawil();
 // Given by the shared half, for the platform's own use as well: waits up to `ms`
 // milliseconds for a key, true as soon as one is waiting.
 bool klawisz_w_ciagu_ms(std::int64_t ms);

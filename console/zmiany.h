@@ -11,7 +11,8 @@ namespace zmiany {
 // undo hooks. Async-signal-safe and safe from any thread: lock-free atomics and those
 // hooks alone.
 void cofnij();
-// From the flow, after a stop whose restore undid it: our title laid over again.
+// From the flow, after a stop whose restore undid it: our title and the tab's progress
+// laid over again.
 void odnow();
 // Forgets all of it without undoing anything (the double, between tests).
 void zapomnij();

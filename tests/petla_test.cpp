@@ -281,6 +281,51 @@ TEST_F(Petla, PowiadomieniaIPostep) {
   EXPECT_EQ(testowa::ile_zgaszonych_powiadomien(), 1) << "with the start menu it was told on";
 }
 
+// A terminal known only by its answer: a notification due before it answered goes out
+// when it does, while what it tells of still holds (the missed alarm on the start menu,
+// the alarm ringing); never twice, never after its occasion, never to a terminal whose
+// answer says it shows none.
+TEST_F(Petla, PowiadomieniePoOdpowiedziTerminala) {
+  const struct {
+    const char* nazwa;
+    bool przegapiony;           // the missed alarm on the start menu, or a ring
+    std::int64_t odpowiedz_po;  // ms after the occasion begins; below 0: never
+    bool pokazuje = true;
+    std::int64_t klawisz_po = 5000;  // the key that ends the occasion
+    bool wyslane = true;
+  } przypadki[] = {
+      {"menu, answer at once", true, 0},
+      {"menu, answer late", true, 3000},
+      {"menu, answer after the key", true, 6000, true, 5000, false},
+      {"menu, answer with the key", true, 5000},
+      {"menu, never answers", true, -1, true, 5000, false},
+      {"menu, answer says none", true, 100, false, 5000, false},
+      {"ring, answer late", false, 1500},
+      {"ring, answer after the key", false, 2500, true, 2000, false},
+      {"ring, answer says none", false, 10, false, 2000, false},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.nazwa);
+    od_nowa();
+    const std::int64_t moment = p.przegapiony ? teraz_skorygowany() - 60 : teraz_skorygowany() + 4;
+    zapisz_zbior(std::to_string(moment));
+    const std::int64_t od_ms = p.przegapiony ? testowa::teraz_ms() : (moment - korekta_zegara) * 1000;
+    testowa::terminal_odpowie(p.odpowiedz_po < 0 ? -1 : od_ms + p.odpowiedz_po, p.pokazuje);
+    testowa::klawisz(p.przegapiony ? 'a' : 'x', od_ms + p.klawisz_po);
+    if (!p.przegapiony) testowa::klawisz('p', od_ms + p.klawisz_po);
+    uruchom();
+    if (!p.wyslane) {
+      EXPECT_TRUE(testowa::powiadomienia().empty());
+      continue;
+    }
+    EXPECT_EQ(testowa::powiadomienia().size(), 1u);
+    if (testowa::powiadomienia().size() != 1) continue;
+    const std::string tresc = "Alarm na " + hh_mm_ss(moment % 86400, ":");
+    EXPECT_EQ(testowa::powiadomienia()[0].tresc, p.przegapiony ? tresc + " minal, gdy program nie dzialal" : tresc);
+    EXPECT_EQ(testowa::powiadomienia()[0].o_ms, od_ms + p.odpowiedz_po) << "as the answer came";
+  }
+}
+
 // Whatever is laid over the terminal is taken back once on the way out: its own title,
 // the highlight off; a second restore has nothing left to undo.
 TEST_F(Petla, PrzywrocenieCofaTytulIWyroznienie) {

@@ -30,6 +30,7 @@ std::int64_t monotoniczny_ms() {
 // One byte at a time: what the user typed ahead of a number prompt must stay in the
 // terminal for that prompt, as it stays in a Windows console's input buffer.
 void pobierz_dostepne() {
+  const int przedstawienia = dekoder.przedstawienia();
   while (!dekoder.jest() || dekoder.czeka()) {
     pollfd p{konsola_posix::tty(), POLLIN, 0};
     const int r = poll(&p, 1, 0);
@@ -43,6 +44,11 @@ void pobierz_dostepne() {
     dekoder.podaj(bajt, monotoniczny_ms());
   }
   dekoder.uplyw(monotoniczny_ms());
+  // The terminal said what it is: what waited for that goes out at once.
+  if (dekoder.przedstawienia() != przedstawienia) {
+    platforma::terminal_sie_przedstawil();
+    wyslij_ekran();
+  }
 }
 
 // How long poll may sleep before a started escape sequence must be settled.

@@ -30,6 +30,11 @@ namespace {
 
 int tty = -1;
 std::string bufor;  // output waiting for its one write
+// What is laid over the terminal beside the screen (title, progress, a notification),
+// waiting to go out with the screen. Apart from it because a repaint throws away the
+// screen's changes, never these; a continue throws these away too, as the stop undid
+// them, and the flow lays what is in force over again.
+std::string naklad;
 
 // What the program has drawn, kept so the terminal can be shown it again whole: after
 // a resize, or when the program is continued after a stop and the shell has written
@@ -113,12 +118,14 @@ void przerysuj() {
   // wait, so no resize is ever left unseen.
   const sygnaly::Zdarzenia z = sygnaly::odbierz();
   do_odnowienia = false;
+  if (z.wznowienie) naklad.clear();
   if (z.rozmiar) czytaj_rozmiar();
   bufor.clear();
   rysownik.calosc(ekran, bufor);
   bufor += kursor_pokazany ? sygnaly::pokaz_kursor : sygnaly::ukryj_kursor;
   zapamietaj_najnizszy();
-  // Continued after a stop, which gave the terminal its own title back: ours again.
+  // Continued after a stop, which gave the terminal its own title and tab back: ours
+  // again.
   if (sygnaly::przejety()) zmiany::odnow();
 }
 
@@ -129,6 +136,8 @@ void wyslij_od_razu(const char* tekst, std::size_t dlugosc) {
 
 void wyslij() {
   if (do_odnowienia || sygnaly::czeka()) przerysuj();
+  bufor += naklad;
+  naklad.clear();
   // At a prompt the terminal's cursor is where the typing will echo.
   if (kursor_pokazany) rysownik.kursor(ekran, bufor);
   std::size_t wyslane = 0;
@@ -229,32 +238,38 @@ bool ma_tytul() {
   // Once the first screen is out, a terminal known by nothing else is asked what it is;
   // its answers come whenever they come, and the key decoder keeps what they say.
   if (platforma::powiadomienia_wlaczone() && powiadomienia::warto_pytac(zasieg.otoczenie)) {
-    bufor += powiadomienia::pytania;
+    wyslij_od_razu(powiadomienia::pytania, sizeof powiadomienia::pytania - 1);
   }
   return konsola_posix::terminal_ma_tytul(tty);
 }
-void zachowaj_tytul() { bufor += sygnaly::zachowaj_tytul; }
+void zachowaj_tytul() { naklad += sygnaly::zachowaj_tytul; }
 // Ended with ST, not BEL: no bell is ever rung by a title.
 void pokaz_tytul(std::string_view tekst) {
-  bufor += "\x1b]2;";
-  bufor += tekst;
-  bufor += "\x1b\\";
+  naklad += "\x1b]2;";
+  naklad += tekst;
+  naklad += "\x1b\\";
 }
 void oddaj_tytul() { wyslij_od_razu(sygnaly::oddaj_tytul, sizeof sygnaly::oddaj_tytul - 1); }
 
 bool wyroznienie_z_tonami() { return true; }
 void wyroznij(bool wlacz) {
-  bufor += wlacz ? sygnaly::odwroc_ekran : sygnaly::zwykly_ekran;
+  naklad += wlacz ? sygnaly::odwroc_ekran : sygnaly::zwykly_ekran;
   wyslij();
 }
-void powiadom(std::string_view tytul, std::string_view tresc) {
-  const auto p =
-      powiadomienia::protokol(zasieg.otoczenie, konsola_posix::wersja_terminala(), konsola_posix::zna_osc99());
-  bufor += powiadomienia::do_terminala(zasieg.otoczenie, powiadomienia::powiadomienie(p, tytul, tresc));
+bool powiadom(std::string_view tytul, std::string_view tresc) {
+  const std::string wersja = konsola_posix::wersja_terminala();
+  const bool osc99 = konsola_posix::zna_osc99();
+  const auto p = powiadomienia::protokol(zasieg.otoczenie, wersja, osc99);
+  // A terminal asked what it is has not answered yet: whether it shows one is unknown.
+  if (p == powiadomienia::Protokol::brak && powiadomienia::warto_pytac(zasieg.otoczenie) && wersja.empty() && !osc99) {
+    return false;
+  }
+  naklad += powiadomienia::do_terminala(zasieg.otoczenie, powiadomienia::powiadomienie(p, tytul, tresc));
+  return true;
 }
 void pokaz_postep(int stan, int procent) {
   if (!zasieg.pokazuje_postep) return;
-  bufor += powiadomienia::do_terminala(zasieg.otoczenie, powiadomienia::sekwencja_postepu(stan, procent));
+  naklad += powiadomienia::do_terminala(zasieg.otoczenie, powiadomienia::sekwencja_postepu(stan, procent));
 }
 // A terminal's notification is the desktop's from then on.
 void zgas_powiadomienie() {}

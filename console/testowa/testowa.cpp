@@ -40,6 +40,9 @@ struct Stan {
   std::vector<Powiadomienie> powiadomienia;
   std::vector<std::pair<int, int>> postepy;
   int powiadomien_zgaszonych = 0;
+  bool terminal_znany = true;  // what the terminal is: known, or its answer still due
+  std::int64_t odpowiedz_o = -1;
+  bool pokazuje_powiadomienia = true;
   std::vector<Napis> napisy;
   std::vector<std::vector<std::string>> przy_klawiszu;
   std::vector<std::vector<std::string>> przy_czekaniu;
@@ -82,6 +85,18 @@ std::vector<std::string> obraz() {
   std::vector<std::string> wiersze;
   for (int w = 0; w < wysokosc; ++w) wiersze.push_back(stan().ekran.wiersz(w));
   return wiersze;
+}
+
+// The terminal's answer, when its time has come: what was held for it goes out.
+bool odpowiedz_przed(std::int64_t ms) {
+  const Stan& s = stan();
+  return !s.terminal_znany && s.odpowiedz_o >= 0 && s.odpowiedz_o <= ms;
+}
+void przyjmij_odpowiedz() {
+  Stan& s = stan();
+  s.teraz = std::max(s.teraz, s.odpowiedz_o);
+  s.terminal_znany = true;
+  platforma::terminal_sie_przedstawil();
 }
 
 bool klawisz_gotowy() {
@@ -134,6 +149,12 @@ void klawisze(std::string_view tekst, std::int64_t o_ms) {
 void wejscie(std::string_view tekst) { stan().wejscie += tekst; }
 void zamknij_wejscie() { stan().wejscie_zamkniete = true; }
 void wejscie_z_klawiszy() { stan().wejscie_z_klawiszy = true; }
+
+void terminal_odpowie(std::int64_t o_ms, bool pokazuje) {
+  stan().terminal_znany = false;
+  stan().odpowiedz_o = o_ms;
+  stan().pokazuje_powiadomienia = pokazuje;
+}
 
 std::string wiersz(int nr) {
   if (nr < 1 || nr > wysokosc) throw std::out_of_range("wiersz");
@@ -188,7 +209,10 @@ void pisz(std::string_view tekst) {
   s.ekran.pisz(tekst);
 }
 
-int _kbhit() { return testowa::klawisz_gotowy() ? 1 : 0; }
+int _kbhit() {
+  if (testowa::odpowiedz_przed(stan().teraz)) testowa::przyjmij_odpowiedz();
+  return testowa::klawisz_gotowy() ? 1 : 0;
+}
 
 void dzwonek() { stan().dzwonki.push_back(stan().teraz); }
 
@@ -197,6 +221,10 @@ void _ungetch(int kod) { stan().klawisze.push_front({kod, stan().teraz}); }
 int _getch() {
   auto& s = stan();
   testowa::wez_pobudke();  // the wait for a key ends for the wake too
+  // An answer the terminal sends before the key is read before it.
+  if (testowa::odpowiedz_przed(s.klawisze.empty() ? s.odpowiedz_o : s.klawisze.front().o_ms)) {
+    testowa::przyjmij_odpowiedz();
+  }
   s.przy_klawiszu.push_back(testowa::obraz());
   if (s.klawisze.empty()) throw testowa::KoniecSkryptu{};
   const auto k = s.klawisze.front();
@@ -249,8 +277,12 @@ bool wyroznienie_z_tonami() { return stan().wyroznienie_z_tonami; }
 void wyroznij(bool wlacz) { stan().blyski.push_back({wlacz, stan().teraz}); }
 void zgas_wyroznienie() { wyroznij(false); }
 
-void powiadom(std::string_view tytul, std::string_view tresc) {
-  stan().powiadomienia.push_back({std::string(tytul), std::string(tresc), stan().teraz});
+bool powiadom(std::string_view tytul, std::string_view tresc) {
+  if (!stan().terminal_znany) return false;
+  if (stan().pokazuje_powiadomienia) {
+    stan().powiadomienia.push_back({std::string(tytul), std::string(tresc), stan().teraz});
+  }
+  return true;
 }
 void pokaz_postep(int stan_postepu, int procent) { stan().postepy.emplace_back(stan_postepu, procent); }
 void zgas_postep() { pokaz_postep(0, 0); }
@@ -272,6 +304,11 @@ bool czekaj_ns(std::int64_t ns) {
   s.przy_czekaniu.push_back(testowa::obraz());
   std::int64_t cel = s.teraz + (ns + 999'999) / 1'000'000;
   if (!s.klawisze.empty()) cel = std::min(cel, std::max(s.teraz, s.klawisze.front().o_ms));
+  // The terminal's answer ends the wait as its bytes do: no key, the time not out.
+  if (testowa::odpowiedz_przed(cel - 1)) {
+    testowa::przyjmij_odpowiedz();
+    return false;
+  }
   s.teraz = cel;
   return true;
 }

@@ -79,6 +79,11 @@ void zamknij_wejscie();
 // Standard input is the terminal: numbers are typed as keys into the program's field.
 void wejscie_z_klawiszy();
 
+// The terminal, asked what it is, answers at `o_ms` (never, below 0): until then no
+// notification can be sent; from then on one is shown where `pokazuje` says it shows
+// them. Without this the terminal is known from the start, and shows them.
+void terminal_odpowie(std::int64_t o_ms, bool pokazuje = true);
+
 // Row (1-based) of the screen, all `szerokosc` columns.
 std::string wiersz(int nr);
 // `ile` cells from (kolumna, wiersz), both 1-based.

@@ -84,9 +84,10 @@ void do_szerokich(const std::string& tekst, wchar_t* cel, int miejsce) {
 
 namespace platforma {
 
-void powiadom(std::string_view tytul, std::string_view tresc) {
+// The system shows it, known at once: never held for an answer.
+bool powiadom(std::string_view tytul, std::string_view tresc) {
   const HWND o = okno();
-  if (o == nullptr) return;
+  if (o == nullptr) return true;
   NOTIFYICONDATAW dane{};
   dane.cbSize = sizeof dane;
   dane.hWnd = o;
@@ -100,6 +101,7 @@ void powiadom(std::string_view tytul, std::string_view tresc) {
   // Shown afresh for each ring: the one of an earlier ring goes first.
   if (okno_ikony.exchange(o) != nullptr) Shell_NotifyIconW(NIM_DELETE, &dane);
   if (!Shell_NotifyIconW(NIM_ADD, &dane)) okno_ikony = nullptr;
+  return true;
 }
 
 void zgas_powiadomienie() {

@@ -90,6 +90,28 @@ TEST(Powiadomienia, JednoPrzyDzwonieniuTamGdzieTerminalJePokaze) {
   }
 }
 
+// Over SSH to kitty only TERM=xterm-256color comes along: the start menu tells of a
+// missed alarm before kitty has said what it is, and the notification goes out when its
+// answer comes, once.
+TEST(Powiadomienia, PrzegapionyPoOdpowiedziTerminala) {
+  Katalog k;
+  k.zapisz_zbior(std::to_string(teraz_utc() + 3600 - 600));
+  Terminal t(sciezka_budzika(), k.sciezka(), polacz({{"TERM", "xterm-256color"}}, k.srodowisko()));
+  const std::string& w = t.wszystko_wypisane();
+  ASSERT_TRUE(t.czekaj_na([&] { return w.find(powiadomienia_pytania) != std::string::npos; })) << t.ekran();
+  ASSERT_TRUE(t.czekaj_na_tekst(10, 10, menu_startowe)) << t.ekran();
+  EXPECT_EQ(w.find("\x1b]99;i=budzik:d="), std::string::npos) << "nothing before the answer";
+  t.wyslij("\x1bP>|kitty(0.39.1)\x1b\\");
+  const std::string powiadomienie = "\x1b]99;i=budzik:d=0;budzik\x1b\\\x1b]99;i=budzik:p=body;Alarm na ";
+  ASSERT_TRUE(t.czekaj_na([&] { return w.find(powiadomienie) != std::string::npos; })) << "sent on the answer";
+  const std::size_t od = w.find(powiadomienie) + powiadomienie.size();
+  EXPECT_NE(w.find(" minal, gdy program nie dzialal\x1b\\", od), std::string::npos);
+  t.wyslij("\x1b]99;i=budzik:p=?;p=title:body\x1b\\");  // kitty's other answer
+  t.wyslij("p");
+  EXPECT_EQ(t.czekaj_na_koniec(), 0);
+  EXPECT_EQ(ile(w, "\x1b]99;i=budzik:d=0"), 1u) << "never twice";
+}
+
 // Where the terminal draws it (Windows Terminal here), the share of the countdown gone
 // rises in the tab, and every way out clears it; a terminal that does not draw it never
 // gets it.
@@ -140,6 +162,46 @@ TEST(Powiadomienia, PostepNaKarcie) {
     }
     ASSERT_NE(w.rfind("\x1b]9;4;0\x1b\\"), std::string::npos) << "cleared";
     EXPECT_GT(w.rfind("\x1b]9;4;0\x1b\\"), w.rfind("\x1b]9;4;1;")) << "cleared after the last";
+  }
+}
+
+
+// Stopped and continued, the tab gets back what it showed, as the title comes back:
+// counting down (a long alarm, whose percent stays the same for minutes), with the
+// interruption menu open, and ringing (the error state). Nothing but a resend for the
+// continue can put it back.
+TEST(Powiadomienia, PostepWracaPoWznowieniu) {
+  for (const char* gdzie : {"odliczanie", "menu przerwania", "dzwonienie"}) {
+    SCOPED_TRACE(gdzie);
+    const std::string jak = gdzie;
+    Katalog k;
+    const AlarmNaZegarze alarm(k);
+    std::map<std::string, std::string> srodowisko = jak == "dzwonienie" ? alarm.srodowisko() : k.srodowisko();
+    srodowisko["WT_SESSION"] = "1";
+    std::vector<std::string> polecenie = sciezka_budzika();
+    if (jak != "dzwonienie") polecenie.insert(polecenie.end(), {"-o", "8:00"});
+    Terminal t(polecenie, k.sciezka(), srodowisko);
+    const std::string& w = t.wszystko_wypisane();
+    std::string pokazany = "\x1b]9;4;1;0\x1b\\";
+    ASSERT_TRUE(t.czekaj_na([&] { return w.find("\x1b]9;4;1;0\x1b\\") != std::string::npos; })) << t.ekran();
+    if (jak == "menu przerwania") {
+      t.wyslij("x");
+      ASSERT_TRUE(t.czekaj_na_tekst(10, 10, "P - PRZERWANIE PROGRAMU")) << t.ekran();
+    } else if (jak == "dzwonienie") {
+      alarm.przed_momentem(1);
+      ASSERT_TRUE(t.czekaj_na([&] { return t.dzwonki() > 0; }, 10s)) << t.ekran();
+      pokazany = "\x1b]9;4;2;100\x1b\\";
+      ASSERT_NE(w.find(pokazany), std::string::npos);
+    }
+    t.sygnal(SIGTSTP);
+    ASSERT_TRUE(t.czekaj_na([&] { return t.stan_programu() == 'T'; })) << "stopped";
+    ASSERT_GT(w.rfind("\x1b]9;4;0\x1b\\"), w.rfind(pokazany)) << "cleared while stopped";
+    const std::size_t przed = w.size();
+    t.sygnal(SIGCONT);
+    EXPECT_TRUE(t.czekaj_na([&] { return w.find(pokazany, przed) != std::string::npos; })) << "back";
+    t.wyslij(jak == "dzwonienie" ? "p" : "xp");
+    if (jak == "menu przerwania") t.wyslij("p");
+    EXPECT_EQ(t.czekaj_na_koniec(), 0);
   }
 }
 

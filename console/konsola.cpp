@@ -71,10 +71,7 @@ class WpisNaEkranie final : public ZrodloZnakow {
 };
 
 WpisNaEkranie wpis;
-// The separator the last hours were typed with ('\0' for none): the minutes after it
-// are due in two digits. Then the one the last minutes followed.
-char separator_godzin = '\0';
-char separator_minut = '\0';
+CzytanyCzas czas;
 
 // What is laid over the terminal now. Atomics, not the flow's plain variables: the
 // undo reads them from a signal handler or the Windows control handler's thread.
@@ -153,7 +150,8 @@ void zapomnij() {
 
 namespace konsola {
 
-Odczyt czytaj_liczbe(std::int32_t& wynik, int kolumna, int wiersz, bool z_minutami) {
+namespace {
+Odczyt czytaj(std::int32_t& wynik, int kolumna, int wiersz, bool godziny) {
   const bool w_polu = platforma::wejscie_z_terminala();
   if (w_polu) {
     wpis.ustaw(kolumna - 1, wiersz - 1);
@@ -164,22 +162,22 @@ Odczyt czytaj_liczbe(std::int32_t& wynik, int kolumna, int wiersz, bool z_minuta
   platforma::zacznij_wpisywanie(w_polu);
   ZrodloZnakow& zrodlo = w_polu ? static_cast<ZrodloZnakow&>(wpis) : platforma::wejscie();
   Odczyt odczyt = Odczyt::koniec;
-  if (z_minutami) {
-    odczyt = ::liczba_z_wejscia(zrodlo, wynik, true, &separator_godzin);
+  if (godziny) {
+    odczyt = ::godziny_z_wejscia(zrodlo, wynik, czas);
   } else {
-    separator_minut = separator_godzin;
-    separator_godzin = '\0';
-    odczyt = separator_minut != '\0' ? ::minuty_po_separatorze(zrodlo, wynik) : ::liczba_z_wejscia(zrodlo, wynik);
-    // The entry needs nothing after its minutes: at a terminal what else the line held
-    // goes with it, never answering the next alarm's prompt. A pipe or a file goes on as
-    // a stream does.
+    odczyt = ::minuty_z_wejscia(zrodlo, wynik, czas);
+    // The entry needs nothing after its minutes: at a terminal the line ends with them,
+    // never answering the next alarm's prompt.
     if (w_polu) wpis.porzuc_reszte();
   }
   platforma::skoncz_wpisywanie(w_polu);
   return odczyt;
 }
+}  // namespace
 
-char separator_przed_minutami() { return separator_minut; }
+Odczyt czytaj_godziny(std::int32_t& wynik, int kolumna, int wiersz) { return czytaj(wynik, kolumna, wiersz, true); }
+Odczyt czytaj_minuty(std::int32_t& wynik, int kolumna, int wiersz) { return czytaj(wynik, kolumna, wiersz, false); }
+const CzytanyCzas& czytany_czas() { return czas; }
 
 bool Beep(unsigned czestotliwosc_hz, unsigned czas_ms) {
   // A tone takes its length whatever the device does: one that takes the samples at

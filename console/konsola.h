@@ -22,7 +22,7 @@ void przywroc();
 void cls();
 // The next output starts at this column and row, counted from 0 as the console and the
 // grid count them. Only console/ places the cursor: screens write through console/ekran.h
-// and, like czytaj_liczbe, count from 1.
+// and, like czytaj_godziny, count from 1.
 void ustaw_kursor(int kolumna, int wiersz);
 // Text at the cursor; "\n" starts the next row.
 void pisz(std::string_view tekst);
@@ -78,16 +78,15 @@ std::int64_t time();
 // taken (konsola::odbierz_zapisy), or time() reaches `sekunda`, whichever comes first.
 void czekaj_do(std::int64_t sekunda);
 
-// Reads one integer from standard input. At a terminal the line is typed into a field
-// the program draws itself at this column and row, counted from 1 as screens count them
-// (to the screen's right edge, never further), with Backspace, Ctrl+U and Ctrl+W;
-// elsewhere (a pipe, a file) it is read as it comes. With `z_minutami` (the hours of an
-// entry) a separator after the number (':', '.' or ',', blanks around it) is taken too,
-// so the minutes after it are the next number read, due in two digits
-// (Odczyt::jedna_cyfra otherwise). At a terminal what is left of a line after its
-// minutes is dropped.
-Odczyt czytaj_liczbe(std::int32_t& wynik, int kolumna, int wiersz, bool z_minutami = false);
-// The separator the minutes just read followed ('\0' for none), as it was typed.
-char separator_przed_minutami();
+// Read a time's hours, then its minutes, from standard input, as console/liczby.h reads
+// a typed time: minutes typed on the hours' line answer the minutes' read without a
+// wait. At a terminal the line is typed into a field the program draws itself at this
+// column and row, counted from 1 as screens count them (to the screen's right edge,
+// never further), with Backspace, Ctrl+U and Ctrl+W; elsewhere (a pipe, a file) it is
+// read as it comes.
+Odczyt czytaj_godziny(std::int32_t& wynik, int kolumna, int wiersz);
+Odczyt czytaj_minuty(std::int32_t& wynik, int kolumna, int wiersz);
+// What those reads know of the time: its separator, and the line a refused read held.
+const CzytanyCzas& czytany_czas();
 
 }  // namespace konsola

@@ -4,7 +4,8 @@
 
 namespace {
 
-bool odstep(int c) { return c == ' ' || c == '\t'; }
+// Blanks within a line; a carriage return too, which a line from Windows ends with.
+bool odstep(int c) { return c == ' ' || c == '\t' || c == '\r'; }
 bool bialy(int c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
 bool cyfra(int c) { return c >= '0' && c <= '9'; }
 
@@ -45,8 +46,7 @@ Skan skanuj_liczbe(ZrodloZnakow& zrodlo) {
   return {Skan::Rodzaj::liczba, ujemna ? -wartosc : wartosc};
 }
 
-konsola::Odczyt liczba_z_wejscia(ZrodloZnakow& zrodlo, std::int32_t& wynik, bool z_minutami, char* separator) {
-  if (separator != nullptr) *separator = '\0';
+konsola::Odczyt liczba_z_wejscia(ZrodloZnakow& zrodlo, std::int32_t& wynik) {
   const Skan skan = skanuj_liczbe(zrodlo);
   switch (skan.rodzaj) {
     case Skan::Rodzaj::koniec:
@@ -62,70 +62,115 @@ konsola::Odczyt liczba_z_wejscia(ZrodloZnakow& zrodlo, std::int32_t& wynik, bool
     return konsola::Odczyt::za_duza;
   }
   wynik = static_cast<std::int32_t>(skan.wartosc);
-  if (z_minutami && wynik < 0) {
-    porzuc_wiersz(zrodlo);  // refused hours: the minutes typed with them go too
-  } else if (z_minutami) {
-    while (odstep(zrodlo.podejrzyj())) zrodlo.pomin();
-    const int c = zrodlo.podejrzyj();
-    if (separator_czasu(c)) {
-      zrodlo.pomin();
-      while (odstep(zrodlo.podejrzyj())) zrodlo.pomin();
-      if (separator != nullptr) *separator = static_cast<char>(c);
-    }
-  }
   return konsola::Odczyt::liczba;
 }
 
-konsola::Odczyt minuty_po_separatorze(ZrodloZnakow& zrodlo, std::int32_t& wynik) {
-  if (!cyfra(zrodlo.podejrzyj())) return liczba_z_wejscia(zrodlo, wynik);
+namespace {
+
+// The source as a time's reads take it, keeping the line they are on for a reason.
+class ZWierszem final : public ZrodloZnakow {
+ public:
+  ZWierszem(ZrodloZnakow& zrodlo, CzytanyCzas& czas) : zrodlo_(zrodlo), czas_(czas) {}
+  int podejrzyj() override { return zrodlo_.podejrzyj(); }
+  void pomin() override {
+    const int c = zrodlo_.podejrzyj();
+    zrodlo_.pomin();
+    if (czas_.po_wierszu) czas_.wiersz.clear();
+    czas_.po_wierszu = c == '\n';
+    if (c != '\n') dopisz_do_powodu(czas_.wiersz, c);
+  }
+
+ private:
+  ZrodloZnakow& zrodlo_;
+  CzytanyCzas& czas_;
+};
+
+}  // namespace
+
+void dopisz_do_powodu(std::string& wiersz, int c) {
+  constexpr std::size_t najdluzszy = 17;  // the reason's other words fit its row
+  if (wiersz.size() < najdluzszy) {
+    // What came from a file, a pipe or the command line is shown on a terminal: nothing
+    // it holds may reach it as a control character.
+    wiersz += c >= 0x20 && c < 0x7f ? static_cast<char>(c) : '?';
+  } else if (wiersz.size() == najdluzszy) {
+    wiersz += "...";
+  }
+}
+
+namespace {
+
+bool koniec_wiersza(int c) { return c == '\n' || c == -1; }
+
+// Blanks up to the end of the line, or else no time: the line dropped.
+konsola::Odczyt do_konca_wiersza(ZrodloZnakow& zrodlo, konsola::Odczyt odczyt) {
+  while (odstep(zrodlo.podejrzyj())) zrodlo.pomin();
+  if (koniec_wiersza(zrodlo.podejrzyj())) return odczyt;
+  porzuc_wiersz(zrodlo);
+  return konsola::Odczyt::nie_czas;
+}
+
+}  // namespace
+
+konsola::Odczyt godziny_z_wejscia(ZrodloZnakow& zrodlo, std::int32_t& wynik, CzytanyCzas& czas) {
+  czas.separator = '\0';
+  czas.minuty_w_wierszu = false;
+  czas.wiersz.clear();
+  czas.po_wierszu = false;
+  ZWierszem z(zrodlo, czas);
+  const konsola::Odczyt odczyt = liczba_z_wejscia(z, wynik);
+  if (odczyt != konsola::Odczyt::liczba) return odczyt;
+  if (wynik < 0) {
+    porzuc_wiersz(z);  // refused hours: the minutes typed with them go too
+    return odczyt;
+  }
+  bool odstepy = false;
+  for (; odstep(z.podejrzyj()); odstepy = true) z.pomin();
+  int c = z.podejrzyj();
+  if (koniec_wiersza(c)) return odczyt;
+  if (separator_czasu(c)) {
+    z.pomin();
+    while (odstep(z.podejrzyj())) z.pomin();
+    if (cyfra(z.podejrzyj())) {
+      czas.separator = static_cast<char>(c);
+      czas.minuty_w_wierszu = true;
+      return odczyt;
+    }
+    // "7:" alone: the hours, and the minutes asked for.
+    if (koniec_wiersza(z.podejrzyj())) return odczyt;
+  } else if (odstepy && (cyfra(c) || c == '+' || c == '-')) {
+    czas.minuty_w_wierszu = true;  // "7 30"
+    return odczyt;
+  }
+  porzuc_wiersz(z);
+  return konsola::Odczyt::nie_czas;
+}
+
+konsola::Odczyt minuty_z_wejscia(ZrodloZnakow& zrodlo, std::int32_t& wynik, CzytanyCzas& czas) {
+  ZWierszem z(zrodlo, czas);
+  // Read to the end of the hours' line here: minutes asked again come on one of their own.
+  const bool po_separatorze = czas.minuty_w_wierszu && czas.separator != '\0';
+  czas.minuty_w_wierszu = false;
+  if (!po_separatorze || !cyfra(z.podejrzyj())) {
+    const konsola::Odczyt odczyt = liczba_z_wejscia(z, wynik);
+    // Those that found no number, or too large a one, have dropped their line.
+    if (odczyt != konsola::Odczyt::liczba) return odczyt;
+    return do_konca_wiersza(z, odczyt);
+  }
+  // After a separator: the digits as a clock writes them.
   std::int64_t wartosc = 0;
   int cyfr = 0;
-  for (int c = zrodlo.podejrzyj(); cyfra(c); c = zrodlo.podejrzyj()) {
+  for (int c = z.podejrzyj(); cyfra(c); c = z.podejrzyj()) {
     if (wartosc <= najwiecej_32) wartosc = wartosc * 10 + (c - '0');
     ++cyfr;
-    zrodlo.pomin();
+    z.pomin();
   }
-  if (cyfr == 1 || !miesci_sie_w_32(wartosc)) {
-    porzuc_wiersz(zrodlo);
-    if (cyfr == 1) wynik = static_cast<std::int32_t>(wartosc);
-    return cyfr == 1 ? konsola::Odczyt::jedna_cyfra : konsola::Odczyt::za_duza;
-  }
-  // Two digits, or more, which the entry refuses as minutes past 59.
-  wynik = static_cast<std::int32_t>(wartosc);
-  return konsola::Odczyt::liczba;
-}
-
-GodzinyMinuty czytaj_godziny_minuty(std::string_view tekst) {
-  GodzinyMinuty wynik;
-  // "-1:00" is a time with negative hours; "-h" after -o is no time at all.
-  const bool ujemne = !tekst.empty() && tekst.front() == '-';
-  if (ujemne) tekst.remove_prefix(1);
-  std::size_t i = 0;
-  const auto cyfry = [&](auto&& dodaj) {
-    const std::size_t od = i;
-    for (; i < tekst.size() && cyfra(tekst[i]); ++i) dodaj(tekst[i] - '0');
-    return i - od;
-  };
-  if (cyfry([&](int d) {
-        if (wynik.godziny < 1'000'000'000'000) wynik.godziny = wynik.godziny * 10 + d;
-      }) == 0) {
-    return wynik;
-  }
-  while (i < tekst.size() && odstep(tekst[i])) ++i;
-  if (i == tekst.size() || !separator_czasu(tekst[i])) return wynik;
-  wynik.separator = tekst[i++];
-  while (i < tekst.size() && odstep(tekst[i])) ++i;
-  // Held below 1000: more than two digits is no time anyway.
-  const std::size_t minut = cyfry([&](int d) {
-    if (wynik.minuty < 1000) wynik.minuty = wynik.minuty * 10 + d;
-  });
-  if (minut == 0 || minut > 2 || i != tekst.size()) return wynik;
-  if (ujemne) {
-    wynik.blad = GodzinyMinuty::Blad::ujemne;
-  } else if (minut == 1) {
-    wynik.blad = GodzinyMinuty::Blad::jedna_cyfra;
+  konsola::Odczyt odczyt = konsola::Odczyt::liczba;
+  if (!miesci_sie_w_32(wartosc)) {
+    odczyt = konsola::Odczyt::za_duza;
   } else {
-    wynik.blad = wynik.minuty > 59 ? GodzinyMinuty::Blad::minuty : GodzinyMinuty::Blad::brak;
+    wynik = static_cast<std::int32_t>(wartosc);
+    if (cyfr == 1) odczyt = konsola::Odczyt::jedna_cyfra;
   }
-  return wynik;
+  return do_konca_wiersza(z, odczyt);
 }

@@ -1,5 +1,5 @@
-// Reading an integer the way a standard integer read does: white space skipped, an
-// optional sign, decimal digits; the rest of the line is left for the next read.
+// Reading numbers and typed times from a stream of characters: standard input, the
+// program's own field at a terminal, a command-line argument.
 #pragma once
 
 #include <cstdint>
@@ -15,8 +15,8 @@ enum class Odczyt {
   za_duza,      // more than 32 bits hold; the rest of the line is dropped
   koniec,       // standard input can give nothing more
   jedna_cyfra,  // minutes after a separator in one digit ("0.5"), which could mean 05 or
-                // 50: the digit is given, never taken for either; the rest of the line
-                // is dropped
+                // 50: the digit is given, never taken for either
+  nie_czas,     // something else where a time is due: nothing taken, the line dropped
 };
 }  // namespace konsola
 
@@ -56,25 +56,33 @@ Skan skanuj_liczbe(ZrodloZnakow& zrodlo);
 // Whether `c` separates a time's hours from its minutes: "7:30", "7.30", "7,30".
 bool separator_czasu(int c);
 
-// When no number is found, or one too large for 32 bits, the rest of that line is
-// dropped: otherwise the same bad characters would answer every later prompt. With
-// `z_minutami` (the hours of an entry), the blanks after the number are taken too, and
-// a separator with the blanks after it, so "0:30", "7.30", "1,30" and "7 : 30" give the
-// minutes as the next number read; `separator`, when given, says which was taken ('\0'
-// for none). Negative hours, which the entry refuses, take the rest of their line along.
-konsola::Odczyt liczba_z_wejscia(ZrodloZnakow& zrodlo, std::int32_t& wynik, bool z_minutami = false,
-                                 char* separator = nullptr);
-// The minutes after a separator: two digits, as a clock writes them. One digit gives
-// jedna_cyfra; no digit right there is read as any number is.
-konsola::Odczyt minuty_po_separatorze(ZrodloZnakow& zrodlo, std::int32_t& wynik);
+// A plain integer read: when no number is found, or one too large for 32 bits, the rest
+// of that line is dropped, otherwise the same bad characters would answer every later
+// prompt.
+konsola::Odczyt liczba_z_wejscia(ZrodloZnakow& zrodlo, std::int32_t& wynik);
 
-// A time written as hours and minutes, "G:MM", "G.MM" or "G,MM", blanks allowed around
-// the separator: hours in digits, then two digits of minutes. What is wrong with it
-// when it cannot be taken: one digit of minutes is told apart (minuty holds the digit).
-struct GodzinyMinuty {
-  enum class Blad { brak, format, ujemne, minuty, jedna_cyfra } blad = Blad::format;
-  std::int64_t godziny = 0;  // held at 10^12: beyond any moment the alarm can hold
-  std::int32_t minuty = 0;
-  char separator = ':';
+// A typed time, read the same way at the prompts and from the command line: hours, then
+// on the same line either a separator with two digits of minutes after it ("7:30",
+// "7.30", "7,30", blanks allowed around the separator) or blanks and the minutes ("7 30"),
+// or nothing, and the minutes then come on a line of their own. Anything else where a
+// time is due is no time at all (Odczyt::nie_czas: "7;30", "7h30", "7::30", "25m", "7pm",
+// "7:30x"; at the minutes' own line anything but a number, as "23:5"): never read as
+// part of one, its line dropped. A line with no number where one is due still reads as
+// no number (which the entry takes as 0).
+struct CzytanyCzas {
+  char separator = '\0';     // the hours' separator, '\0' for none
+  bool minuty_w_wierszu = false;  // the minutes follow on the hours' line, not yet read
+  std::string wiersz;        // the line read so far, as typed, to name in a reason:
+                             // printable ASCII only, held to a bound
+  bool po_wierszu = false;   // the last character taken ended a line: the next one
+                             // starts the record afresh
 };
-GodzinyMinuty czytaj_godziny_minuty(std::string_view tekst);
+// One character of a typed line added to `wiersz` as a reason shows it: printable ASCII
+// only, the rest marked '?', at most 17 characters and "..." after them.
+void dopisz_do_powodu(std::string& wiersz, int c);
+// The hours. Negative hours, which the entry refuses, take the rest of their line along.
+konsola::Odczyt godziny_z_wejscia(ZrodloZnakow& zrodlo, std::int32_t& wynik, CzytanyCzas& czas);
+// The minutes after those hours: two digits after a separator (one digit gives
+// jedna_cyfra, never taken for 05 or 50), any number otherwise; then nothing but blanks to
+// the end of the line.
+konsola::Odczyt minuty_z_wejscia(ZrodloZnakow& zrodlo, std::int32_t& wynik, CzytanyCzas& czas);

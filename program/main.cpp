@@ -69,6 +69,7 @@ int main(int argc, char** argv) {
   const char* czas = nullptr;
   bool opcje = true;  // until "--"
   bool bez_powiadomien = false;
+  bool drzemka_podana = false;
   for (int i = 1; i < argc; ++i) {
     const char* a = argv[i];
     if (!opcje) {
@@ -86,8 +87,12 @@ int main(int argc, char** argv) {
     } else if (std::strcmp(a, "-o") == 0 || std::strcmp(a, "-d") == 0) {
       return odmowa("jeden alarm naraz: -o albo -d, raz");
     } else if (std::strcmp(a, "--bez-powiadomien") == 0) {
+      if (bez_powiadomien) return odmowa("--bez-powiadomien podane dwa razy");
       bez_powiadomien = true;
     } else if (std::strcmp(a, "--drzemka") == 0 || std::strncmp(a, "--drzemka=", 10) == 0) {
+      // Which of two lengths was meant is not guessed.
+      if (drzemka_podana) return odmowa("--drzemka podana dwa razy - jedna dlugosc drzemki");
+      drzemka_podana = true;
       const char* m = a[9] == '=' ? a + 10 : (i + 1 < argc ? argv[++i] : nullptr);
       const auto minut = m != nullptr ? minuty_z_tekstu(m) : std::nullopt;
       if (!minut) return odmowa("--drzemka wymaga liczby minut od 1 do 60, np. --drzemka 10");
@@ -109,18 +114,9 @@ int main(int argc, char** argv) {
   // way, before the terminal or the file is touched.
   std::optional<std::int32_t> z_wiersza_polecen;
   if (tryb != 0) {
-    const GodzinyMinuty gm = czytaj_godziny_minuty(czas);
     std::int64_t moment = 0;
-    Odmowa powod = Odmowa::brak;
-    switch (gm.blad) {
-      case GodzinyMinuty::Blad::format:
-        return odmowa(std::string("czas '") + czas + "' nie ma postaci G:MM (np. 0:25, 7.30, 31:00)");
-      case GodzinyMinuty::Blad::jedna_cyfra: powod = Odmowa::jedna_cyfra; break;
-      case GodzinyMinuty::Blad::ujemne: powod = Odmowa::ujemne_godziny; break;
-      case GodzinyMinuty::Blad::minuty: powod = Odmowa::zle_minuty; break;
-      case GodzinyMinuty::Blad::brak: powod = ocen_wpis(tryb, gm.godziny, gm.minuty, moment); break;
-    }
-    if (powod != Odmowa::brak) return odmowa(powod_odmowy(powod, gm.godziny, gm.minuty, gm.separator));
+    const auto [powod, godziny, minuty, odczytany] = czas_z_tekstu(tryb, czas, moment);
+    if (powod != Odmowa::brak) return odmowa(powod_odmowy(powod, godziny, minuty, odczytany));
     z_wiersza_polecen = dolne_32(moment);
   }
 

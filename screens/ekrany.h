@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "console/liczby.h"
+
 // Start menu: A (alarm) or P (quit).
 void co_zrobic_1();
 // Alarm mode: D (to an hour of the day) or O (after a length of time).
@@ -12,15 +14,29 @@ void co_zrobic_6();
 // The whole alarm entry: the mode, then hours and minutes, until a moment is accepted,
 // armed and stored (or standard input gives out).
 void ustaw_alarm();
-// Why an entry is refused: hours below 0, minutes outside 0-59, a moment past what the
-// alarm holds (19.01.2038), or in mode D an hour already gone today.
-enum class Odmowa { brak, ujemne_godziny, zle_minuty, jedna_cyfra, za_daleko, minela };
+// Why an entry is refused: hours below 0, minutes outside 0-59, minutes in one digit
+// after a separator, a moment past what the alarm holds (19.01.2038) or a clock already
+// past it, in mode D an hour already gone today, a line that is no time (nie_czas) or,
+// at the minutes' own prompt, no minutes (nie_minuty).
+enum class Odmowa { brak, ujemne_godziny, zle_minuty, jedna_cyfra, za_daleko, zegar_po_2038, minela, nie_czas, nie_minuty };
 // Whether the entry takes these hours and minutes in this mode, and the moment they
 // name, read off the clock as the entry reads it.
 Odmowa ocen_wpis(std::int32_t tryb, std::int64_t godziny, std::int64_t minuty, std::int64_t& moment);
-// The refusal in one line (at most 71 columns), Polish as the screens are.
-// One digit of minutes is told with the separator it was typed after.
-std::string powod_odmowy(Odmowa odmowa, std::int64_t godziny, std::int64_t minuty, char separator = ':');
+// A time given whole in one text (the command line's -o and -d), read as the entry's
+// prompts read a line: the same forms taken (blanks around them too), the same refused
+// for the same reasons; only the minutes are due in it as well, there being no prompt
+// to ask for them. The moment when it is taken (powod brak).
+struct CzasZTekstu {
+  Odmowa powod = Odmowa::brak;
+  std::int32_t godziny = 0;
+  std::int32_t minuty = 0;
+  CzytanyCzas czas;
+};
+CzasZTekstu czas_z_tekstu(std::int32_t tryb, const char* tekst, std::int64_t& moment);
+// The refusal in one line (at most 71 columns), Polish as the screens are. One digit of
+// minutes is told with the separator it was typed after, a line that is no time by
+// what it held (czas.wiersz).
+std::string powod_odmowy(Odmowa odmowa, std::int64_t godziny, std::int64_t minuty, const CzytanyCzas& czas = {});
 
 // The countdown: every second the time left, until none is left; a key opens the
 // interruption menu.

@@ -1,6 +1,7 @@
 // Start menu and alarm entry.
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <limits>
 #include <string>
 
@@ -48,56 +49,67 @@ constexpr int wiersz_odmowy = 7;
 void pokaz_odmowe(Odmowa odmowa) {
   wyczysc_xy(10, wiersz_odmowy, 71);
   if (odmowa != Odmowa::brak) {
-    pisz_xy(10, wiersz_odmowy, powod_odmowy(odmowa, godz_alarm, min_alarm, konsola::separator_przed_minutami()));
+    pisz_xy(10, wiersz_odmowy, powod_odmowy(odmowa, godz_alarm, min_alarm, konsola::czytany_czas()));
   }
 }
 
-// The minutes just read were one digit after a separator: neither reading is guessed.
-bool jedna_cyfra = false;
+// What a read of one field gave the entry: a value (a read with no number gives 0), a
+// refusal to show before the field is asked again, or the end of standard input.
+struct Pole {
+  bool koniec = false;
+  Odmowa odmowa = Odmowa::brak;
+};
 
-// One field of the entry, typed at (kolumna, wiersz). A number too large for 32 bits
-// gives `zly`, which the caller's loop refuses; a read with no number gives 0.
-bool wczytaj_wartosc(std::int32_t& wartosc, std::int32_t zly, int kolumna, int wiersz, bool z_minutami) {
-  std::int32_t liczba = 0;
-  jedna_cyfra = false;
-  switch (konsola::czytaj_liczbe(liczba, kolumna, wiersz, z_minutami)) {
-    case konsola::Odczyt::liczba: wartosc = liczba; return true;
-    case konsola::Odczyt::jedna_cyfra:
-      wartosc = liczba;
-      jedna_cyfra = true;
-      return true;
-    case konsola::Odczyt::brak_liczby: wartosc = 0; return true;
-    case konsola::Odczyt::za_duza: wartosc = zly; return true;
+// A number too large for 32 bits is refused as `za_duza` says.
+Pole wczytaj_pole(std::int32_t& wartosc, konsola::Odczyt odczyt, std::int32_t liczba, Odmowa za_duza,
+                  Odmowa nie_czas) {
+  switch (odczyt) {
+    case konsola::Odczyt::liczba: wartosc = liczba; return {};
+    case konsola::Odczyt::jedna_cyfra: wartosc = liczba; return {false, Odmowa::jedna_cyfra};
+    case konsola::Odczyt::brak_liczby: wartosc = 0; return {};
+    case konsola::Odczyt::za_duza: return {false, za_duza};
+    case konsola::Odczyt::nie_czas: return {false, nie_czas};
     case konsola::Odczyt::koniec: break;
   }
   wejscie_zakonczone();
-  return false;
+  return {true};
 }
 
 // Hours below 0 are asked again, saying why; so are more than 32 bits hold, which
-// would pass 2038 whatever the minutes.
+// would pass 2038 whatever the minutes, and a line that is no time.
 bool wczytaj_godziny() {
-  constexpr std::int32_t za_duzo = std::numeric_limits<std::int32_t>::min();
   for (;;) {
     wyczysc_xy(10, 4, 71);  // to the right edge, where a long field may have reached
     pisz_xy(10, 4, "godz ");
-    if (!wczytaj_wartosc(godz_alarm, za_duzo, 15, 4, true)) return false;
-    if (godz_alarm >= 0) return true;
-    pokaz_odmowe(godz_alarm == za_duzo ? Odmowa::za_daleko : Odmowa::ujemne_godziny);
+    std::int32_t liczba = 0;
+    const konsola::Odczyt odczyt = konsola::czytaj_godziny(liczba, 15, 4);
+    const Pole pole = wczytaj_pole(godz_alarm, odczyt, liczba, Odmowa::za_daleko, Odmowa::nie_czas);
+    if (pole.koniec) return false;
+    if (pole.odmowa == Odmowa::brak && godz_alarm >= 0) return true;
+    pokaz_odmowe(pole.odmowa != Odmowa::brak ? pole.odmowa : Odmowa::ujemne_godziny);
   }
 }
 
+// Asked again, the minutes come with the hours shown as they were read: whatever else
+// their line held is not part of the time.
 bool wczytaj_minuty() {
-  for (;;) {
+  for (bool ponownie = false;; ponownie = true) {
+    if (ponownie) {
+      wyczysc_xy(10, 4, 71);
+      pisz_xy(10, 4, "godz " + std::to_string(godz_alarm));
+    }
     wyczysc_xy(10, 5, 71);
     pisz_xy(10, 5, "min ");
-    if (!wczytaj_wartosc(min_alarm, 60, 14, 5, false)) return false;
-    if (jedna_cyfra) {
-      pokaz_odmowe(Odmowa::jedna_cyfra);
-      continue;
-    }
-    if (min_alarm >= 0 && min_alarm <= 59) return true;
-    pokaz_odmowe(Odmowa::zle_minuty);
+    // On the hours' line, what is no time is told as a time; on a line of their own,
+    // as no minutes.
+    const bool w_wierszu_godzin = konsola::czytany_czas().minuty_w_wierszu;
+    std::int32_t liczba = 0;
+    const konsola::Odczyt odczyt = konsola::czytaj_minuty(liczba, 14, 5);
+    const Pole pole = wczytaj_pole(min_alarm, odczyt, liczba, Odmowa::zle_minuty,
+                                   w_wierszu_godzin ? Odmowa::nie_czas : Odmowa::nie_minuty);
+    if (pole.koniec) return false;
+    if (pole.odmowa == Odmowa::brak && min_alarm >= 0 && min_alarm <= 59) return true;
+    pokaz_odmowe(pole.odmowa != Odmowa::brak ? pole.odmowa : Odmowa::zle_minuty);
   }
 }
 
@@ -108,12 +120,41 @@ Odmowa ocen_wpis(std::int32_t tryb, std::int64_t godziny, std::int64_t minuty, s
   if (minuty < 0 || minuty > 59) return Odmowa::zle_minuty;
   const Wyliczony w = wylicz_moment(tryb, godziny, minuty);
   moment = w.moment;
-  if (!miesci_sie_w_32(w.moment)) return Odmowa::za_daleko;
+  // With the clock itself past the limit no moment can be set: that is the clock's
+  // doing, not the hours'.
+  if (!miesci_sie_w_32(w.moment)) return miesci_sie_w_32(czas_teraz()) ? Odmowa::za_daleko : Odmowa::zegar_po_2038;
   if (w.do_godziny < 0) return Odmowa::minela;
   return Odmowa::brak;
 }
 
-std::string powod_odmowy(Odmowa odmowa, std::int64_t godziny, std::int64_t minuty, char separator) {
+CzasZTekstu czas_z_tekstu(std::int32_t tryb, const char* tekst, std::int64_t& moment) {
+  CzasZTekstu w;
+  ZrodloTekstu zrodlo(tekst);
+  // One line: a line break inside is no time.
+  const bool jeden_wiersz = std::strchr(tekst, '\n') == nullptr;
+  const konsola::Odczyt godziny =
+      jeden_wiersz ? godziny_z_wejscia(zrodlo, w.godziny, w.czas) : konsola::Odczyt::nie_czas;
+  konsola::Odczyt minuty = konsola::Odczyt::nie_czas;
+  if (godziny == konsola::Odczyt::za_duza) {
+    w.powod = Odmowa::za_daleko;
+  } else if (godziny == konsola::Odczyt::liczba && w.godziny < 0) {
+    w.powod = Odmowa::ujemne_godziny;
+  } else if (godziny == konsola::Odczyt::liczba && w.czas.minuty_w_wierszu) {
+    minuty = minuty_z_wejscia(zrodlo, w.minuty, w.czas);
+    if (minuty == konsola::Odczyt::jedna_cyfra) w.powod = Odmowa::jedna_cyfra;
+    if (minuty == konsola::Odczyt::za_duza) w.powod = Odmowa::zle_minuty;
+    if (minuty == konsola::Odczyt::liczba) w.powod = ocen_wpis(tryb, w.godziny, w.minuty, moment);
+  }
+  if (w.powod == Odmowa::brak && minuty != konsola::Odczyt::liczba) {
+    // Named whole, as it was given.
+    w.powod = Odmowa::nie_czas;
+    w.czas.wiersz.clear();
+    for (const char* c = tekst; *c != '\0'; ++c) dopisz_do_powodu(w.czas.wiersz, static_cast<unsigned char>(*c));
+  }
+  return w;
+}
+
+std::string powod_odmowy(Odmowa odmowa, std::int64_t godziny, std::int64_t minuty, const CzytanyCzas& czas) {
   switch (odmowa) {
     case Odmowa::brak: break;
     case Odmowa::jedna_cyfra: {
@@ -121,13 +162,16 @@ std::string powod_odmowy(Odmowa odmowa, std::int64_t godziny, std::int64_t minut
       // are as long as an alarm's can be.
       const std::string g = std::to_string(godziny);
       const std::string m = std::to_string(minuty);
-      const std::string tekst = g + separator + m + ": minuty zapisz dwiema cyframi";
+      const std::string tekst = g + (czas.separator != '\0' ? czas.separator : ':') + m + ": minuty zapisz dwiema cyframi";
       const std::string obie = " - " + g + ":0" + m + " albo " + g + ":" + m + "0";
       return tekst.size() + obie.size() <= 71 ? tekst + obie : tekst;
     }
     case Odmowa::ujemne_godziny: return "Godziny nie moga byc ujemne";
     case Odmowa::zle_minuty: return "Minuty od 0 do 59";
     case Odmowa::za_daleko: return "Za duzo godzin: alarm wypadlby po 19.01.2038, poza zakresem budzika";
+    case Odmowa::zegar_po_2038: return "Zegar systemu wskazuje date po 19.01.2038, poza zakresem budzika";
+    case Odmowa::nie_czas: return "czas '" + czas.wiersz + "' nie ma postaci G:MM (np. 0:25, 7.30, 31:00)";
+    case Odmowa::nie_minuty: return "'" + czas.wiersz + "' to nie minuty: wpisz liczbe od 0 do 59";
     case Odmowa::minela: {
       char tekst[96];
       std::snprintf(tekst, sizeof tekst, "Godzina %02lld:%02lld juz minela, jutrzejsza %02lld:%02lld to %lld:%02lld",

@@ -46,91 +46,107 @@ TEST(CzytajLiczbe, JakStandardowyOdczytLiczby) {
   }
 }
 
-// The hours of an entry take the separator of a time written as G:MM, G.MM or G,MM,
-// blanks around it too, so the minutes after it are the next number; refused
-// (negative) hours take their line along.
-TEST(CzytajLiczbe, GodzinyZMinutami) {
+// A typed time, read as the entry reads a line: the hours, then the minutes when they
+// follow on the same line (after a separator in two digits, or after blanks), or else
+// the minutes' own line; anything else where a time is due is no time, its line dropped
+// and kept, printable, for the reason that names it.
+TEST(CzytajCzas, GodzinyIMinutyZJednegoWiersza) {
+  constexpr std::int32_t brak = -99;  // no minutes read
   const struct {
     const char* wejscie;
-    std::int32_t wartosc;
+    Odczyt godziny;
+    std::int32_t godz;
+    Odczyt minuty;  // read only when the hours' line has them
+    std::int32_t min;
     const char* reszta;
-    char separator;
+    const char* wiersz = "";  // the line kept, for a refusal
   } przypadki[] = {
-      {"0:30\n", 0, "30\n", ':'},     {"17.45\n", 17, "45\n", '.'}, {"1,30\n", 1, "30\n", ','},
-      {"7 : 30\n", 7, "30\n", ':'},   {"7\t,\t30\n", 7, "30\n", ','}, {"7 30\n", 7, "30\n", '\0'},
-      {"1:75\n", 1, "75\n", ':'},     {"12\n", 12, "\n", '\0'},      {"3::4\n", 3, ":4\n", ':'},
-      {"-1:30\n5\n", -1, "5\n", '\0'}, {"1e3\n", 1, "e3\n", '\0'},   {"7 \n30\n", 7, "\n30\n", '\0'},
+      {"0:30\n", Odczyt::liczba, 0, Odczyt::liczba, 30, "\n"},
+      {"17.45\n", Odczyt::liczba, 17, Odczyt::liczba, 45, "\n"},
+      {"1,30\r\n", Odczyt::liczba, 1, Odczyt::liczba, 30, "\n"},
+      {" 7 : 30 \n", Odczyt::liczba, 7, Odczyt::liczba, 30, "\n"},
+      {"7\t,\t30\n", Odczyt::liczba, 7, Odczyt::liczba, 30, "\n"},
+      {"7 30\n", Odczyt::liczba, 7, Odczyt::liczba, 30, "\n"},
+      {"7 -3\n", Odczyt::liczba, 7, Odczyt::liczba, -3, "\n"},
+      {"1:75\n", Odczyt::liczba, 1, Odczyt::liczba, 75, "\n"},
+      {"1:300\n", Odczyt::liczba, 1, Odczyt::liczba, 300, "\n"},
+      {"0.5\n", Odczyt::liczba, 0, Odczyt::jedna_cyfra, 5, "\n"},
+      {"1:99999999999\n", Odczyt::liczba, 1, Odczyt::za_duza, brak, "\n"},
+      {"12\n", Odczyt::liczba, 12, Odczyt::koniec, brak, "\n"},
+      {"7:\n", Odczyt::liczba, 7, Odczyt::koniec, brak, "\n"},
+      {"7 \n30\n", Odczyt::liczba, 7, Odczyt::koniec, brak, "\n30\n"},
+      {"-1:30\n5\n", Odczyt::liczba, -1, Odczyt::koniec, brak, "5\n"},
+      {"abc 5\n6\n", Odczyt::brak_liczby, 0, Odczyt::koniec, brak, "6\n"},
+      // No time: hours followed by something else, a second separator, something after
+      // the minutes.
+      {"7;30\n8\n", Odczyt::nie_czas, 7, Odczyt::koniec, brak, "8\n", "7;30"},
+      {"7h30\n", Odczyt::nie_czas, 7, Odczyt::koniec, brak, "", "7h30"},
+      {"7::30\n", Odczyt::nie_czas, 7, Odczyt::koniec, brak, "", "7::30"},
+      {"7 :: 30\n", Odczyt::nie_czas, 7, Odczyt::koniec, brak, "", "7 :: 30"},
+      {"25m\n", Odczyt::nie_czas, 25, Odczyt::koniec, brak, "", "25m"},
+      {"1h30m\n", Odczyt::nie_czas, 1, Odczyt::koniec, brak, "", "1h30m"},
+      {"7pm\n", Odczyt::nie_czas, 7, Odczyt::koniec, brak, "", "7pm"},
+      {"1e3\n", Odczyt::nie_czas, 1, Odczyt::koniec, brak, "", "1e3"},
+      {"7:30x\n4\n", Odczyt::liczba, 7, Odczyt::nie_czas, brak, "4\n", "7:30x"},
+      {"1:30:00\n", Odczyt::liczba, 1, Odczyt::nie_czas, brak, "", "1:30:00"},
+      {"7 30 45\n", Odczyt::liczba, 7, Odczyt::nie_czas, brak, "", "7 30 45"},
+      {"0.5x\n", Odczyt::liczba, 0, Odczyt::nie_czas, brak, "", "0.5x"},
+      // Kept printable and short: a pipe's bytes never reach the screen as they are.
+      {"7\x1b[2J;\x7f\n", Odczyt::nie_czas, 7, Odczyt::koniec, brak, "", "7?[2J;?"},
+      {"7;123456789012345678901234\n", Odczyt::nie_czas, 7, Odczyt::koniec, brak, "", "7;123456789012345..."},
   };
   for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.wejscie);
     ZrodloTekstu we(p.wejscie);
-    std::int32_t wynik = -99;
-    char separator = 'x';
-    EXPECT_EQ(liczba_z_wejscia(we, wynik, true, &separator), Odczyt::liczba) << p.wejscie;
-    EXPECT_EQ(wynik, p.wartosc) << p.wejscie;
-    EXPECT_EQ(we.reszta(), p.reszta) << p.wejscie;
-    EXPECT_EQ(separator, p.separator) << p.wejscie;
+    CzytanyCzas czas;
+    std::int32_t godz = brak;
+    EXPECT_EQ(godziny_z_wejscia(we, godz, czas), p.godziny);
+    if (p.godziny == Odczyt::liczba) {
+      EXPECT_EQ(godz, p.godz);
+    }
+    std::int32_t min = brak;
+    Odczyt minuty = Odczyt::koniec;
+    if (czas.minuty_w_wierszu) minuty = minuty_z_wejscia(we, min, czas);
+    EXPECT_EQ(minuty, p.minuty);
+    if (p.minuty == Odczyt::liczba || p.minuty == Odczyt::jedna_cyfra) {
+      EXPECT_EQ(min, p.min);
+    }
+    EXPECT_EQ(we.reszta(), p.reszta);
+    if (*p.wiersz != '\0') {
+      EXPECT_EQ(czas.wiersz, p.wiersz);
+    }
   }
-  ZrodloTekstu minuty("0:30\n");
-  std::int32_t wynik = 0;
-  liczba_z_wejscia(minuty, wynik);
-  EXPECT_EQ(minuty.reszta(), ":30\n") << "only the hours take the separator";
 }
 
-// After a separator the minutes are two digits, as a clock shows them: one digit could
-// mean either of two times and is given back as it is, never taken for one of them.
-TEST(CzytajLiczbe, MinutyPoSeparatorze) {
+// The minutes on a line of their own: a number and nothing after it. A line of letters
+// reads as no number (0 to the entry), a time there is no minutes.
+TEST(CzytajCzas, MinutyWeWlasnymWierszu) {
   const struct {
     const char* wejscie;
     Odczyt odczyt;
     std::int32_t wartosc;
     const char* reszta;
+    const char* wiersz = "";
   } przypadki[] = {
-      {"30\n", Odczyt::liczba, 30, "\n"},        {"05 9\n", Odczyt::liczba, 5, " 9\n"},
-      {"5\n7\n", Odczyt::jedna_cyfra, 5, "7\n"}, {"5 30\n", Odczyt::jedna_cyfra, 5, ""},
-      {"300\n", Odczyt::liczba, 300, "\n"},      {"0099999999999\n", Odczyt::za_duza, 0, ""},
-      {"\n30\n", Odczyt::liczba, 30, "\n"},      {"x\n4\n", Odczyt::brak_liczby, 0, "4\n"},
-      {"", Odczyt::koniec, 0, ""},
+      {"30\n", Odczyt::liczba, 30, "\n"},         {"\n 5 \n", Odczyt::liczba, 5, "\n"},
+      {"abc\n4\n", Odczyt::brak_liczby, 0, "4\n"}, {"", Odczyt::koniec, 0, ""},
+      {"23:5\n4\n", Odczyt::nie_czas, 0, "4\n", "23:5"},
+      {"7:30\n", Odczyt::nie_czas, 0, "", "7:30"},  {"\n5 5\n", Odczyt::nie_czas, 0, "", "5 5"},
   };
   for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.wejscie);
     ZrodloTekstu we(p.wejscie);
+    CzytanyCzas czas;  // no separator: the hours came alone
     std::int32_t wynik = -99;
-    EXPECT_EQ(minuty_po_separatorze(we, wynik), p.odczyt) << p.wejscie;
-    if (p.odczyt == Odczyt::liczba || p.odczyt == Odczyt::jedna_cyfra) {
-      EXPECT_EQ(wynik, p.wartosc) << p.wejscie;
+    EXPECT_EQ(minuty_z_wejscia(we, wynik, czas), p.odczyt);
+    if (p.odczyt == Odczyt::liczba) {
+      EXPECT_EQ(wynik, p.wartosc);
     }
-    EXPECT_EQ(we.reszta(), p.reszta) << p.wejscie;
-  }
-}
-
-TEST(GodzinyMinuty, JakNaWierszuPolecen) {
-  using B = GodzinyMinuty::Blad;
-  const struct {
-    const char* tekst;
-    B blad;
-    std::int64_t godziny;
-    std::int32_t minuty;
-  } przypadki[] = {
-      {"0:25", B::brak, 0, 25},       {"7.30", B::brak, 7, 30},     {"31:00", B::brak, 31, 0},
-      {"1,30", B::brak, 1, 30},       {"7 : 30", B::brak, 7, 30},   {"7\t.30", B::brak, 7, 30},
-      {"1:5", B::jedna_cyfra, 1, 5},  {"0.5", B::jedna_cyfra, 0, 5}, {"007:08", B::brak, 7, 8},
-      {"1:60", B::minuty, 1, 60},     {"1:99", B::minuty, 1, 99},   {"-1:00", B::ujemne, 0, 0},
-      {"-h", B::format, 0, 0},        {"--help", B::format, 0, 0},  {"-1", B::format, 0, 0},
-      {"1:", B::format, 0, 0},        {":30", B::format, 0, 0},     {"130", B::format, 0, 0},
-      {"1:300", B::format, 0, 0},     {"a:30", B::format, 0, 0},    {"1:3a", B::format, 0, 0},
-      {"", B::format, 0, 0},          {"1:30:00", B::format, 0, 0}, {" 1:30", B::format, 0, 0},
-      {"+1:30", B::format, 0, 0},     {"1:30 ", B::format, 0, 0},   {"1 2:30", B::format, 0, 0},
-      {"1:5771171117", B::format, 0, 0},
-  };
-  for (const auto& p : przypadki) {
-    const GodzinyMinuty gm = czytaj_godziny_minuty(p.tekst);
-    EXPECT_EQ(gm.blad, p.blad) << p.tekst;
-    if (p.blad == B::brak || p.blad == B::minuty || p.blad == B::jedna_cyfra) {
-      EXPECT_EQ(gm.godziny, p.godziny) << p.tekst;
-      EXPECT_EQ(gm.minuty, p.minuty) << p.tekst;
+    EXPECT_EQ(we.reszta(), p.reszta);
+    if (*p.wiersz != '\0') {
+      EXPECT_EQ(czas.wiersz, p.wiersz);
     }
   }
-  // Hours past any moment the alarm holds stay large rather than wrapping round.
-  EXPECT_GE(czytaj_godziny_minuty("99999999999999999999999:00").godziny, 1'000'000'000'000);
 }
 
 // The number field: keys in, the text out. Enter on an empty field is no line yet;

@@ -137,7 +137,7 @@ TEST_F(Wpis, ZleLiczbySaPytaneJeszczeRaz) {
       {"minuty ujemne", "1 -1\n0\n", 3600, 3},
       {"godziny ujemne", "-1\n3 0\n", 3 * 3600, 3},
       {"litery daja zero", "abc\nxyz\n", 0, 2},
-      {"litery po liczbie", "2x\n", 2 * 3600, 2},
+      {"litery po liczbie to nie czas", "2x\n1 0\n", 3600, 3},
       {"wiodace zera i znak", "007 +08\n", 7 * 3600 + 8 * 60, 2},
       {"za duze na 32 bity", "99999999999 5\n1 0\n", 3600, 3},
       {"godziny bez gornej granicy", "1000 0\n", 1000 * 3600, 2},
@@ -148,7 +148,8 @@ TEST_F(Wpis, ZleLiczbySaPytaneJeszczeRaz) {
       {"0:30 to pol godziny", "0:30\n", 30 * 60, 2},
       {"17.45", "17.45\n", 17 * 3600 + 45 * 60, 2},
       {"1:75 odrzucone minuty", "1:75\n15\n", 3600 + 15 * 60, 3},
-      {"1e3 to godzina", "1e3\n", 3600, 2},
+      {"1e3 to nie czas", "1e3\n2 0\n", 2 * 3600, 3},
+      {"godz. 7: minuty pytane", "7:\n30\n", 7 * 3600 + 30 * 60, 2},
       {"ujemne godziny biora swoje minuty", "-1:30\n2 0\n", 2 * 3600, 3},
       {"przecinek", "1,30\n", 3600 + 30 * 60, 2},
       {"odstepy wokol separatora", "7 : 30\n", 7 * 3600 + 30 * 60, 2},
@@ -250,36 +251,113 @@ TEST_F(Wpis, OdmowyMowiaDlaczego) {
   }
 }
 
-// What a line holds after the minutes: at a terminal it is dropped with the line, so a
-// stray number never answers the next alarm's hours; from a pipe or a file it is the
-// stream's next number, as ever.
+// A line with more after its minutes is no time, at a terminal and from a pipe alike: a
+// stray number never answers the next prompt, and the minutes are asked for again.
 TEST_F(Wpis, ResztaWierszaPoMinutach) {
   for (const bool z_terminala : {true, false}) {
     SCOPED_TRACE(z_terminala ? "terminal" : "pipe");
     od_nowa();
     if (z_terminala) {
       testowa::wejscie_z_klawiszy();
-      testowa::klawisze("ao1 2 3\r");
-      testowa::klawisz('x', testowa::teraz_ms() + 10'000);  // interrupts the countdown
-      testowa::klawisze("aso");                              // deletes it: a new entry
-      testowa::klawisze("4 5\r");
+      testowa::klawisze("o1 2 3\r5\r");
     } else {
-      testowa::klawisze("ao");
-      testowa::wejscie("1 2 3\n4 5\n");
-      testowa::klawisz('x', testowa::teraz_ms() + 10'000);
-      testowa::klawisze("aso");
+      testowa::klawisz('o');
+      testowa::wejscie("1 2 3\n5\n");
     }
-    testowa::klawisze("xp", testowa::teraz_ms() + 20'000);  // the second countdown quit
-    zapisz_zbior("0");
-    uruchom();
-    // The second entry asked for its hours, and what it was given.
-    ASSERT_GE(testowa::ekrany_przy_wpisie().size(), 4u);
-    EXPECT_EQ(godz_alarm, z_terminala ? 4 : 3);
-    EXPECT_EQ(min_alarm, z_terminala ? 5 : 4);
+    ustaw_alarm();
+    EXPECT_EQ(std::make_pair(godz_alarm, min_alarm), std::make_pair(1, 5));
+    ASSERT_EQ(testowa::ekrany_przy_wpisie().size(), 3u);
+    const std::string powod = "czas '1 2 3' nie ma postaci G:MM (np. 0:25, 7.30, 31:00)";
+    EXPECT_EQ(komorki_przy_wpisie(2, 10, 7, static_cast<int>(powod.size())), powod);
+    // Minutes asked again: the hours kept, shown as they are read.
+    EXPECT_EQ(komorki_przy_wpisie(2, 10, 4, 12), "godz 1      ");
     if (z_terminala) {
-      EXPECT_EQ(komorki_przy_wpisie(2, 10, 4, 8), "godz    ") << "nothing left for the next hours";
+      EXPECT_EQ(komorki_przy_wpisie(2, 10, 5, 8), "min     ") << "nothing of the line left for it";
     }
   }
+}
+
+// One reader of typed times: a line typed at the hours prompt and the same text given
+// after -o are taken as the same time, or refused with the same reason, which names what
+// was typed. Nothing is read as whole hours when more than hours was typed.
+TEST_F(Wpis, CzasWpisanyJakWWierszuPolecen) {
+  const std::string nie_czas = "' nie ma postaci G:MM (np. 0:25, 7.30, 31:00)";
+  const struct {
+    std::string tekst;
+    std::int64_t sekund;  // from the clock to the moment, mode O; -1: refused
+    std::string powod = "";
+  } przypadki[] = {
+      {"7:30", 7 * 3600 + 30 * 60},
+      {" 7:30 ", 7 * 3600 + 30 * 60},
+      {"7 30", 7 * 3600 + 30 * 60},
+      {"7 : 30", 7 * 3600 + 30 * 60},
+      {"7.30", 7 * 3600 + 30 * 60},
+      {"007,08", 7 * 3600 + 8 * 60},
+      {"0:00", 0},
+      {"7;30", -1, "czas '7;30" + nie_czas},
+      {"7h30", -1, "czas '7h30" + nie_czas},
+      {"7::30", -1, "czas '7::30" + nie_czas},
+      {"7 :: 30", -1, "czas '7 :: 30" + nie_czas},
+      {"25m", -1, "czas '25m" + nie_czas},
+      {"1h30m", -1, "czas '1h30m" + nie_czas},
+      {"7pm", -1, "czas '7pm" + nie_czas},
+      {"7:30x", -1, "czas '7:30x" + nie_czas},
+      {"1:30:00", -1, "czas '1:30:00" + nie_czas},
+      {"7\x1b[2J", -1, "czas '7?[2J" + nie_czas},
+      {"0.5", -1, "0.5: minuty zapisz dwiema cyframi - 0:05 albo 0:50"},
+      {"1:60", -1, "Minuty od 0 do 59"},
+      {"1:300", -1, "Minuty od 0 do 59"},
+      {"-1:00", -1, "Godziny nie moga byc ujemne"},
+      {"99999999999:00", -1, "Za duzo godzin: alarm wypadlby po 19.01.2038, poza zakresem budzika"},
+      {"97265:00", -1, "Za duzo godzin: alarm wypadlby po 19.01.2038, poza zakresem budzika"},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.tekst);
+    // At the prompt: taken, or refused with its reason on row 7 at the next read.
+    od_nowa();
+    wpisz('o', p.tekst + "\n", true);
+    const std::int64_t teraz = dziesiata_utc + korekta_zegara;
+    if (p.sekund >= 0) {
+      EXPECT_EQ(czas_alarmu, teraz + p.sekund);
+    } else {
+      EXPECT_EQ(czas_alarmu, 0);
+      std::string powod_wpisu;
+      for (std::size_t i = 0; i < testowa::ekrany_przy_wpisie().size() && powod_wpisu.empty(); ++i) {
+        const std::string w = komorki_przy_wpisie(i, 10, 7, 71);
+        if (w != puste(71)) powod_wpisu = w.substr(0, w.find_last_not_of(' ') + 1);
+      }
+      EXPECT_EQ(powod_wpisu, p.powod) << "at the prompt";
+    }
+    // After -o: the same.
+    std::int64_t moment = 0;
+    const CzasZTekstu z = czas_z_tekstu(2, p.tekst.c_str(), moment);
+    if (p.sekund >= 0) {
+      EXPECT_EQ(z.powod, Odmowa::brak);
+      EXPECT_EQ(moment, teraz + p.sekund);
+    } else {
+      EXPECT_EQ(powod_odmowy(z.powod, z.godziny, z.minuty, z.czas), p.powod) << "after -o";
+    }
+  }
+  // Hours alone are half a time: the prompt asks for the minutes, -o has none to ask.
+  std::int64_t moment = 0;
+  for (const char* pol : {"7", "7:", ""}) {
+    const CzasZTekstu z = czas_z_tekstu(2, pol, moment);
+    EXPECT_EQ(powod_odmowy(z.powod, z.godziny, z.minuty, z.czas), "czas '" + std::string(pol) + nie_czas) << pol;
+  }
+}
+
+// A time typed where only the minutes are asked for is no minutes: never read as its
+// leading number. The hours asked with it again are shown as they will be read.
+TEST_F(Wpis, CzasWPoluMinut) {
+  wpisz('o', "7:5\n23:5\n23\n");
+  EXPECT_EQ(std::make_pair(godz_alarm, min_alarm), std::make_pair(7, 23));
+  ASSERT_EQ(testowa::ekrany_przy_wpisie().size(), 4u);
+  const std::string jedna = "7:5: minuty zapisz dwiema cyframi - 7:05 albo 7:50";
+  EXPECT_EQ(komorki_przy_wpisie(2, 10, 7, static_cast<int>(jedna.size())), jedna);
+  EXPECT_EQ(komorki_przy_wpisie(2, 10, 4, 10), "godz 7    ") << "not godz 7:5";
+  const std::string nie_minuty = "'23:5' to nie minuty: wpisz liczbe od 0 do 59";
+  EXPECT_EQ(komorki_przy_wpisie(3, 10, 7, 71), nie_minuty + puste(71 - static_cast<int>(nie_minuty.size())));
+  EXPECT_EQ(komorki_przy_wpisie(3, 10, 4, 10), "godz 7    ");
 }
 
 // With the clock itself past the last second the alarm file holds (2038-01-19
@@ -287,7 +365,7 @@ TEST_F(Wpis, ResztaWierszaPoMinutach) {
 // ever armed, drawn or stored.
 TEST_F(Wpis, ZegarPo2038OdmawiaKazdegoWpisu) {
   constexpr std::int64_t po_2038_ms = (2147483647LL + 86400) * 1000;
-  const std::string powod = "Za duzo godzin: alarm wypadlby po 19.01.2038, poza zakresem budzika";
+  const std::string powod = "Zegar systemu wskazuje date po 19.01.2038, poza zakresem budzika";
   for (const char tryb : {'o', 'd'}) {
     SCOPED_TRACE(tryb);
     od_nowa(po_2038_ms);

@@ -28,6 +28,8 @@ TEST(WierszPolecen, AlarmOdRazu) {
        dziesiata_utc + korekta_zegara + 14 * 3600, ""},
       {"to an hour, written with a dot", {"-d", "11.30"}, "", "00 : 30 : 00", "11 : 30 : 00",
        dziesiata_utc + korekta_zegara + 1800, ""},
+      {"blanks around it, as the prompt takes them", {"-o", " 0:25 "}, "", "00 : 25 : 00", "11 : 25 : 00",
+       dziesiata_utc + korekta_zegara + 1500, ""},
       {"a pending alarm replaced", {"-o", "0:10"}, std::to_string(dziesiata_utc + korekta_zegara + 7200), "00 : 10 : 00",
        "11 : 10 : 00", dziesiata_utc + korekta_zegara + 600, "Zastapiono alarm na 13:00:00"},
   };
@@ -53,18 +55,28 @@ TEST(WierszPolecen, AlarmOdRazu) {
 
 // Refused before the terminal or the file is touched, saying why: at 11:00 on the
 // program's clock 9:00 has gone (and which hour means tomorrow); with the clock past
-// the last second the file holds (2038-01-19 03:14:07 UTC) no alarm can be stored.
+// the last second the file holds (2038-01-19 03:14:07 UTC) no alarm can be stored, and
+// that is the clock's doing; a time that is no time is named, without its control
+// characters; an option given twice is refused, whichever it is.
 TEST(WierszPolecen, OdmowaPrzedStartem) {
   constexpr std::int64_t po_2038 = 2147483647LL + 86400;
-  const std::string za_daleko = "budzik: Za duzo godzin: alarm wypadlby po 19.01.2038, poza zakresem budzika";
+  const std::string zegar = "budzik: Zegar systemu wskazuje date po 19.01.2038, poza zakresem budzika";
+  const std::string nie_czas = "' nie ma postaci G:MM (np. 0:25, 7.30, 31:00)";
   const struct {
     std::vector<std::string> argumenty;
     std::int64_t zegar_utc;
     std::string linia;
   } przypadki[] = {
       {{"-d", "9:00"}, dziesiata_utc, "budzik: Godzina 09:00 juz minela, jutrzejsza 09:00 to 33:00"},
-      {{"-o", "0:05"}, po_2038, za_daleko},
-      {{"-d", "23:59"}, po_2038, za_daleko},
+      {{"-o", "0:05"}, po_2038, zegar},
+      {{"-d", "23:59"}, po_2038, zegar},
+      {{"-o", "7::30"}, dziesiata_utc, "budzik: czas '7::30" + nie_czas},
+      {{"-o", "25m"}, dziesiata_utc, "budzik: czas '25m" + nie_czas},
+      {{"-o", "7\x1b[2J"}, dziesiata_utc, "budzik: czas '7?[2J" + nie_czas},
+      {{"--drzemka", "5", "--drzemka", "6", "-o", "0:05"}, dziesiata_utc,
+       "budzik: --drzemka podana dwa razy - jedna dlugosc drzemki"},
+      {{"--bez-powiadomien", "-o", "0:05", "--bez-powiadomien"}, dziesiata_utc,
+       "budzik: --bez-powiadomien podane dwa razy"},
   };
   for (const auto& p : przypadki) {
     SCOPED_TRACE(p.linia + " " + p.argumenty.back());

@@ -135,8 +135,8 @@ TEST(TerminalWpis, PisanieZWyprzedzeniemTrafiaDoPytania) {
 namespace {
 
 // A paste costs the terminal one draw of the field for what arrived together, not one
-// for each character; what a line holds after the minutes never answers the next
-// alarm's hours.
+// for each character; a line with more after its minutes is no time, said so, and the
+// minutes asked again.
 TEST(TerminalWpis, WklejenieIResztaWiersza) {
   Katalog k;
   Terminal t(sciezka_budzika(), k.sciezka(), k.srodowisko());
@@ -149,11 +149,12 @@ TEST(TerminalWpis, WklejenieIResztaWiersza) {
   const std::size_t wyslane = t.wszystko_wypisane().size() - przed;
   EXPECT_LT(wyslane, 8192u) << "bytes sent for a 10 kB paste";
   t.wyslij("1 2 3\r");
-  ASSERT_TRUE(t.czekaj_na([&] { return pokazuje_okolo(t, 3720); })) << t.ekran();
-  t.wyslij("xaso");
-  ASSERT_TRUE(t.czekaj_na_tekst(10, 4, "godz ")) << t.ekran();
-  t.wyslij("0 1\r");
-  EXPECT_TRUE(t.czekaj_na([&] { return pokazuje_okolo(t, 60); })) << "the 3 was dropped\n" << t.ekran();
+  const std::string powod = "czas '1 2 3' nie ma postaci G:MM (np. 0:25, 7.30, 31:00)";
+  ASSERT_TRUE(t.czekaj_na_tekst(10, 7, powod)) << t.ekran();
+  EXPECT_EQ(t.komorki(10, 4, 12), "godz 1      ") << "the hours as they are read";
+  EXPECT_EQ(t.komorki(10, 5, 8), "min     ");
+  t.wyslij("2\r");
+  EXPECT_TRUE(t.czekaj_na([&] { return pokazuje_okolo(t, 3720); })) << t.ekran();
   t.wyslij("xp");
   EXPECT_EQ(t.czekaj_na_koniec(), 0);
 }

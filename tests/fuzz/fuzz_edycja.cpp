@@ -1,4 +1,4 @@
-// Any keys into the number field, and any text as a G:MM time: the field never outgrows
+// Any keys into the number field, and any text as a typed time: the field never outgrows
 // its width or holds a control character, a line ends only with something in it, and a
 // time is taken only when it is written as one.
 #include <cstddef>
@@ -37,21 +37,34 @@ void sprawdz_pole(const std::uint8_t* dane, std::size_t rozmiar) {
 
 void sprawdz_czas(const std::uint8_t* dane, std::size_t rozmiar) {
   const std::string tekst(reinterpret_cast<const char*>(dane), rozmiar);
-  const GodzinyMinuty gm = czytaj_godziny_minuty(tekst);
-  if (gm.blad != GodzinyMinuty::Blad::brak && gm.blad != GodzinyMinuty::Blad::jedna_cyfra) return;
-  // Taken (or refused for its one digit): digits, blanks, one separator, blanks, then
-  // exactly two digits of minutes up to 59 (one digit when refused), nothing after.
+  if (tekst.find('\n') != std::string::npos) return;  // one line, as a command line's time
+  ZrodloTekstu zrodlo(tekst);
+  CzytanyCzas czas;
+  std::int32_t godziny = 0;
+  std::int32_t minuty = 0;
+  const konsola::Odczyt g = godziny_z_wejscia(zrodlo, godziny, czas);
+  for (const char c : czas.wiersz) {
+    if (c < 32 || c > 126) std::abort();  // what a reason shows is printable
+  }
+  if (czas.wiersz.size() > 20) std::abort();
+  if (g != konsola::Odczyt::liczba || !czas.minuty_w_wierszu) return;
+  const konsola::Odczyt m = minuty_z_wejscia(zrodlo, minuty, czas);
+  if (m != konsola::Odczyt::liczba && m != konsola::Odczyt::jedna_cyfra) return;
+  // Taken (or refused for its one digit): digits, blanks, signs and at most one
+  // separator, which the minutes' digits follow; nothing else, nothing left.
+  if (!zrodlo.reszta().empty()) std::abort();
+  if (tekst.find_first_not_of("0123456789 \t\r+-:.,") != std::string::npos) std::abort();
   const std::size_t sep = tekst.find_first_of(":.,");
-  if (sep == std::string::npos || tekst[sep] != gm.separator) std::abort();
-  const std::string godziny = tekst.substr(0, tekst.find_first_of(" \t:.,"));
-  const std::size_t od_minut = tekst.find_first_not_of(" \t", sep + 1);
-  if (od_minut == std::string::npos) std::abort();
-  const std::string minuty = tekst.substr(od_minut);
-  if (tekst.find_first_not_of(" \t", godziny.size()) != sep) std::abort();
-  if (!cyfry(godziny) || !cyfry(minuty)) std::abort();
-  if (minuty.size() != (gm.blad == GodzinyMinuty::Blad::jedna_cyfra ? 1u : 2u)) std::abort();
-  if (gm.minuty != std::stoi(minuty) || gm.minuty > 59 || gm.godziny < 0) std::abort();
-  if (godziny.size() <= 12 && gm.godziny != std::stoll(godziny)) std::abort();
+  if (sep != tekst.find_last_of(":.,")) std::abort();
+  if ((sep != std::string::npos) != (czas.separator != '\0')) std::abort();
+  if (sep == std::string::npos) return;
+  if (tekst[sep] != czas.separator || godziny < 0) std::abort();
+  const std::size_t od = tekst.find_first_not_of(" \t\r", sep + 1);
+  const std::size_t do_ = tekst.find_first_not_of("0123456789", od);
+  const std::string cyfry_minut = tekst.substr(od, do_ == std::string::npos ? std::string::npos : do_ - od);
+  if (!cyfry(cyfry_minut)) std::abort();
+  if (m == konsola::Odczyt::jedna_cyfra && cyfry_minut.size() != 1) std::abort();
+  if (cyfry_minut.size() <= 9 && minuty != std::stoi(cyfry_minut)) std::abort();
 }
 
 }  // namespace

@@ -28,30 +28,33 @@ class Tekst final : public ZrodloZnakow {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t rozmiar) {
   Tekst we(std::string(reinterpret_cast<const char*>(dane), rozmiar));
-  // Read as an entry reads: hours (taking a G:MM separator), then the minutes, due in
-  // two digits after one; or as anything else, number after number.
+  // Read as an entry reads: hours, then the minutes; or number after number.
   const bool wpis = rozmiar > 0 && (dane[0] & 1) != 0;
-  char separator = '\0';
+  CzytanyCzas czas;
   for (bool godziny = true;; godziny = !godziny) {
     const std::size_t przed = we.poz();
     std::int32_t wynik = 0;
     konsola::Odczyt odczyt = konsola::Odczyt::koniec;
     if (wpis && godziny) {
-      odczyt = liczba_z_wejscia(we, wynik, true, &separator);
-      if (separator != '\0' && !separator_czasu(separator)) std::abort();
-    } else if (wpis && separator != '\0') {
-      odczyt = minuty_po_separatorze(we, wynik);
-      if (odczyt == konsola::Odczyt::jedna_cyfra && (wynik < 0 || wynik > 9)) std::abort();
+      odczyt = godziny_z_wejscia(we, wynik, czas);
+      if (czas.separator != '\0' && (!separator_czasu(czas.separator) || !czas.minuty_w_wierszu)) std::abort();
+    } else if (wpis) {
+      const bool po_separatorze = czas.separator != '\0';
+      odczyt = minuty_z_wejscia(we, wynik, czas);
+      if (odczyt == konsola::Odczyt::jedna_cyfra && (!po_separatorze || wynik < 0 || wynik > 9)) std::abort();
     } else {
       odczyt = liczba_z_wejscia(we, wynik);
-      if (odczyt == konsola::Odczyt::jedna_cyfra) std::abort();  // only after a separator
+      if (odczyt == konsola::Odczyt::jedna_cyfra || odczyt == konsola::Odczyt::nie_czas) std::abort();
+    }
+    if (czas.wiersz.size() > 20) std::abort();
+    for (const char c : czas.wiersz) {
+      if (c < 32 || c > 126) std::abort();
     }
     if (odczyt == konsola::Odczyt::koniec) {
       if (we.poz() != rozmiar) std::abort();
       return 0;
     }
-    // No progress would have a prompt ask forever; a separator alone is progress made.
+    // No progress would have a prompt ask forever.
     if (we.poz() == przed) std::abort();
-    if (!godziny) separator = '\0';
   }
 }

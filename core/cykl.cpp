@@ -93,9 +93,13 @@ void alarm_nadszedl() {
   zapis_zbioru_czasu();
 }
 
+bool drzemka_mozliwa(std::int64_t sekunda_klawisza) {
+  return miesci_sie_w_32(sekunda_klawisza + std::int64_t{minuty_drzemki} * 60);
+}
+
 bool drzemka(std::int64_t sekunda_klawisza) {
   const std::int64_t moment = sekunda_klawisza + std::int64_t{minuty_drzemki} * 60;
-  if (!miesci_sie_w_32(moment)) return false;
+  if (!drzemka_mozliwa(sekunda_klawisza)) return false;
   czas_alarmu = static_cast<std::int32_t>(moment);
   wlacz_alarm = 1;
   sterownik2 = 1;

@@ -42,6 +42,9 @@ void kontynuuj_o_pozostaly_czas();
 // (sterownik2), with no start menu. False, and nothing changed, when that moment is past
 // what the file can hold.
 bool drzemka(std::int64_t sekunda_klawisza);
+// Whether a D in the corrected second `sekunda_klawisza` could snooze: the moment it
+// names is within what the file can hold.
+bool drzemka_mozliwa(std::int64_t sekunda_klawisza);
 // A countdown ended armed: the file is set back to 0 as the alarm starts to sound (the
 // writer runs beside it, so a slow disk never makes the alarm late).
 void alarm_nadszedl();

@@ -3,9 +3,23 @@
 
 #include "console/ekran.h"
 #include "console/konsola.h"
+#include "core/cykl.h"
 #include "core/stan.h"
 #include "screens/ekrany.h"
 #include "screens/elementy.h"
+
+namespace {
+
+// Row 10: the snooze, only while one can be set; in the last minutes before what the
+// file holds (19.01.2038) any key just ends the alarm, and the row says why.
+bool pokaz_oferte(bool mozliwa) {
+  wyczysc_xy(10, 10, 71);
+  pisz_xy(10, 10, mozliwa ? "D - DRZEMKA " + std::to_string(minuty_drzemki) + " MIN    INNY KLAWISZ - KONIEC ALARMU"
+                          : std::string("KLAWISZ - KONIEC ALARMU   (drzemka wypadlaby po 19.01.2038)"));
+  return mozliwa;
+}
+
+}  // namespace
 
 std::optional<std::int64_t> alarm_alarm(std::int32_t moment) {
   konsola::tytul("ALARM budzik");
@@ -13,10 +27,11 @@ std::optional<std::int64_t> alarm_alarm(std::int32_t moment) {
   // Beyond the window: a notification the terminal raises, sent with the first tone's
   // screen, so it never holds the tone up.
   konsola::powiadom("budzik", "Alarm na " + chwila_alarmu(moment));
-  pisz_xy(10, 10, "D - DRZEMKA " + std::to_string(minuty_drzemki) + " MIN    INNY KLAWISZ - KONIEC ALARMU");
+  bool drzemka_oferowana = pokaz_oferte(drzemka_mozliwa(czas_teraz()));
   // The key silences at once: the tone playing is cut, and no further tone, bell or
   // flash starts.
   while (konsola::_kbhit() == 0) {
+    if (drzemka_mozliwa(czas_teraz()) != drzemka_oferowana) drzemka_oferowana = pokaz_oferte(!drzemka_oferowana);
     // The bell with every pair: tones play on this machine's speaker, which may be
     // nowhere near the user. Reverse video for the first tone of a pair and back for
     // the second: one flash a second, for a user who cannot hear it.
@@ -32,7 +47,7 @@ std::optional<std::int64_t> alarm_alarm(std::int32_t moment) {
   // The snooze counts from the key's own second.
   const std::int64_t sekunda = czas_teraz();
   const int klawisz = konsola::_getch();
-  if (klawisz == 'D' || klawisz == 'd') return sekunda;
+  if ((klawisz == 'D' || klawisz == 'd') && drzemka_oferowana && drzemka_mozliwa(sekunda)) return sekunda;
   // Any other key ends the alarm, and the start menu reads it: A or P chooses there.
   konsola::_ungetch(klawisz);
   return std::nullopt;

@@ -239,6 +239,37 @@ TEST_F(Petla, DrzemkaOdkladaAlarm) {
   }
 }
 
+// In the last minutes before 19.01.2038 no snooze can be set: row 10 does not offer one
+// and says why, and D ends the alarm as any key does. Offered while it can be set, it is
+// withdrawn once it no longer can.
+TEST_F(Petla, DrzemkaTylkoGdyMoznaJaUstawic) {
+  const std::string bez_drzemki = "KLAWISZ - KONIEC ALARMU   (drzemka wypadlaby po 19.01.2038)";
+  const struct {
+    const char* nazwa;
+    std::int64_t przed_granica;  // the moment, this many seconds before the last one held
+    bool na_poczatku;            // offered with the first tone
+  } przypadki[] = {{"never offered", 200, false}, {"withdrawn while it rings", 302, true}};
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.nazwa);
+    const std::int64_t moment = 2147483647LL - p.przed_granica;
+    const std::int64_t dzwoni_ms = (moment - korekta_zegara) * 1000;
+    od_nowa(dzwoni_ms - 3000);
+    zapisz_zbior(std::to_string(moment));
+    testowa::klawisz('D', dzwoni_ms + 5000);
+    testowa::klawisz('p', dzwoni_ms + 5000);
+    uruchom();
+    const auto& tony = testowa::tony();
+    ASSERT_GE(tony.size(), 2u);
+    const std::string oferta = p.na_poczatku ? oferta_drzemki(5) : bez_drzemki;
+    EXPECT_EQ(wycinek(tony.front().ekran, 10, 10, 71), oferta + puste(71 - static_cast<int>(oferta.size())));
+    EXPECT_EQ(wycinek(tony.back().ekran, 10, 10, 71), bez_drzemki + puste(71 - static_cast<int>(bez_drzemki.size())));
+    EXPECT_LT(tony.back().od_ms, dzwoni_ms + 5000) << "no ring after the D";
+    EXPECT_EQ(zbior(), "0") << "no snooze stored";
+    EXPECT_FALSE(ekrany_z(menu_startowe, 10, 10).empty()) << "the alarm ended, the start menu next";
+    EXPECT_FALSE(prawda);
+  }
+}
+
 // Beyond the window: one notification a ring, its body the alarm's time, sent as the
 // first tone starts; the countdown's progress rising by the second, the alarm's state
 // while it rings, cleared at the key; a missed alarm told the same way. None of it with

@@ -35,6 +35,10 @@ struct WynikZapisu {
   long pid = 0;  // with zajety: the other program's process id, 0 when not known
 };
 
+// Whether the process `pid` still runs: another budzik named as holding the file is
+// named only while it does. Never waits.
+bool proces_trwa(long pid);
+
 // Replaces the file's content in one step and returns when it is done: afterwards it
 // holds the old content or the new, never a mix, and keeps its owner and mode where the
 // process may give them. A link at that name is followed and stays a link, unless it

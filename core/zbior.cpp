@@ -88,11 +88,21 @@ bool dokoncz_zapis(std::int64_t ms) {
 bool alarm_niezapisany() { return blad_zapisu == 1 && czas_alarmu != 0 && ostatni_zapis == czas_alarmu; }
 
 namespace {
-// The other budzik that holds the file, by its process where the lock tells it.
+// The other budzik that holds the file, by its process where the lock told it and only
+// while that process runs: a number that names nothing, or someone else's process by
+// now, is no help.
 std::string inny_budzik(const konsola::WynikZapisu& wynik) {
-  return wynik.pid > 0 ? "inny budzik (pid " + std::to_string(wynik.pid) + ")" : "inny budzik";
+  return konsola::proces_trwa(wynik.pid) ? "inny budzik (pid " + std::to_string(wynik.pid) + ")" : "inny budzik";
 }
 }  // namespace
+
+std::string powod_niezachowania(const konsola::WynikZapisu& wynik) {
+  // The holder has ended since: the file is free, but this alarm never reached it.
+  if (wynik.stan == konsola::Zapis::zajety && wynik.pid > 0 && !konsola::proces_trwa(wynik.pid)) {
+    return "zapisywal go inny budzik, gdy alarm ustawiono";
+  }
+  return powod(wynik);
+}
 
 std::string ostrzezenie_niezapisanego(const konsola::WynikZapisu& wynik) {
   const std::string skutek = " - alarm nie przetrwa wyjscia (P)";

@@ -31,6 +31,9 @@ bool alarm_niezapisany();
 
 // Why a write failed, in a few words for a screen line or standard error.
 std::string powod(const konsola::WynikZapisu& wynik);
+// Why the pending alarm is not in the file, said as the program ends: as powod, but a
+// holder that has ended since is not named as if it still held the file.
+std::string powod_niezachowania(const konsola::WynikZapisu& wynik);
 // The countdown's line while the pending moment is not in the file: what stands in the
 // way, within the 71 columns right of column 10. Another budzik holding the file is
 // told as such, never as a failed disk.

@@ -142,7 +142,7 @@ int main(int argc, char** argv) {
   if (alarm_niezapisany()) {
     // Left with the alarm pending, but the file does not hold it.
     std::fprintf(stderr, "budzik: nie mozna zapisac czas_alarmu.txt (%s) - alarm nie zostal zachowany\n",
-                 powod(wynik_zapisu).c_str());
+                 powod_niezachowania(wynik_zapisu).c_str());
   }
   if (stary_alarm != 0) {
     std::fprintf(stderr, "budzik: czas_alarmu.txt nadal zawiera alarm na %s (%s)\n",

@@ -3,6 +3,7 @@
 // used, with no window for a name to be swapped between.
 #include <fcntl.h>
 #include <limits.h>
+#include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -261,6 +262,13 @@ class Posix final : public plik_platformy::Prymitywy {
 };
 
 }  // namespace
+
+namespace konsola {
+
+// Another user's process answers EPERM, and runs all the same.
+bool proces_trwa(long pid) { return pid > 0 && (kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM); }
+
+}  // namespace konsola
 
 namespace plik_platformy {
 

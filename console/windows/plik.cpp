@@ -162,6 +162,19 @@ void Windows::w_toku(const Miejsce&, const char* tymczasowy) {
 
 }  // namespace
 
+namespace konsola {
+
+bool proces_trwa(long pid) {
+  if (pid <= 0) return false;
+  const HANDLE proces = OpenProcess(SYNCHRONIZE, FALSE, static_cast<DWORD>(pid));
+  if (proces == nullptr) return GetLastError() == ERROR_ACCESS_DENIED;
+  const bool trwa = WaitForSingleObject(proces, 0) == WAIT_TIMEOUT;
+  CloseHandle(proces);
+  return trwa;
+}
+
+}  // namespace konsola
+
 namespace plik_platformy {
 
 void usun_tymczasowy() {

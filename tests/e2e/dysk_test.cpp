@@ -233,17 +233,61 @@ TEST(Dysk, TrzyBudzikiWJednymKatalogu) {
   const std::int64_t drugi = std::stoll(k.zbior());
   EXPECT_NEAR(static_cast<double>(drugi), static_cast<double>(teraz_utc() + korekta_zegara + 1200), 5);
 
-  // The third quits: it was never able to store, and says so, naming the holder it met
-  // at its last write; the file keeps the second's alarm, which the second then quits
-  // with.
+  // The third quits: it was never able to store, and says so; the holder it met at its
+  // last write has ended, and is not named as if it still held the file. The file keeps
+  // the second's alarm, which the second then quits with.
   t[2]->wyslij("xp");
   EXPECT_EQ(t[2]->czekaj_na_koniec(), 0);
-  const std::string linia = "budzik: nie mozna zapisac czas_alarmu.txt (zapisuje go inny budzik (pid " +
-                            std::to_string(t[0]->pid()) + ")) - alarm nie zostal zachowany";
+  const std::string linia =
+      "budzik: nie mozna zapisac czas_alarmu.txt (zapisywal go inny budzik, gdy alarm ustawiono) - alarm nie "
+      "zostal zachowany";
   EXPECT_EQ(t[2]->komorki(1, 11, static_cast<int>(linia.size())), linia) << t[2]->ekran();
   t[1]->wyslij("xp");
   EXPECT_EQ(t[1]->czekaj_na_koniec(), 0);
   EXPECT_EQ(std::stoll(k.zbior()), drugi);
+}
+
+// Three budziks in one directory; the holder quits first, its alarm kept in the file.
+// The others' lines stop naming it once it has ended, and each quit says truly why its
+// own alarm was not stored; the file keeps the holder's alarm.
+TEST(Dysk, WlascicielKonczyPierwszy) {
+  Katalog k;
+  std::vector<std::unique_ptr<Terminal>> t;
+  for (int i = 0; i < 3; ++i) {
+    t.push_back(std::make_unique<Terminal>(sciezka_budzika(), k.sciezka(), k.srodowisko()));
+    ASSERT_TRUE(t.back()->czekaj_na_tekst(10, 10, menu_startowe, 30s)) << t.back()->ekran();
+    if (i == 0) {
+      const auto trzyma = [&] { return tresc(k.sciezka() / ".czas_alarmu.txt.lock") == std::to_string(t[0]->pid()); };
+      ASSERT_TRUE(t[0]->czekaj_na(trzyma));
+    }
+  }
+  for (int i = 0; i < 3; ++i) {
+    Terminal& ti = *t[static_cast<std::size_t>(i)];
+    do_pytania_o_godziny(ti);
+    if (HasFatalFailure()) return;
+    ti.wyslij("0\n" + std::to_string(10 * (i + 1)) + "\n");
+    ASSERT_TRUE(ti.czekaj_na([&] { return pokazane_sekundy(ti) > 0; })) << ti.ekran();
+    if (i == 0) {
+      ASSERT_NE(moment_w_zbiorze(ti, k), 0);
+    }
+  }
+  const std::string pierwszy = k.zbior();
+  const std::string z_pid = "Plik zajety: inny budzik (pid " + std::to_string(t[0]->pid()) + ")";
+  for (std::size_t i = 1; i < 3; ++i) ASSERT_TRUE(t[i]->czekaj_na_tekst(10, 7, z_pid)) << t[i]->ekran();
+  t[0]->wyslij("xp");
+  EXPECT_EQ(t[0]->czekaj_na_koniec(), 0);
+  const std::string bez_pid = "Plik zajety: inny budzik - alarm nie przetrwa wyjscia (P)";
+  EXPECT_TRUE(t[2]->czekaj_na_tekst(10, 7, bez_pid + std::string(71 - bez_pid.size(), ' '))) << t[2]->ekran();
+  const std::string linia =
+      "budzik: nie mozna zapisac czas_alarmu.txt (zapisywal go inny budzik, gdy alarm ustawiono) - alarm nie "
+      "zostal zachowany";
+  for (std::size_t i = 1; i < 3; ++i) {
+    t[i]->wyslij("xp");
+    EXPECT_EQ(t[i]->czekaj_na_koniec(), 0);
+    EXPECT_NE(t[i]->ekran().find(linia), std::string::npos) << t[i]->ekran();
+    EXPECT_EQ(t[i]->ekran().find("(pid "), std::string::npos) << t[i]->ekran();
+  }
+  EXPECT_EQ(k.zbior(), pierwszy) << "the holder's alarm kept";
 }
 
 // Two budziks in one directory, the first holding the file. An alarm the second is given

@@ -166,7 +166,8 @@ using namespace plik_platformy;
 // The writer beside the flow. Its states, kept here and nowhere else:
 //   idle         nothing in `czeka`, `pisze` false: the thread sleeps on `praca`, with
 //                no wake-up of its own
-//   waiting      `czeka` holds the newest content handed over, not yet begun
+//   waiting      `czeka` holds the newest content handed over, not yet begun (or a
+//                read back asked for, which any write replaces)
 //   writing      `pisze`: the thread makes a write; `czeka` may hold the next one
 //   results      `zakonczone` holds writes that ended, until the flow takes them
 // Only the thread writes the file; the flow only hands over and takes results.
@@ -182,7 +183,12 @@ struct Pisarz {
   std::condition_variable praca;
   std::condition_variable koniec;
   bool ruszyl = false;
-  std::optional<std::pair<std::string, std::string>> czeka;  // the name, the content
+  struct Zlecenie {
+    std::string nazwa;
+    std::string tresc;
+    bool sprawdzenie;  // a read back alone, no write
+  };
+  std::optional<Zlecenie> czeka;
   bool pisze = false;
   std::deque<konsola::ZakonczonyZapis> zakonczone;
 };
@@ -211,13 +217,18 @@ void pracuj() {
   for (;;) {
     std::unique_lock blokada(p.m);
     p.praca.wait(blokada, [&p] { return p.czeka.has_value(); });
-    const auto [nazwa, tresc] = std::move(*p.czeka);
+    const Pisarz::Zlecenie z = std::move(*p.czeka);
     p.czeka.reset();
     p.pisze = true;
     blokada.unlock();
 
-    konsola::ZakonczonyZapis wynik{tresc, konsola::zapisz_plik(nazwa.c_str(), tresc), std::nullopt};
-    if (wynik.wynik.stan != konsola::Zapis::udany) wynik.w_pliku = przeczytaj(nazwa.c_str());
+    konsola::ZakonczonyZapis wynik;
+    wynik.sprawdzenie = z.sprawdzenie;
+    if (!z.sprawdzenie) {
+      wynik.tresc = z.tresc;
+      wynik.wynik = konsola::zapisz_plik(z.nazwa.c_str(), z.tresc);
+    }
+    if (z.sprawdzenie || wynik.wynik.stan != konsola::Zapis::udany) wynik.w_pliku = przeczytaj(z.nazwa.c_str());
 
     blokada.lock();
     p.zakonczone.push_back(std::move(wynik));
@@ -255,11 +266,13 @@ void zwolnij_plik() {
   pusc(prymitywy());
 }
 
-void zlec_zapis(const char* nazwa, std::string tresc) {
+namespace {
+void zlec(const char* nazwa, std::string tresc, bool sprawdzenie) {
   {
     Pisarz& p = pisarz();
     std::lock_guard blokada(p.m);
-    p.czeka.emplace(nazwa, std::move(tresc));
+    if (sprawdzenie && (p.pisze || p.czeka.has_value())) return;
+    p.czeka = Pisarz::Zlecenie{nazwa, std::move(tresc), sprawdzenie};
     if (!p.ruszyl) {
       platforma::watek_obok(pracuj);
       p.ruszyl = true;
@@ -268,6 +281,10 @@ void zlec_zapis(const char* nazwa, std::string tresc) {
   }
   platforma::zapis_zlecony();
 }
+}  // namespace
+
+void zlec_zapis(const char* nazwa, std::string tresc) { zlec(nazwa, std::move(tresc), false); }
+void zlec_sprawdzenie(const char* nazwa) { zlec(nazwa, {}, true); }
 
 std::vector<ZakonczonyZapis> odbierz_zapisy() {
   Pisarz& p = pisarz();

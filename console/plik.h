@@ -54,12 +54,18 @@ void zwolnij_plik();
 // the writes in the order they were handed over, and one handed over while another is
 // being made replaces any still waiting to begin: the newest content wins.
 void zlec_zapis(const char* nazwa, std::string tresc);
+// Asks the writer to read the file back, as it does after a failed write: what another
+// program has made of it since. Nothing when a write is handed over or under way, which
+// tells of the file itself; a write handed over later replaces it.
+void zlec_sprawdzenie(const char* nazwa);
 // A write that has ended: what it wrote and what became of it. After a failure, what
-// the file holds now, read back by the writer (nothing when it could not be read).
+// the file holds now, read back by the writer (nothing when it could not be read). A
+// read back asked for alone (sprawdzenie) wrote nothing: only w_pliku is told.
 struct ZakonczonyZapis {
   std::string tresc;
   WynikZapisu wynik;
   std::optional<std::string> w_pliku;
+  bool sprawdzenie = false;
 };
 // The writes that ended since the last call, oldest first. Takes them: a wait that
 // ended on a write's end (czekaj_do) waits again only once they are taken.

@@ -41,6 +41,12 @@ std::int32_t liczba_z(const std::string& tekst) {
 // read it back, so a reset another budzik made, or an alarm it stored, is not taken
 // for ours.
 void przyjmij(const konsola::ZakonczonyZapis& z) {
+  if (z.sprawdzenie) {
+    // Read back alone: an alarm the file no longer holds is no longer told of.
+    if (z.w_pliku) w_pliku = liczba_z(*z.w_pliku);
+    if (stary_alarm != w_pliku) stary_alarm = 0;
+    return;
+  }
   wynik_zapisu = z.wynik;
   const std::int32_t wartosc = liczba_z(z.tresc);
   ostatni_zapis = wartosc;
@@ -72,6 +78,8 @@ void odczyt_zbioru_czasu() {
 }
 
 void zapis_zbioru_czasu() { konsola::zlec_zapis(nazwa_zbioru, std::to_string(czas_alarmu)); }
+
+void sprawdz_zbior() { konsola::zlec_sprawdzenie(nazwa_zbioru); }
 
 bool odbierz_zapisy_zbioru() {
   const auto zapisy = konsola::odbierz_zapisy();

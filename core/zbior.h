@@ -18,6 +18,10 @@ void odczyt_zbioru_czasu();
 // keys and the alarm never wait for the disk. What became of it is taken into the state
 // when it has ended (odbierz_zapisy_zbioru).
 void zapis_zbioru_czasu();
+// Hands the writer a read of the file back, which another program may have changed: what
+// it holds is taken into the state with the writes (never read by the flow, which a hung
+// disk would hold).
+void sprawdz_zbior();
 // Takes in the writes that have ended: the state then says what the file holds and
 // whether the last write failed. True when one had.
 bool odbierz_zapisy_zbioru();

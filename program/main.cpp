@@ -126,6 +126,9 @@ int main(int argc, char** argv) {
     return 1;
   }
   const int wynik = budzik(z_wiersza_polecen);
+  // An alarm the file was last seen to hold is looked for once more, so the line below
+  // is true when it is said: another budzik may have set the file to 0 since.
+  if (stary_alarm != 0) sprawdz_zbior();
   // A write of the file still under way (the alarm's reset to 0) is not cut short by a
   // quit, but a hung disk does not hold the user for long either.
   const bool zapisane = dokoncz_zapis(5000);

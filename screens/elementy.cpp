@@ -37,12 +37,20 @@ void czekaj_na_klawisz(std::string_view przyjmowane, void (*po_przebudzeniu)()) 
   znak = 'x';
   while (!przyjety(znak, przyjmowane)) {
     // While a write is under way the wait wakes as it ends (or each second), and the
-    // caller tells what became of it, up to the very key; keys are taken as ever.
+    // caller tells what became of it, up to the very key; keys are taken as ever. While
+    // the screen says the file still holds an alarm, another budzik may yet change that:
+    // the writer reads the file back once a second, and the lines go once untrue.
+    std::int64_t sprawdzony = -1;
     while (po_przebudzeniu != nullptr) {
       const bool trwa = konsola::zapis_trwa();  // asked first: one that ends after it is told next time
       po_przebudzeniu();
-      if (konsola::_kbhit() != 0 || !trwa) break;
-      konsola::czekaj_do(konsola::time() + 1);
+      if (konsola::_kbhit() != 0 || (!trwa && stary_alarm == 0)) break;
+      const std::int64_t sekunda = konsola::time();
+      if (!trwa && sekunda != sprawdzony) {
+        sprawdz_zbior();
+        sprawdzony = sekunda;
+      }
+      konsola::czekaj_do(sekunda + 1);
     }
     znak = static_cast<std::uint16_t>(konsola::_getch());
     if (znak == 0 || znak == 224) {

@@ -410,10 +410,17 @@ TEST_F(Plik, NieudaneZerowaniePokazaneGdyMenuCzeka) {
   uruchom();
   ASSERT_TRUE(puszczony);
   const std::string wiersz_14 = nadal_zawiera + hh_mm_ss(moment % 86400, ":");
-  // While the write hung, the start menu waited second by second and said nothing of it.
+  // While the write hung, the start menu waited second by second and said nothing of it;
+  // once the write was refused, it said so at every wait after.
   std::size_t czekan = 0;
+  std::size_t z_wierszem = 0;
   for (const auto& ekran : testowa::ekrany_przy_czekaniu()) {
     if (wycinek(ekran, 10, 10, static_cast<int>(menu_startowe.size())) != menu_startowe) continue;
+    if (wycinek(ekran, 10, 14, static_cast<int>(wiersz_14.size())) == wiersz_14) {
+      ++z_wierszem;
+      continue;
+    }
+    EXPECT_EQ(z_wierszem, 0u) << "nothing said of the file once the lines showed";
     ++czekan;
     EXPECT_EQ(wycinek(ekran, 1, 14, testowa::szerokosc), puste(testowa::szerokosc));
   }
@@ -430,6 +437,50 @@ TEST_F(Plik, NieudaneZerowaniePokazaneGdyMenuCzeka) {
       << "still true when the mode menu first showed";
   EXPECT_EQ(komorki_przy_klawiszu(tryb[1], 1, 14, testowa::szerokosc), puste(testowa::szerokosc));
   EXPECT_EQ(komorki_przy_klawiszu(tryb[1], 1, 15, testowa::szerokosc), puste(testowa::szerokosc));
+  EXPECT_EQ(dysk.pliki.at(nazwa_zbioru), "0");
+}
+
+// Two budziks ring for one alarm; this one was refused the file, and read it back
+// before the holder's 0 had landed: the start menu says the file still holds the alarm.
+// Once the holder's 0 is there, the menu's next wake finds it and takes the lines away,
+// before any key; a quit then says nothing of it either.
+TEST_F(Plik, NadalZawieraZnikaGdyPlikJuzNieZawiera) {
+  const std::int64_t moment = teraz_skorygowany() + 10;
+  dysk.pliki[nazwa_zbioru] = std::to_string(moment);
+  dysk.zamek = Zamek::zajety;
+  dysk.pid_trzymajacego = 1;
+  const std::int64_t dzwoni_ms = (moment - korekta_zegara) * 1000;
+  const std::int64_t zero_ms = dzwoni_ms + 6500;  // the holder's 0 lands
+  testowa::klawisz('x', dzwoni_ms + 3000);        // silences the alarm; the start menu takes it
+  testowa::klawisz('p', dzwoni_ms + 12'000);
+  testowa::po_odczycie_zegara([&] {
+    if (testowa::teraz_ms() >= zero_ms) dysk.pliki[nazwa_zbioru] = "0";
+  });
+  uruchom();
+  const std::string wiersz_14 = nadal_zawiera + hh_mm_ss(moment % 86400, ":");
+  std::size_t z_wierszem = 0;
+  std::size_t bez = 0;
+  const auto& ekrany = testowa::ekrany_przy_czekaniu();
+  for (std::size_t i = 0; i < ekrany.size(); ++i) {
+    const auto& ekran = ekrany[i];
+    if (wycinek(ekran, 10, 10, static_cast<int>(menu_startowe.size())) != menu_startowe) continue;
+    if (wycinek(ekran, 10, 14, static_cast<int>(wiersz_14.size())) == wiersz_14) {
+      ++z_wierszem;
+      EXPECT_EQ(bez, 0u) << "the lines never come back";
+    } else {
+      ++bez;
+      EXPECT_EQ(wycinek(ekran, 1, 14, testowa::szerokosc), puste(testowa::szerokosc));
+      EXPECT_EQ(wycinek(ekran, 1, 15, testowa::szerokosc), puste(testowa::szerokosc));
+    }
+  }
+  EXPECT_GE(z_wierszem, 2u) << "said while it was true";
+  EXPECT_LE(z_wierszem, 5u) << "not past the second after the 0";
+  // Gone before the key the menu went on waiting for.
+  const auto menu = ekrany_z(menu_startowe, 10, 10);
+  ASSERT_FALSE(menu.empty());
+  EXPECT_EQ(komorki_przy_klawiszu(menu.back(), 1, 14, testowa::szerokosc), puste(testowa::szerokosc));
+  EXPECT_EQ(komorki_przy_klawiszu(menu.back(), 1, 15, testowa::szerokosc), puste(testowa::szerokosc));
+  EXPECT_EQ(stary_alarm, 0);
   EXPECT_EQ(dysk.pliki.at(nazwa_zbioru), "0");
 }
 

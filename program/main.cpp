@@ -35,7 +35,7 @@ constexpr const char* pomoc =
     "  (OSC 9); w tmux: set -g allow-passthrough on. Postep na karcie: OSC 9;4.\n"
     "  -o G:MM         od razu alarm za G godzin i MM minut (np. budzik -o 0:25)\n"
     "  -d G:MM         od razu alarm o godzinie G:MM (np. -d 7:30; -d 31:00 jutro)\n"
-    "                  G:MM, G.MM albo G,MM - minuty zawsze dwiema cyframi\n"
+    "                  G:MM, G.MM, G,MM albo \"G MM\" - minuty dwiema cyframi\n"
     "  --drzemka M     drzemka trwa M minut, od 1 do 60 (bez tego: 5)\n"
     "  --bez-powiadomien  bez powiadomien pulpitu i postepu na karcie terminala\n"
     "  -h, --help      ten opis;  -V, --version  wersja;  --  koniec opcji\n"

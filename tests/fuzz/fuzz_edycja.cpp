@@ -53,7 +53,7 @@ void sprawdz_czas(const std::uint8_t* dane, std::size_t rozmiar) {
   // Taken (or refused for its one digit): digits, blanks, signs and at most one
   // separator, which the minutes' digits follow; nothing else, nothing left.
   if (!zrodlo.reszta().empty()) std::abort();
-  if (tekst.find_first_not_of("0123456789 \t\r+-:.,") != std::string::npos) std::abort();
+  if (tekst.find_first_not_of("0123456789 \t\r\f\v+-:.,") != std::string::npos) std::abort();
   const std::size_t sep = tekst.find_first_of(":.,");
   if (sep != tekst.find_last_of(":.,")) std::abort();
   if ((sep != std::string::npos) != (czas.separator != '\0')) std::abort();

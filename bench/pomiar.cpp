@@ -3,7 +3,9 @@
 //
 //   pomiar [seconds of countdown] [file for the results table]
 #include <dirent.h>
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -279,6 +281,36 @@ WynikCzekania zmierz_czekanie(const std::vector<std::string>& argumenty, bool me
   return w;
 }
 
+// The start menu of a budzik whose alarm rang while another held the file (this
+// benchmark, holding the lock beside it): the reset refused, the file read back still
+// holding the alarm, the menu says so and has the writer read the file again each
+// second.
+WynikCzekania zmierz_nadal_zawiera(int sekund) {
+  WynikCzekania w;
+  Katalog k;
+  const std::string blokada = (k.sciezka() / ".czas_alarmu.txt.lock").string();
+  const int fd = open(blokada.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  if (fd < 0 || flock(fd, LOCK_EX | LOCK_NB) != 0) return w;
+  const std::string pid = std::to_string(static_cast<long>(getpid()));
+  if (write(fd, pid.data(), pid.size()) != static_cast<ssize_t>(pid.size())) return w;
+  k.zapisz_zbior(std::to_string(static_cast<std::int64_t>(std::time(nullptr)) + 3600 + 2));
+  Terminal t({BUDZIK_PROGRAM}, k.sciezka(), k.srodowisko());
+  if (t.czekaj_na([&] { return t.dzwonki() > 0; }, 10s)) {
+    t.wyslij("x");
+    if (t.czekaj_na([&] { return t.ekran().find("nadal zawiera") != std::string::npos; }, 10s)) {
+      t.czekaj_na([] { return false; }, 500ms);
+      const Okno o = zmierz_okno(t, sekund);
+      w.cpu_ms_na_minute = o.cpu_ms_na_minute;
+      w.wybudzen_na_s = o.wybudzen_na_s;
+      w.wybudzen_pisarza_na_s = o.wybudzen_pisarza_na_s;
+    }
+  }
+  t.sygnal(SIGTERM);
+  t.czekaj_na_koniec();
+  close(fd);
+  return w;
+}
+
 WynikWine zmierz_wine(int sekund) {
   WynikWine w;
   if (std::string(BUDZIK_WINE).empty() || access(BUDZIK_EXE_WINDOWS, R_OK) != 0) return w;
@@ -354,6 +386,8 @@ int main(int argc, char** argv) {
   std::cerr << "Mierze budzik -o 2:00 i menu startowe po zapisie przez " << sekund << " s...\n";
   const WynikCzekania z_o = zmierz_czekanie({"-o", "2:00"}, false, sekund);
   const WynikCzekania w_menu = zmierz_czekanie({}, true, sekund);
+  std::cerr << "Mierze menu startowe, gdy plik nadal zawiera alarm, przez " << sekund << " s...\n";
+  const WynikCzekania nadal = zmierz_nadal_zawiera(sekund);
 
   std::ostringstream o;
   char data[64];
@@ -405,16 +439,23 @@ int main(int argc, char** argv) {
     << " s each; the resumed countdown above writes nothing.\n\n";
   o << "| state | CPU time per minute (ms) | wake-ups per second | of them the writer's thread | spinning reference's CPU per minute (ms) | target | met |\n";
   o << "|---|---|---|---|---|---|---|\n";
-  const auto czekanie = [&](const char* co, const WynikCzekania& c, double najwiecej_wybudzen) {
-    const bool ok = c.cpu_ms_na_minute <= 10 && c.wybudzen_na_s <= najwiecej_wybudzen && c.wybudzen_pisarza_na_s == 0;
+  const auto czekanie = [&](const char* co, const WynikCzekania& c, double najwiecej_wybudzen,
+                            double najwiecej_pisarza) {
+    const bool ok = c.cpu_ms_na_minute <= 10 && c.wybudzen_na_s <= najwiecej_wybudzen &&
+                    c.wybudzen_pisarza_na_s <= najwiecej_pisarza;
     if (!ok) chybione.push_back(std::string(co) + ": " + liczba(c.cpu_ms_na_minute, 2) + " ms a minute, " +
                                 liczba(c.wybudzen_na_s, 2) + " wake-ups a second");
     o << "| " << co << " | " << liczba(c.cpu_ms_na_minute, 2) << " | " << liczba(c.wybudzen_na_s, 2) << " | "
       << liczba(c.wybudzen_pisarza_na_s, 2) << " | " << liczba(r.cpu_ms_na_minute, 2) << " | <= 10 ms, <= "
-      << liczba(najwiecej_wybudzen, 1) << " a second, the writer 0 | " << (ok ? "yes" : "**no**") << " |\n";
+      << liczba(najwiecej_wybudzen, 1) << " a second, the writer "
+      << (najwiecej_pisarza == 0 ? std::string("0") : "<= " + liczba(najwiecej_pisarza, 1)) << " | "
+      << (ok ? "yes" : "**no**") << " |\n";
   };
-  czekanie("countdown of `budzik -o 2:00`", z_o, 1.2);
-  czekanie("start menu after writing 0", w_menu, 0.1);
+  czekanie("countdown of `budzik -o 2:00`", z_o, 1.2, 0);
+  czekanie("start menu after writing 0", w_menu, 0.1, 0);
+  // Wakes each second, by design, while it says the file holds an alarm: the writer
+  // reads the file back, and the lines go once another budzik has set it to 0.
+  czekanie("start menu while the file still holds the rung alarm", nadal, 2.2, 1.2);
 
   if (!chybione.empty()) {
     o << "\nTargets missed in this run:\n";

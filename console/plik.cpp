@@ -2,6 +2,7 @@
 // (console/plik_platformy.h), and the one writer that makes every write beside the flow.
 #include "console/plik.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -234,8 +235,10 @@ void pracuj() {
     p.zakonczone.push_back(std::move(wynik));
     p.pisze = false;
     // After the result is in, so the wait that takes the wake finds it; before the
-    // write is told ended, so whoever waited for that end knows the flow is woken.
-    pobudka::zasygnalizuj();
+    // write is told ended, so whoever waited for that end knows the flow is woken. A
+    // read back alone wakes no one: the flow that asked for it takes it at its next
+    // second, and a second wake-up a second is not spent on a file that seldom changes.
+    if (!z.sprawdzenie) pobudka::zasygnalizuj();
     p.koniec.notify_all();
     blokada.unlock();
   }
@@ -318,11 +321,13 @@ bool czekaj_na_zapisy(std::int64_t ms) {
 
 namespace plik_platformy {
 
-// For the flow's waits: whether a write has ended that the flow has not taken.
+// For the flow's waits: whether a write has ended that the flow has not taken (a read
+// back alone waits for the flow's next wake).
 bool czeka_wynik() {
   Pisarz& p = pisarz();
   std::lock_guard blokada(p.m);
-  return !p.zakonczone.empty();
+  return std::any_of(p.zakonczone.begin(), p.zakonczone.end(),
+                     [](const konsola::ZakonczonyZapis& z) { return !z.sprawdzenie; });
 }
 
 }  // namespace plik_platformy

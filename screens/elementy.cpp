@@ -39,7 +39,8 @@ void czekaj_na_klawisz(std::string_view przyjmowane, void (*po_przebudzeniu)()) 
     // While a write is under way the wait wakes as it ends (or each second), and the
     // caller tells what became of it, up to the very key; keys are taken as ever. While
     // the screen says the file still holds an alarm, another budzik may yet change that:
-    // the writer reads the file back once a second, and the lines go once untrue.
+    // the writer reads the file back once a second, and the second after it the lines
+    // go if untrue.
     std::int64_t sprawdzony = -1;
     while (po_przebudzeniu != nullptr) {
       const bool trwa = konsola::zapis_trwa();  // asked first: one that ends after it is told next time

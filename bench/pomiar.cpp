@@ -262,6 +262,13 @@ struct WynikCzekania {
   double wybudzen_pisarza_na_s = NAN;
 };
 
+// A state reached: let its first second draw, then measure its window.
+WynikCzekania zmierz_stan(Terminal& t, int sekund) {
+  t.czekaj_na([] { return false; }, 500ms);
+  const Okno o = zmierz_okno(t, sekund);
+  return {o.cpu_ms_na_minute, o.wybudzen_na_s, o.wybudzen_pisarza_na_s};
+}
+
 WynikCzekania zmierz_czekanie(const std::vector<std::string>& argumenty, bool menu, int sekund) {
   WynikCzekania w;
   Katalog k;
@@ -270,12 +277,7 @@ WynikCzekania zmierz_czekanie(const std::vector<std::string>& argumenty, bool me
   Terminal t(polecenie, k.sciezka(), k.srodowisko());
   const bool gotowy = menu ? t.czekaj_na_tekst(10, 10, "A - ALARM", 10s) && zbior_bedzie(t, k, "0")
                            : t.czekaj_na([&] { return pokazane_sekundy(t) > 0; }, 10s) && moment_w_zbiorze(t, k) > 0;
-  if (!gotowy) return w;
-  t.czekaj_na([] { return false; }, 500ms);
-  const Okno o = zmierz_okno(t, sekund);
-  w.cpu_ms_na_minute = o.cpu_ms_na_minute;
-  w.wybudzen_na_s = o.wybudzen_na_s;
-  w.wybudzen_pisarza_na_s = o.wybudzen_pisarza_na_s;
+  if (gotowy) w = zmierz_stan(t, sekund);
   t.sygnal(SIGTERM);
   t.czekaj_na_koniec();
   return w;
@@ -298,11 +300,7 @@ WynikCzekania zmierz_nadal_zawiera(int sekund) {
   if (t.czekaj_na([&] { return t.dzwonki() > 0; }, 10s)) {
     t.wyslij("x");
     if (t.czekaj_na([&] { return t.ekran().find("nadal zawiera") != std::string::npos; }, 10s)) {
-      t.czekaj_na([] { return false; }, 500ms);
-      const Okno o = zmierz_okno(t, sekund);
-      w.cpu_ms_na_minute = o.cpu_ms_na_minute;
-      w.wybudzen_na_s = o.wybudzen_na_s;
-      w.wybudzen_pisarza_na_s = o.wybudzen_pisarza_na_s;
+      w = zmierz_stan(t, sekund);
     }
   }
   t.sygnal(SIGTERM);

@@ -193,27 +193,34 @@ TEST(Dysk, SygnalWTrakcieZapisuUsuwaPlikTymczasowy) {
 // Three budziks in one directory: only the first to write the file stores to it, the
 // others' countdowns say who holds it, and what the file holds after everyone quits is
 // the holder's alarm. Once the holder is killed, the next write of another goes through.
-TEST(Dysk, TrzyBudzikiWJednymKatalogu) {
-  Katalog k;
-  std::vector<std::unique_ptr<Terminal>> t;
+// Three budziks started in one directory, the first holding the file from its start's
+// write, then each given an alarm in turn: 10, 20 and 30 minutes.
+void trzy_budziki_z_alarmami(const Katalog& k, std::vector<std::unique_ptr<Terminal>>& t) {
   for (int i = 0; i < 3; ++i) {
     t.push_back(std::make_unique<Terminal>(sciezka_budzika(), k.sciezka(), k.srodowisko()));
-    ASSERT_TRUE(t[static_cast<std::size_t>(i)]->czekaj_na_tekst(10, 10, menu_startowe, 30s)) << t[0]->ekran();
+    ASSERT_TRUE(t.back()->czekaj_na_tekst(10, 10, menu_startowe, 30s)) << t.back()->ekran();
     if (i == 0) {
       // The first took the file with its start's write: the lock beside it names it.
       const auto trzyma = [&] { return tresc(k.sciezka() / ".czas_alarmu.txt.lock") == std::to_string(t[0]->pid()); };
       ASSERT_TRUE(t[0]->czekaj_na(trzyma)) << tresc(k.sciezka() / ".czas_alarmu.txt.lock");
     }
   }
-  const std::string zajety = "Plik zajety: inny budzik (pid " + std::to_string(t[0]->pid()) +
-                             ") - alarm nie przetrwa wyjscia (P)";
   for (int i = 0; i < 3; ++i) {
     Terminal& ti = *t[static_cast<std::size_t>(i)];
     do_pytania_o_godziny(ti);
-    if (HasFatalFailure()) return;
+    if (::testing::Test::HasFatalFailure()) return;
     ti.wyslij("0\n" + std::to_string(10 * (i + 1)) + "\n");
     ASSERT_TRUE(ti.czekaj_na([&] { return pokazane_sekundy(ti) > 0; })) << ti.ekran();
   }
+}
+
+TEST(Dysk, TrzyBudzikiWJednymKatalogu) {
+  Katalog k;
+  std::vector<std::unique_ptr<Terminal>> t;
+  trzy_budziki_z_alarmami(k, t);
+  if (HasFatalFailure()) return;
+  const std::string zajety = "Plik zajety: inny budzik (pid " + std::to_string(t[0]->pid()) +
+                             ") - alarm nie przetrwa wyjscia (P)";
   const std::int64_t pierwszy = moment_w_zbiorze(*t[0], k);
   EXPECT_NEAR(static_cast<double>(pierwszy), static_cast<double>(teraz_utc() + korekta_zegara + 600), 5);
   EXPECT_EQ(t[0]->komorki(10, 7, 71), std::string(71, ' ')) << "the holder stores its alarm";
@@ -253,24 +260,9 @@ TEST(Dysk, TrzyBudzikiWJednymKatalogu) {
 TEST(Dysk, WlascicielKonczyPierwszy) {
   Katalog k;
   std::vector<std::unique_ptr<Terminal>> t;
-  for (int i = 0; i < 3; ++i) {
-    t.push_back(std::make_unique<Terminal>(sciezka_budzika(), k.sciezka(), k.srodowisko()));
-    ASSERT_TRUE(t.back()->czekaj_na_tekst(10, 10, menu_startowe, 30s)) << t.back()->ekran();
-    if (i == 0) {
-      const auto trzyma = [&] { return tresc(k.sciezka() / ".czas_alarmu.txt.lock") == std::to_string(t[0]->pid()); };
-      ASSERT_TRUE(t[0]->czekaj_na(trzyma));
-    }
-  }
-  for (int i = 0; i < 3; ++i) {
-    Terminal& ti = *t[static_cast<std::size_t>(i)];
-    do_pytania_o_godziny(ti);
-    if (HasFatalFailure()) return;
-    ti.wyslij("0\n" + std::to_string(10 * (i + 1)) + "\n");
-    ASSERT_TRUE(ti.czekaj_na([&] { return pokazane_sekundy(ti) > 0; })) << ti.ekran();
-    if (i == 0) {
-      ASSERT_NE(moment_w_zbiorze(ti, k), 0);
-    }
-  }
+  trzy_budziki_z_alarmami(k, t);
+  if (HasFatalFailure()) return;
+  ASSERT_NE(moment_w_zbiorze(*t[0], k), 0);
   const std::string pierwszy = k.zbior();
   const std::string z_pid = "Plik zajety: inny budzik (pid " + std::to_string(t[0]->pid()) + ")";
   for (std::size_t i = 1; i < 3; ++i) ASSERT_TRUE(t[i]->czekaj_na_tekst(10, 7, z_pid)) << t[i]->ekran();

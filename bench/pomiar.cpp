@@ -451,9 +451,10 @@ int main(int argc, char** argv) {
   };
   czekanie("countdown of `budzik -o 2:00`", z_o, 1.2, 0);
   czekanie("start menu after writing 0", w_menu, 0.1, 0);
-  // Wakes each second, by design, while it says the file holds an alarm: the writer
-  // reads the file back, and the lines go once another budzik has set it to 0.
-  czekanie("start menu while the file still holds the rung alarm", nadal, 2.2, 1.2);
+  // Wakes each second while it says the file holds an alarm, and the writer reads the
+  // file back at 1, 2, 4 ... 60 s apart, so the lines go once another budzik has set it
+  // to 0.
+  czekanie("start menu while the file still holds the rung alarm", nadal, 1.2, 0.5);
 
   if (!chybione.empty()) {
     o << "\nTargets missed in this run:\n";

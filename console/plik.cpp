@@ -2,7 +2,6 @@
 // (console/plik_platformy.h), and the one writer that makes every write beside the flow.
 #include "console/plik.h"
 
-#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -192,6 +191,10 @@ struct Pisarz {
   std::optional<Zlecenie> czeka;
   bool pisze = false;
   std::deque<konsola::ZakonczonyZapis> zakonczone;
+  bool budzi = false;  // `zakonczone` holds a result that woke the flow
+  // What the file held at the writer's last read back (the thread's own): a read back
+  // alone that finds the same wakes no one.
+  std::optional<std::string> przeczytane;
 };
 Pisarz& pisarz() {
   // Never destroyed: a quit that gave up waiting for a hung disk leaves the thread
@@ -229,16 +232,24 @@ void pracuj() {
       wynik.tresc = z.tresc;
       wynik.wynik = konsola::zapisz_plik(z.nazwa.c_str(), z.tresc);
     }
-    if (z.sprawdzenie || wynik.wynik.stan != konsola::Zapis::udany) wynik.w_pliku = przeczytaj(z.nazwa.c_str());
+    bool nowe = !z.sprawdzenie;
+    if (z.sprawdzenie || wynik.wynik.stan != konsola::Zapis::udany) {
+      wynik.w_pliku = przeczytaj(z.nazwa.c_str());
+      nowe = nowe || wynik.w_pliku != p.przeczytane;
+      p.przeczytane = wynik.w_pliku;
+    }
 
     blokada.lock();
     p.zakonczone.push_back(std::move(wynik));
     p.pisze = false;
     // After the result is in, so the wait that takes the wake finds it; before the
     // write is told ended, so whoever waited for that end knows the flow is woken. A
-    // read back alone wakes no one: the flow that asked for it takes it at its next
-    // second, and a second wake-up a second is not spent on a file that seldom changes.
-    if (!z.sprawdzenie) pobudka::zasygnalizuj();
+    // read back alone that found the file as it was wakes no one: the flow takes it at
+    // its next look.
+    if (nowe) {
+      p.budzi = true;
+      pobudka::zasygnalizuj();
+    }
     p.koniec.notify_all();
     blokada.unlock();
   }
@@ -295,6 +306,7 @@ std::vector<ZakonczonyZapis> odbierz_zapisy() {
   std::vector<ZakonczonyZapis> wyniki(std::make_move_iterator(p.zakonczone.begin()),
                                       std::make_move_iterator(p.zakonczone.end()));
   p.zakonczone.clear();
+  p.budzi = false;
   return wyniki;
 }
 
@@ -321,13 +333,12 @@ bool czekaj_na_zapisy(std::int64_t ms) {
 
 namespace plik_platformy {
 
-// For the flow's waits: whether a write has ended that the flow has not taken (a read
-// back alone waits for the flow's next wake).
+// For the flow's waits: whether a write has ended that the flow has not taken, or a read
+// back found the file changed.
 bool czeka_wynik() {
   Pisarz& p = pisarz();
   std::lock_guard blokada(p.m);
-  return std::any_of(p.zakonczone.begin(), p.zakonczone.end(),
-                     [](const konsola::ZakonczonyZapis& z) { return !z.sprawdzenie; });
+  return p.budzi;
 }
 
 }  // namespace plik_platformy

@@ -56,8 +56,9 @@ void zwolnij_plik();
 void zlec_zapis(const char* nazwa, std::string tresc);
 // Asks the writer to read the file back, as it does after a failed write: what another
 // program has made of it since. Nothing when a write is handed over or under way, which
-// tells of the file itself; a write handed over later replaces it. Its result wakes no
-// wait: it is there for the caller's next look.
+// tells of the file itself; a write handed over later replaces it. Its result wakes a
+// wait only when the file holds something else than at the writer's last read back;
+// otherwise it is there for the caller's next look.
 void zlec_sprawdzenie(const char* nazwa);
 // A write that has ended: what it wrote and what became of it. After a failure, what
 // the file holds now, read back by the writer (nothing when it could not be read). A

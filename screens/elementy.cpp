@@ -1,5 +1,6 @@
 #include "screens/elementy.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -39,19 +40,22 @@ void czekaj_na_klawisz(std::string_view przyjmowane, void (*po_przebudzeniu)()) 
     // While a write is under way the wait wakes as it ends (or each second), and the
     // caller tells what became of it, up to the very key; keys are taken as ever. While
     // the screen says the file still holds an alarm, another budzik may yet change that:
-    // the writer reads the file back once a second, and the second after it the lines
-    // go if untrue.
-    std::int64_t sprawdzony = -1;
+    // the writer reads the file back, at once and then less and less often (1, 2, 4 ...
+    // 60 s apart: such a change comes soon or seldom), and a change it finds wakes the
+    // menu, whose lines then go if untrue.
+    std::int64_t sprawdzenie = 0;  // the second of the next read back
+    std::int64_t odstep = 1;
     while (po_przebudzeniu != nullptr) {
       const bool trwa = konsola::zapis_trwa();  // asked first: one that ends after it is told next time
       po_przebudzeniu();
       if (konsola::_kbhit() != 0 || (!trwa && stary_alarm == 0)) break;
       const std::int64_t sekunda = konsola::time();
-      if (!trwa && sekunda != sprawdzony) {
+      if (!trwa && sekunda >= sprawdzenie) {
         sprawdz_zbior();
-        sprawdzony = sekunda;
+        sprawdzenie = sekunda + odstep;
+        odstep = std::min<std::int64_t>(odstep * 2, 60);
       }
-      konsola::czekaj_do(sekunda + 1);
+      konsola::czekaj_do(trwa ? sekunda + 1 : sprawdzenie);
     }
     znak = static_cast<std::uint16_t>(konsola::_getch());
     if (znak == 0 || znak == 224) {

@@ -442,7 +442,7 @@ TEST_F(Plik, NieudaneZerowaniePokazaneGdyMenuCzeka) {
 
 // Two budziks ring for one alarm; this one was refused the file, and read it back
 // before the holder's 0 had landed: the start menu says the file still holds the alarm.
-// Once the holder's 0 is there, the menu's next wake finds it and takes the lines away,
+// Once the holder's 0 is there, the writer's next read back finds it and the lines go,
 // before any key; a quit then says nothing of it either.
 TEST_F(Plik, NadalZawieraZnikaGdyPlikJuzNieZawiera) {
   const std::int64_t moment = teraz_skorygowany() + 10;
@@ -474,7 +474,9 @@ TEST_F(Plik, NadalZawieraZnikaGdyPlikJuzNieZawiera) {
     }
   }
   EXPECT_GE(z_wierszem, 2u) << "said while it was true";
-  EXPECT_LE(z_wierszem, 5u) << "not past the second after the 0";
+  // Read back as the menu starts (3 s after the ring), then 1, 3 and 7 s later: the 0,
+  // landed 3.5 s into the menu, is found at 7 s, a wait a second until then.
+  EXPECT_LE(z_wierszem, 7u) << "not past the read back after the 0";
   // Gone before the key the menu went on waiting for.
   const auto menu = ekrany_z(menu_startowe, 10, 10);
   ASSERT_FALSE(menu.empty());

@@ -433,7 +433,7 @@ int main(int argc, char** argv) {
   wiersz("CPU time of the process up to its first screen, median (ms)", b.start_cpu_ms, r.start_cpu_ms, 2, "-",
          true, false);
 
-  o << "\nWaiting as users start it, from an empty folder (the file written first), " << sekund
+  o << "\nWaiting as users reach it, the file written first (from an empty folder) or refused (the last row), " << sekund
     << " s each; the resumed countdown above writes nothing.\n\n";
   o << "| state | CPU time per minute (ms) | wake-ups per second | of them the writer's thread | spinning reference's CPU per minute (ms) | target | met |\n";
   o << "|---|---|---|---|---|---|---|\n";

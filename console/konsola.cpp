@@ -250,6 +250,11 @@ void bez_powiadomien() { powiadamianie.wlaczone = false; }
 
 std::int64_t time() { return cala_sekunda(platforma::zegar_ns()); }
 
+std::int32_t przesuniecie(std::int64_t utc) {
+  std::int32_t s = 0;
+  return platforma::strefa(utc, s) ? s : przesuniecie_bez_strefy;
+}
+
 // The rule every wait between seconds keeps: never past the next whole second of a
 // fresh reading of the wall clock, and not past the end of a write either. After the
 // clock is set back, the caller looks at it again within a second instead of sleeping

@@ -74,6 +74,13 @@ void bez_powiadomien();
 // Whole seconds since 1970-01-01 00:00:00 UTC, read from the precise wall clock.
 std::int64_t time();
 
+// Seconds the user's local time is ahead of UTC at the instant `utc` (seconds since
+// 1970 UTC), summer time included: from TZ, or the system's zone. Where no zone is
+// configured (TZ unset and the system's zone plain UTC, as servers and containers come)
+// it is przesuniecie_bez_strefy: the fixed UTC+1 the program has always shown.
+inline constexpr std::int32_t przesuniecie_bez_strefy = 3600;
+std::int32_t przesuniecie(std::int64_t utc);
+
 // Sleeps until a key is waiting, a write of the file has ended that the caller has not
 // taken (konsola::odbierz_zapisy), or time() reaches `sekunda`, whichever comes first.
 void czekaj_do(std::int64_t sekunda);

@@ -1,5 +1,7 @@
 #include "core/stan.h"
 
+#include <algorithm>
+
 #include "console/konsola.h"
 
 std::int32_t czas_alarmu, czas_alarmu_0, roznica, roznica_2;
@@ -50,18 +52,43 @@ void zeruj_stan() {
 
 std::int64_t czas_teraz() { return konsola::time() + dolicz; }
 
+std::int64_t dzien(std::int64_t sekundy) { return sekundy >= 0 ? sekundy / 86400 : -((-sekundy + 86399) / 86400); }
+std::int64_t sekunda_dnia(std::int64_t sekundy) { return sekundy - dzien(sekundy) * 86400; }
+
+std::int64_t lokalnie(std::int64_t moment) {
+  const std::int64_t utc = moment - dolicz;
+  return utc + konsola::przesuniecie(utc);
+}
+
+ZLokalnego z_lokalnego(std::int64_t lokalna) {
+  // The offsets a day either side: a zone changes its offset at most once within them,
+  // so the instant is one of the two readings, both (repeated), or neither (skipped).
+  std::int64_t moment[2];
+  int ile = 0;
+  for (const std::int64_t obok : {lokalna - 86400, lokalna + 86400}) {
+    const std::int64_t utc = lokalna - konsola::przesuniecie(obok);
+    if (utc + konsola::przesuniecie(utc) != lokalna) continue;
+    if (ile == 1 && moment[0] == utc + dolicz) continue;
+    moment[ile++] = utc + dolicz;
+  }
+  if (ile == 0) return {ZLokalnego::Rodzaj::luka, lokalna - konsola::przesuniecie(lokalna) + dolicz};
+  if (ile == 1) return {ZLokalnego::Rodzaj::jeden, moment[0]};
+  return {ZLokalnego::Rodzaj::dwa, std::min(moment[0], moment[1])};
+}
+
 Wyliczony wylicz_moment(std::int32_t tryb, std::int64_t godziny, std::int64_t minuty) {
   // The whole clock, not its low 32 bits: past January 2038 those wrap, and a moment
   // reckoned from them would pass for one in 1901 instead of being refused.
   const std::int64_t zegar = konsola::time();
   const std::int64_t wpisane = godziny * 3600 + minuty * 60;
   if (tryb == 2) return {wpisane + zegar + dolicz, 0};
-  // The corrected second of the day, reduced again after the correction: in the last
-  // hour of a UTC day the corrected clock has passed midnight already, and "today" is
-  // the corrected day that has begun.
-  const std::int64_t sekunda_dnia = (zegar % 86400 + dolicz) % 86400;
-  const std::int64_t do_godziny = wpisane - sekunda_dnia;
-  return {konsola::time() + do_godziny + dolicz, do_godziny};
+  // The typed hour of the user's day that is running (24 and more: the days after it),
+  // on the user's clock; where no zone is configured that clock is UTC+1, whose day
+  // begins in the last hour of a UTC day.
+  const std::int64_t teraz = lokalnie(zegar + dolicz);
+  const ZLokalnego cel = z_lokalnego(teraz - sekunda_dnia(teraz) + wpisane);
+  const std::int64_t do_godziny = cel.moment - (zegar + dolicz);
+  return {konsola::time() + do_godziny + dolicz, do_godziny, cel.rodzaj};
 }
 
 void oblicz_czas() {
@@ -77,7 +104,9 @@ void oblicz_czas() {
 }
 
 void koniec_czasu_alarmu() {
-  czas_alarmu_0 = czas_alarmu_0 - (czas_alarmu_0 / 86400) * 86400;
+  // The time of day on the user's clock; the remainder keeps the sign of a moment before
+  // 1970, as the division it stands for does.
+  czas_alarmu_0 = static_cast<std::int32_t>(lokalnie(czas_alarmu_0) % 86400);
   godz_a = czas_alarmu_0 / 3600;
   czas_alarmu_0 = czas_alarmu_0 - godz_a * 3600;
   min_a = czas_alarmu_0 / 60;

@@ -48,6 +48,21 @@ constexpr std::int32_t dolicz = 3600;
 // The system clock plus dolicz.
 std::int64_t czas_teraz();
 
+// Times of day are the user's own (konsola::przesuniecie), while a moment keeps the
+// file's meaning (UTC plus dolicz). lokalnie: the moment's local wall-clock seconds,
+// counted since 1970 as if that clock were UTC, so that / 86400 is its local day and
+// % 86400 its second of that day. z_lokalnego: back, for a local time a summer-time
+// change may skip (luka: no moment) or repeat (dwa: the first of the two).
+std::int64_t lokalnie(std::int64_t moment);
+struct ZLokalnego {
+  enum class Rodzaj { jeden, luka, dwa } rodzaj;
+  std::int64_t moment;
+};
+ZLokalnego z_lokalnego(std::int64_t lokalna);
+// Division and remainder by a day, rounded down before 1970 too.
+std::int64_t dzien(std::int64_t sekundy);
+std::int64_t sekunda_dnia(std::int64_t sekundy);
+
 // The moment an entry of hours and minutes names, with the clock read as the entry
 // reads it: once for the time of day, and in mode D (tryb 1) once more for the moment,
 // so a second ticking between the two puts the moment a second after the typed time.
@@ -56,6 +71,7 @@ std::int64_t czas_teraz();
 struct Wyliczony {
   std::int64_t moment;
   std::int64_t do_godziny;
+  ZLokalnego::Rodzaj rodzaj = ZLokalnego::Rodzaj::jeden;  // the typed hour that day
 };
 Wyliczony wylicz_moment(std::int32_t tryb, std::int64_t godziny, std::int64_t minuty);
 

@@ -92,13 +92,14 @@ void wybor_z_menu(std::string_view przyjmowane) {
 
 std::string chwila_alarmu(std::int32_t moment) {
   namespace ch = std::chrono;
-  // Only moments after 1970 are told of, so days divide plainly.
-  const std::int64_t ktory = moment / 86400;
-  const std::int64_t sekunda_dnia = moment % 86400;
+  // On the user's clock, with the date when it is not today there.
+  const std::int64_t lokalna = lokalnie(moment);
+  const std::int64_t ktory = dzien(lokalna);
+  const std::int64_t sekunda = sekunda_dnia(lokalna);
   char tekst[32];
-  std::snprintf(tekst, sizeof tekst, "%02d:%02d:%02d", static_cast<int>(sekunda_dnia / 3600),
-                static_cast<int>(sekunda_dnia / 60 % 60), static_cast<int>(sekunda_dnia % 60));
-  if (ktory == czas_teraz() / 86400) return tekst;
+  std::snprintf(tekst, sizeof tekst, "%02d:%02d:%02d", static_cast<int>(sekunda / 3600),
+                static_cast<int>(sekunda / 60 % 60), static_cast<int>(sekunda % 60));
+  if (ktory == dzien(lokalnie(czas_teraz()))) return tekst;
   const ch::year_month_day data{ch::sys_days{ch::days{ktory}}};
   char przed[16];
   std::snprintf(przed, sizeof przed, "%02u.%02u.%04d ", static_cast<unsigned>(data.day()),

@@ -43,6 +43,7 @@ struct Stan {
   bool terminal_znany = true;  // what the terminal is: known, or its answer still due
   std::int64_t odpowiedz_o = -1;
   bool pokazuje_powiadomienia = true;
+  std::function<std::optional<std::int32_t>(std::int64_t)> strefa;
   std::vector<Napis> napisy;
   std::vector<std::vector<std::string>> przy_klawiszu;
   std::vector<std::vector<std::string>> przy_czekaniu;
@@ -149,6 +150,10 @@ void klawisze(std::string_view tekst, std::int64_t o_ms) {
 void wejscie(std::string_view tekst) { stan().wejscie += tekst; }
 void zamknij_wejscie() { stan().wejscie_zamkniete = true; }
 void wejscie_z_klawiszy() { stan().wejscie_z_klawiszy = true; }
+
+void strefa(std::function<std::optional<std::int32_t>(std::int64_t)> przesuniecie) {
+  stan().strefa = std::move(przesuniecie);
+}
 
 void terminal_odpowie(std::int64_t o_ms, bool pokazuje) {
   stan().terminal_znany = false;
@@ -266,6 +271,13 @@ std::int64_t zegar_ns() {
   const std::int64_t ns = s.teraz * 1'000'000;
   if (s.po_odczycie) s.po_odczycie();
   return ns;
+}
+
+bool strefa(std::int64_t utc, std::int32_t& przesuniecie) {
+  if (!stan().strefa) return false;
+  const auto s = stan().strefa(utc);
+  if (s) przesuniecie = *s;
+  return s.has_value();
 }
 
 bool ma_tytul() { return true; }

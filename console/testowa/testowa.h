@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -78,6 +79,10 @@ void wejscie(std::string_view tekst);
 void zamknij_wejscie();
 // Standard input is the terminal: numbers are typed as keys into the program's field.
 void wejscie_z_klawiszy();
+
+// The local zone: its offset from UTC at an instant, or nothing where no zone is
+// configured (the default, as on a machine kept in UTC).
+void strefa(std::function<std::optional<std::int32_t>(std::int64_t)> przesuniecie);
 
 // The terminal, asked what it is, answers at `o_ms` (never, below 0): until then no
 // notification can be sent; from then on one is shown where `pokazuje` says it shows

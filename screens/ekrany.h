@@ -18,7 +18,10 @@ void ustaw_alarm();
 // after a separator, a moment past what the alarm holds (19.01.2038) or a clock already
 // past it, in mode D an hour already gone today, a line that is no time (nie_czas) or,
 // at the minutes' own prompt, no minutes (nie_minuty).
-enum class Odmowa { brak, ujemne_godziny, zle_minuty, jedna_cyfra, za_daleko, zegar_po_2038, minela, nie_czas, nie_minuty };
+enum class Odmowa {
+  brak, ujemne_godziny, zle_minuty, jedna_cyfra, za_daleko, zegar_po_2038, minela, nie_czas, nie_minuty,
+  luka,  // mode D: an hour the clock skips that day (summer time begins)
+};
 // Whether the entry takes these hours and minutes in this mode, and the moment they
 // name, read off the clock as the entry reads it.
 Odmowa ocen_wpis(std::int32_t tryb, std::int64_t godziny, std::int64_t minuty, std::int64_t& moment);

@@ -26,6 +26,19 @@ void pokaz_blok_konca() {
   koniec_czasu_alarmu();
   pisz_xy(50, 3, "Godzina konca alarmu");
   pokaz_koniec_czasu_alarmu(50, 4);
+  // Which day, when not today, in the free columns after the time of day.
+  const std::int64_t ktory = dzien(lokalnie(czas_alarmu));
+  const std::int64_t dzis = dzien(lokalnie(czas_teraz()));
+  if (ktory == dzis + 1) {
+    pisz_xy(63, 4, "jutro");
+  } else if (ktory != dzis) {
+    namespace ch = std::chrono;
+    const ch::year_month_day data{ch::sys_days{ch::days{ktory}}};
+    char tekst[16];
+    std::snprintf(tekst, sizeof tekst, "%02u.%02u.%04d", static_cast<unsigned>(data.day()),
+                  static_cast<unsigned>(data.month()), static_cast<int>(data.year()));
+    pisz_xy(63, 4, tekst);
+  }
 }
 
 namespace {

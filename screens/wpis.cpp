@@ -123,6 +123,7 @@ Odmowa ocen_wpis(std::int32_t tryb, std::int64_t godziny, std::int64_t minuty, s
   // doing, not the hours'.
   if (!miesci_sie_w_32(w.moment)) return miesci_sie_w_32(czas_teraz()) ? Odmowa::za_daleko : Odmowa::zegar_po_2038;
   if (w.do_godziny < 0) return Odmowa::minela;
+  if (w.rodzaj == ZLokalnego::Rodzaj::luka) return Odmowa::luka;
   return Odmowa::brak;
 }
 
@@ -143,6 +144,9 @@ CzasZTekstu czas_z_tekstu(std::int32_t tryb, const char* tekst, std::int64_t& mo
     if (minuty == konsola::Odczyt::jedna_cyfra) w.powod = Odmowa::jedna_cyfra;
     if (minuty == konsola::Odczyt::za_duza) w.powod = Odmowa::zle_minuty;
     if (minuty == konsola::Odczyt::liczba) w.powod = ocen_wpis(tryb, w.godziny, w.minuty, moment);
+    // From the command line an hour already gone today is tomorrow's, as on any alarm
+    // clock; the countdown shows the day beside it.
+    if (w.powod == Odmowa::minela) w.powod = ocen_wpis(tryb, std::int64_t{w.godziny} + 24, w.minuty, moment);
   }
   if (w.powod == Odmowa::brak && minuty != konsola::Odczyt::liczba) {
     // Named whole, as it was given.
@@ -171,6 +175,12 @@ std::string powod_odmowy(Odmowa odmowa, std::int64_t godziny, std::int64_t minut
     case Odmowa::zegar_po_2038: return "Zegar systemu wskazuje date po 19.01.2038, poza zakresem budzika";
     case Odmowa::nie_czas: return "czas '" + czas.wiersz + "' nie ma postaci G:MM (np. 0:25, 7.30, 31:00)";
     case Odmowa::nie_minuty: return "'" + czas.wiersz + "' to nie minuty: wpisz liczbe od 0 do 59";
+    case Odmowa::luka: {
+      char tekst[96];
+      std::snprintf(tekst, sizeof tekst, "Godziny %02lld:%02lld tego dnia nie ma: zegar przeskakuje ja (czas letni)",
+                    static_cast<long long>(godziny % 24), static_cast<long long>(minuty));
+      return tekst;
+    }
     case Odmowa::minela: {
       char tekst[96];
       std::snprintf(tekst, sizeof tekst, "Godzina %02lld:%02lld juz minela, jutrzejsza %02lld:%02lld to %lld:%02lld",

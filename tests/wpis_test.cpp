@@ -1,10 +1,14 @@
 // Start menu and alarm entry: both modes, the corrected midnight, and bad input.
 #include <algorithm>
+#include <chrono>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "program/petla.h"
 #include "screens/ekrany.h"
+#include "screens/elementy.h"
 #include "tests/na_konsoli.h"
 
 namespace {
@@ -358,6 +362,73 @@ TEST_F(Wpis, CzasWPoluMinut) {
   const std::string nie_minuty = "'23:5' to nie minuty: wpisz liczbe od 0 do 59";
   EXPECT_EQ(komorki_przy_wpisie(3, 10, 7, 71), nie_minuty + puste(71 - static_cast<int>(nie_minuty.size())));
   EXPECT_EQ(komorki_przy_wpisie(3, 10, 4, 10), "godz 7    ");
+}
+
+// Zones with summer time, by their rules (the European Union's and the United States'),
+// for the double: the offset from UTC at an instant.
+std::optional<std::int32_t> warszawa(std::int64_t utc) {
+  namespace ch = std::chrono;
+  const ch::sys_seconds t{ch::seconds{utc}};
+  const ch::year rok = ch::year_month_day{ch::floor<ch::days>(t)}.year();
+  const ch::sys_seconds od = ch::sys_days{rok / ch::March / ch::Sunday[ch::last]} + ch::hours{1};
+  const ch::sys_seconds do_ = ch::sys_days{rok / ch::October / ch::Sunday[ch::last]} + ch::hours{1};
+  return t >= od && t < do_ ? 7200 : 3600;
+}
+std::optional<std::int32_t> nowy_jork(std::int64_t utc) {
+  namespace ch = std::chrono;
+  const ch::sys_seconds t{ch::seconds{utc}};
+  const ch::year rok = ch::year_month_day{ch::floor<ch::days>(t)}.year();
+  const ch::sys_seconds od = ch::sys_days{rok / ch::March / ch::Sunday[2]} + ch::hours{7};
+  const ch::sys_seconds do_ = ch::sys_days{rok / ch::November / ch::Sunday[1]} + ch::hours{6};
+  return t >= od && t < do_ ? -14400 : -18000;
+}
+constexpr std::int64_t utc(int r, unsigned m, unsigned d, int godz, int min) {
+  namespace ch = std::chrono;
+  return ch::sys_days{ch::year{r} / ch::month{m} / ch::day{d}}.time_since_epoch().count() * 86400 + godz * 3600 +
+         min * 60;
+}
+
+// Mode D on the user's clock, summer time included; where no zone is configured, the
+// fixed UTC+1 as ever. The file keeps its meaning: UTC plus 3600, whatever the zone. An
+// hour the clock skips is refused, saying so; one it repeats is the first of the two.
+TEST_F(Wpis, GodzinaNaZegarzeUzytkownika) {
+  using Strefa = std::function<std::optional<std::int32_t>(std::int64_t)>;
+  const struct {
+    const char* nazwa;
+    Strefa strefa;
+    std::int64_t zegar_utc;
+    const char* wpisane;
+    std::int64_t moment_utc;
+    std::string koniec;
+    std::string powod = "";
+  } przypadki[] = {
+      {"Warsaw, winter", warszawa, utc(2026, 12, 15, 10, 0), "12 0\n", utc(2026, 12, 15, 11, 0), "12 : 00 : 00"},
+      {"Warsaw, summer", warszawa, utc(2026, 7, 15, 10, 0), "13 0\n", utc(2026, 7, 15, 11, 0), "13 : 00 : 00"},
+      {"New York, winter", nowy_jork, utc(2026, 12, 15, 10, 0), "6 30\n", utc(2026, 12, 15, 11, 30), "06 : 30 : 00"},
+      {"New York, summer", nowy_jork, utc(2026, 7, 15, 10, 0), "6 30\n", utc(2026, 7, 15, 10, 30), "06 : 30 : 00"},
+      {"TZ=UTC", [](std::int64_t) { return std::optional<std::int32_t>(0); }, utc(2026, 12, 15, 10, 0), "11 0\n",
+       utc(2026, 12, 15, 11, 0), "11 : 00 : 00"},
+      {"no zone configured", nullptr, utc(2026, 12, 15, 10, 0), "12 0\n", utc(2026, 12, 15, 11, 0), "12 : 00 : 00"},
+      // 29.03.2026: 02:00 CET is 03:00 CEST.
+      {"Warsaw, the spring gap", warszawa, utc(2026, 3, 29, 0, 30), "2 30\n3 30\n", utc(2026, 3, 29, 1, 30),
+       "03 : 30 : 00", "Godziny 02:30 tego dnia nie ma: zegar przeskakuje ja (czas letni)"},
+      // 25.10.2026: 03:00 CEST is 02:00 CET; 02:30 comes twice, first at 00:30 UTC.
+      {"Warsaw, the autumn repeat", warszawa, utc(2026, 10, 24, 23, 0), "2 30\n", utc(2026, 10, 25, 0, 30),
+       "02 : 30 : 00"},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.nazwa);
+    od_nowa(p.zegar_utc * 1000);
+    testowa::strefa(p.strefa);
+    wpisz('d', p.wpisane, true);
+    EXPECT_EQ(czas_alarmu, p.moment_utc + 3600) << "the file's meaning: UTC plus 3600";
+    pokaz_blok_konca();
+    EXPECT_EQ(testowa::komorki(50, 4, 12), p.koniec);
+    if (!p.powod.empty()) {
+      ASSERT_GE(testowa::ekrany_przy_wpisie().size(), 3u);
+      EXPECT_EQ(komorki_przy_wpisie(2, 10, 7, static_cast<int>(p.powod.size())), p.powod);
+    }
+  }
 }
 
 // With the clock itself past the last second the alarm file holds (2038-01-19

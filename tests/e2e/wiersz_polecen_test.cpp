@@ -22,10 +22,13 @@ TEST(WierszPolecen, AlarmOdRazu) {
     const char* koniec;
     std::int64_t moment;
     std::string wiersz_8;
+    std::string dzien = "     ";  // beside the end time: the day when not today
   } przypadki[] = {
       {"after a time", {"-o", "0:25"}, "", "00 : 25 : 00", "11 : 25 : 00", dziesiata_utc + korekta_zegara + 1500, ""},
       {"to an hour of tomorrow", {"-d", "25:00"}, "0", "14 : 00 : 00", "01 : 00 : 00",
-       dziesiata_utc + korekta_zegara + 14 * 3600, ""},
+       dziesiata_utc + korekta_zegara + 14 * 3600, "", "jutro"},
+      {"an hour gone today is tomorrow's", {"-d", "9:00"}, "", "22 : 00 : 00", "09 : 00 : 00",
+       dziesiata_utc + korekta_zegara + 22 * 3600, "", "jutro"},
       {"to an hour, written with a dot", {"-d", "11.30"}, "", "00 : 30 : 00", "11 : 30 : 00",
        dziesiata_utc + korekta_zegara + 1800, ""},
       {"blanks around it, as the prompt takes them", {"-o", " 0:25 "}, "", "00 : 25 : 00", "11 : 25 : 00",
@@ -43,6 +46,7 @@ TEST(WierszPolecen, AlarmOdRazu) {
     ASSERT_TRUE(t.czekaj_na_tekst(10, 4, p.pozostalo)) << t.ekran();
     EXPECT_EQ(t.komorki(10, 3, 20), naglowek_odliczania);
     EXPECT_EQ(t.komorki(50, 4, 12), p.koniec);
+    EXPECT_EQ(t.komorki(63, 4, 5), p.dzien);
     EXPECT_TRUE(zbior_bedzie(t, k, std::to_string(p.moment))) << "stored as the entry stores it: " << k.zbior();
     // Told once the new alarm is stored.
     EXPECT_TRUE(t.czekaj_na_tekst(10, 8, p.wiersz_8 + std::string(71 - p.wiersz_8.size(), ' '))) << t.ekran();
@@ -67,7 +71,6 @@ TEST(WierszPolecen, OdmowaPrzedStartem) {
     std::int64_t zegar_utc;
     std::string linia;
   } przypadki[] = {
-      {{"-d", "9:00"}, dziesiata_utc, "budzik: Godzina 09:00 juz minela, jutrzejsza 09:00 to 33:00"},
       {{"-o", "0:05"}, po_2038, zegar},
       {{"-d", "23:59"}, po_2038, zegar},
       {{"-o", "7::30"}, dziesiata_utc, "budzik: czas '7::30" + nie_czas},

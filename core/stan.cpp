@@ -23,6 +23,7 @@ std::int32_t w_pliku;
 std::int32_t stary_alarm;
 std::int32_t przegapiony_alarm;
 std::int32_t zastapiony_alarm;
+std::int32_t podwojna_godzina;
 long obcy_zbior = -1;
 std::int32_t minuty_drzemki = drzemka_domyslna;
 
@@ -46,6 +47,7 @@ void zeruj_stan() {
   stary_alarm = 0;
   przegapiony_alarm = 0;
   zastapiony_alarm = 0;
+  podwojna_godzina = 0;
   obcy_zbior = -1;
   minuty_drzemki = drzemka_domyslna;
 }

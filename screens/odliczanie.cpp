@@ -19,6 +19,7 @@ constexpr const char* spozniony_klawisz =
 // On a row no layout uses, while the pending moment is not in the file.
 constexpr int wiersz_ostrzezenia = 7;
 constexpr int wiersz_informacji = 8;
+constexpr int wiersz_zmiany_czasu = 9;
 
 // The countdown row: hours, " : ", minutes, " : ", seconds, from column 10. Up to 99
 // hours every field has its two columns of the fixed layout (colons at 13 and 18);
@@ -82,6 +83,13 @@ void pokaz_pola() {
     }
     przegapiony_alarm = 0;
     obcy_zbior = -1;
+    // An hour the clock shows twice that day: which of them the alarm is.
+    if (podwojna_godzina != 0) {
+      const std::string godzina = chwila_alarmu(podwojna_godzina);
+      pisz_xy(10, wiersz_zmiany_czasu, "Godzina " + godzina.substr(godzina.size() - 8, 5) +
+                                           " wypada dwa razy (zmiana czasu): alarm na pierwsza");
+    }
+    podwojna_godzina = 0;
   }
   // Which pending alarm one from the command line replaced, once the new one is stored:
   // until then, or when it never is, the file still holds the old one (row 7 says why).

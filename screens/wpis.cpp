@@ -124,6 +124,8 @@ Odmowa ocen_wpis(std::int32_t tryb, std::int64_t godziny, std::int64_t minuty, s
   if (!miesci_sie_w_32(w.moment)) return miesci_sie_w_32(czas_teraz()) ? Odmowa::za_daleko : Odmowa::zegar_po_2038;
   if (w.do_godziny < 0) return Odmowa::minela;
   if (w.rodzaj == ZLokalnego::Rodzaj::luka) return Odmowa::luka;
+  // Taken, the first of the two; the countdown says which.
+  podwojna_godzina = w.rodzaj == ZLokalnego::Rodzaj::dwa ? dolne_32(w.moment) : 0;
   return Odmowa::brak;
 }
 

@@ -401,6 +401,7 @@ TEST_F(Wpis, GodzinaNaZegarzeUzytkownika) {
     std::int64_t moment_utc;
     std::string koniec;
     std::string powod = "";
+    std::string wiersz_9 = "";  // the countdown's first screen
   } przypadki[] = {
       {"Warsaw, winter", warszawa, utc(2026, 12, 15, 10, 0), "12 0\n", utc(2026, 12, 15, 11, 0), "12 : 00 : 00"},
       {"Warsaw, summer", warszawa, utc(2026, 7, 15, 10, 0), "13 0\n", utc(2026, 7, 15, 11, 0), "13 : 00 : 00"},
@@ -414,7 +415,7 @@ TEST_F(Wpis, GodzinaNaZegarzeUzytkownika) {
        "03 : 30 : 00", "Godziny 02:30 tego dnia nie ma: zegar przeskakuje ja (czas letni)"},
       // 25.10.2026: 03:00 CEST is 02:00 CET; 02:30 comes twice, first at 00:30 UTC.
       {"Warsaw, the autumn repeat", warszawa, utc(2026, 10, 24, 23, 0), "2 30\n", utc(2026, 10, 25, 0, 30),
-       "02 : 30 : 00"},
+       "02 : 30 : 00", "", "Godzina 02:30 wypada dwa razy (zmiana czasu): alarm na pierwsza"},
   };
   for (const auto& p : przypadki) {
     SCOPED_TRACE(p.nazwa);
@@ -422,6 +423,8 @@ TEST_F(Wpis, GodzinaNaZegarzeUzytkownika) {
     testowa::strefa(p.strefa);
     wpisz('d', p.wpisane, true);
     EXPECT_EQ(czas_alarmu, p.moment_utc + 3600) << "the file's meaning: UTC plus 3600";
+    poczatek_pokazu_czasu();
+    EXPECT_EQ(testowa::komorki(10, 9, 71), p.wiersz_9 + puste(71 - static_cast<int>(p.wiersz_9.size())));
     pokaz_blok_konca();
     EXPECT_EQ(testowa::komorki(50, 4, 12), p.koniec);
     if (!p.powod.empty()) {

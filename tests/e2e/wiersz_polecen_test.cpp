@@ -57,6 +57,48 @@ TEST(WierszPolecen, AlarmOdRazu) {
   }
 }
 
+// The user's own clock: -d names an hour of the local zone, summer time included, and
+// the end time is shown on it; the file keeps its meaning (UTC plus 3600), so a moment
+// stored in one zone is the same instant in another.
+TEST(WierszPolecen, StrefaUzytkownika) {
+  // 2027-01-15 and 2027-07-15, 10:00 UTC.
+  constexpr std::int64_t zima = 1800007200;
+  constexpr std::int64_t lato = 1815645600;
+  const struct {
+    const char* tz;
+    std::int64_t zegar_utc;
+    std::vector<std::string> argumenty;
+    std::int64_t moment_utc;  // stored, or given in the file
+    const char* koniec;
+    bool w_pliku = false;
+  } przypadki[] = {
+      {"Europe/Warsaw", zima, {"-d", "12:00"}, zima + 3600, "12 : 00 : 00"},
+      {"Europe/Warsaw", lato, {"-d", "13:00"}, lato + 3600, "13 : 00 : 00"},
+      {"America/New_York", zima, {"-d", "6:30"}, zima + 5400, "06 : 30 : 00"},
+      {"UTC", zima, {"-d", "11:00"}, zima + 3600, "11 : 00 : 00"},
+      // Stored in Warsaw's summer for 13:00 there, resumed in New York: 07:00 there.
+      {"America/New_York", lato, {}, lato + 3600, "07 : 00 : 00", true},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(std::string(p.tz) + " " + (p.argumenty.empty() ? "resumed" : p.argumenty.back()));
+    Katalog k;
+    if (p.w_pliku) k.zapisz_zbior(std::to_string(p.moment_utc + korekta_zegara));
+    const auto zegar = k.sciezka() / "zegar";
+    przestaw_zegar(zegar, p.zegar_utc - teraz_utc());
+    auto srodowisko = polacz(k.srodowisko(), czas_z_pliku(zegar));
+    srodowisko["TZ"] = p.tz;
+    std::vector<std::string> polecenie = sciezka_budzika();
+    polecenie.insert(polecenie.end(), p.argumenty.begin(), p.argumenty.end());
+    Terminal t(polecenie, k.sciezka(), srodowisko);
+    ASSERT_TRUE(t.czekaj_na_tekst(50, 4, p.koniec)) << t.ekran();
+    EXPECT_TRUE(t.czekaj_na([&] { return pokazuje_okolo(t, static_cast<int>(p.moment_utc - p.zegar_utc), 3); }))
+        << t.ekran();
+    EXPECT_TRUE(zbior_bedzie(t, k, std::to_string(p.moment_utc + korekta_zegara))) << k.zbior();
+    t.wyslij("xp");
+    EXPECT_EQ(t.czekaj_na_koniec(), 0);
+  }
+}
+
 // Refused before the terminal or the file is touched, saying why: at 11:00 on the
 // program's clock 9:00 has gone (and which hour means tomorrow); with the clock past
 // the last second the file holds (2038-01-19 03:14:07 UTC) no alarm can be stored, and

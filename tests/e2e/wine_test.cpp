@@ -138,9 +138,12 @@ TEST_F(WineOdliczanie, CtrlCKonczyJakProgramWindows) {
   EXPECT_EQ(WEXITSTATUS(status), 0xC000013A & 0xFF) << "STATUS_CONTROL_C_EXIT";
   EXPECT_EQ(t.kursor().second, 5) << "a fresh line under the countdown\n" << t.ekran();
   // Wine's console host echoes the key as "^C" on its own thread, before or after the
-  // program has put the cursor on that line: then it stands at the line's start.
+  // program has put the cursor on that line, and where its own idea of the cursor is
+  // (on that line's start, or where the countdown last wrote): the cursor then stands
+  // two columns on.
   const int kolumna = t.kursor().first;
-  EXPECT_TRUE(kolumna == 1 || (kolumna == 3 && t.komorki(1, 5, 2) == "^C")) << kolumna << "\n" << t.ekran();
+  EXPECT_TRUE(kolumna == 1 || (kolumna == 3 && t.ekran().find("^C") != std::string::npos)) << kolumna << "\n"
+                                                                                           << t.ekran();
   EXPECT_TRUE(t.tryb_kanoniczny_z_echem());
   EXPECT_EQ(k.zbior(), std::to_string(moment));
 }

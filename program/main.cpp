@@ -21,7 +21,7 @@ constexpr const char* pomoc =
     "Budzik i minutnik dla konsoli tekstowej: odlicza sekundy do alarmu, a o czasie\n"
     "gra na zmiane dwa tony (z dzwonkiem terminala), az do nacisniecia klawisza.\n"
     "Menu startowe: A - alarm, P - koniec programu. Po A tryb alarmu:\n"
-    "  D - do danej godziny godzina i minuty czasu lokalnego (24 i wiecej: dni dalej)\n"
+    "  D - do danej godziny  godzina i minuty czasu lokalnego (24 i wiecej: kolejne)\n"
     "  O - o dany czas       alarm za tyle godzin i minut\n"
     "Odliczanie: dowolny klawisz otwiera menu przerwania:\n"
     "  P - koniec (alarm zostaje w pliku i wraca przy nastepnym uruchomieniu)\n"

@@ -434,6 +434,42 @@ TEST_F(Wpis, GodzinaNaZegarzeUzytkownika) {
   }
 }
 
+// A countdown across a summer-time change counts real seconds: the time left goes down
+// by one a second, never jumping an hour, and the end time is the zone's time of that
+// moment (after the change).
+TEST_F(Wpis, OdliczaniePrzezZmianeCzasu) {
+  const struct {
+    const char* nazwa;
+    std::int64_t zmiana_utc;  // the change, 01:00 UTC
+    const char* koniec;       // 30 s after it, on Warsaw's clock
+  } przypadki[] = {
+      {"spring", utc(2026, 3, 29, 1, 0), "03 : 00 : 30"},
+      {"autumn", utc(2026, 10, 25, 1, 0), "02 : 00 : 30"},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.nazwa);
+    od_nowa((p.zmiana_utc - 10) * 1000);
+    testowa::strefa(warszawa);
+    const std::int64_t moment_utc = p.zmiana_utc + 30;
+    zapisz_zbior(std::to_string(moment_utc + 3600));
+    testowa::klawisz('x', (moment_utc + 1) * 1000);  // silences the alarm
+    testowa::klawisz('p', (moment_utc + 1) * 1000);
+    uruchom();
+    std::vector<std::string> pozostalo;
+    for (const auto& ekran : testowa::ekrany_przy_czekaniu()) {
+      if (wycinek(ekran, 10, 3, 20) != naglowek_odliczania) continue;
+      EXPECT_EQ(wycinek(ekran, 50, 4, 12), p.koniec);
+      const std::string teraz = wycinek(ekran, 10, 4, 12);
+      if (pozostalo.empty() || pozostalo.back() != teraz) pozostalo.push_back(teraz);
+    }
+    std::vector<std::string> oczekiwane;
+    for (int s = 40; s >= 1; --s) oczekiwane.push_back(hh_mm_ss(s));
+    EXPECT_EQ(pozostalo, oczekiwane) << "a second at a time, through the change";
+    ASSERT_FALSE(testowa::tony().empty());
+    EXPECT_EQ(testowa::tony().front().od_ms, moment_utc * 1000) << "rings at the instant stored";
+  }
+}
+
 // With the clock itself past the last second the alarm file holds (2038-01-19
 // 03:14:07 UTC), every entry is refused with that reason: nothing wrapped into 1901 is
 // ever armed, drawn or stored.

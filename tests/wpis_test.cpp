@@ -463,7 +463,7 @@ TEST_F(Wpis, OdliczaniePrzezZmianeCzasu) {
       if (pozostalo.empty() || pozostalo.back() != teraz) pozostalo.push_back(teraz);
     }
     std::vector<std::string> oczekiwane;
-    for (int s = 40; s >= 1; --s) oczekiwane.push_back(hh_mm_ss(s));
+    for (int s = 40; s >= 0; --s) oczekiwane.push_back(hh_mm_ss(s));  // 0 while it rings
     EXPECT_EQ(pozostalo, oczekiwane) << "a second at a time, through the change";
     ASSERT_FALSE(testowa::tony().empty());
     EXPECT_EQ(testowa::tony().front().od_ms, moment_utc * 1000) << "rings at the instant stored";

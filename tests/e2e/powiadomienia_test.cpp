@@ -202,7 +202,8 @@ TEST(Powiadomienia, PostepWracaPoWznowieniu) {
     })) << "cleared while stopped";
     const std::size_t przed = w.size();
     t.sygnal(SIGCONT);
-    EXPECT_TRUE(t.czekaj_na([&] { return w.find(pokazany, przed) != std::string::npos; })) << "back";
+    EXPECT_TRUE(t.czekaj_na([&] { return w.find(pokazany, przed) != std::string::npos; }))
+        << "back\n" << ::testing::PrintToString(w.substr(przed > 300 ? przed - 300 : 0));
     t.wyslij(jak == "dzwonienie" ? "p" : "xp");
     if (jak == "menu przerwania") t.wyslij("p");
     EXPECT_EQ(t.czekaj_na_koniec(), 0);

@@ -79,7 +79,9 @@ std::atomic<int> tytul_nasz{0};   // our title over the terminal's own, kept asi
 std::atomic<int> wyroznienie{0};  // the alarm's highlight on
 std::atomic<int> postep_nasz{0};  // progress shown in the tab
 std::atomic<int> powiadomienie_nasze{0};  // a notification the platform shows
+std::atomic<unsigned> cofniec{0};  // undos made, for what was queued before them
 static_assert(std::atomic<int>::is_always_lock_free);
+static_assert(std::atomic<unsigned>::is_always_lock_free);
 
 // The flow's own view of the title: whether the terminal has one (asked at the first)
 // and the text last shown, which stays asked for across a stop.
@@ -119,6 +121,7 @@ std::int64_t cala_sekunda(std::int64_t ns) {
 namespace zmiany {
 
 void cofnij() {
+  cofniec.fetch_add(1);
   if (wyroznienie.exchange(0) != 0) platforma::zgas_wyroznienie();
   if (postep_nasz.exchange(0) != 0) platforma::zgas_postep();
   if (powiadomienie_nasze.exchange(0) != 0) platforma::zgas_powiadomienie();
@@ -135,6 +138,8 @@ void odnow() {
     platforma::pokaz_postep(powiadamianie.stan == konsola::Postep::trwa ? 1 : 2, powiadamianie.procent);
   }
 }
+
+unsigned cofniecia() { return cofniec.load(); }
 
 void zapomnij() {
   tytul_nasz = 0;

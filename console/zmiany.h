@@ -16,5 +16,8 @@ void cofnij();
 void odnow();
 // Forgets all of it without undoing anything (the double, between tests).
 void zapomnij();
+// How many undos have taken something back: what was queued for the terminal before the
+// latest one is stale.
+unsigned cofniecia();
 
 }  // namespace zmiany

@@ -32,9 +32,19 @@ int tty = -1;
 std::string bufor;  // output waiting for its one write
 // What is laid over the terminal beside the screen (title, progress, a notification),
 // waiting to go out with the screen. Apart from it because a repaint throws away the
-// screen's changes, never these; a continue throws these away too, as the stop undid
-// them, and the flow lays what is in force over again.
-std::string naklad;
+// screen's changes, never these. What a stop's restore has undone since it was laid
+// (an undo in between) is thrown away: the flow lays what is in force over again, and
+// what it laid after the continue stays.
+std::string naklad_;
+unsigned naklad_po_cofnieciu = 0;  // the undo count it was laid after
+std::string& naklad() {
+  const unsigned teraz = zmiany::cofniecia();
+  if (naklad_po_cofnieciu != teraz) {
+    naklad_.clear();
+    naklad_po_cofnieciu = teraz;
+  }
+  return naklad_;
+}
 
 // What the program has drawn, kept so the terminal can be shown it again whole: after
 // a resize, or when the program is continued after a stop and the shell has written
@@ -118,7 +128,6 @@ void przerysuj() {
   // wait, so no resize is ever left unseen.
   const sygnaly::Zdarzenia z = sygnaly::odbierz();
   do_odnowienia = false;
-  if (z.wznowienie) naklad.clear();
   if (z.rozmiar) czytaj_rozmiar();
   bufor.clear();
   rysownik.calosc(ekran, bufor);
@@ -136,8 +145,8 @@ void wyslij_od_razu(const char* tekst, std::size_t dlugosc) {
 
 void wyslij() {
   if (do_odnowienia || sygnaly::czeka()) przerysuj();
-  bufor += naklad;
-  naklad.clear();
+  bufor += naklad();
+  naklad_.clear();
   // At a prompt the terminal's cursor is where the typing will echo.
   if (kursor_pokazany) rysownik.kursor(ekran, bufor);
   std::size_t wyslane = 0;
@@ -242,18 +251,18 @@ bool ma_tytul() {
   }
   return konsola_posix::terminal_ma_tytul(tty);
 }
-void zachowaj_tytul() { naklad += sygnaly::zachowaj_tytul; }
+void zachowaj_tytul() { naklad() += sygnaly::zachowaj_tytul; }
 // Ended with ST, not BEL: no bell is ever rung by a title.
 void pokaz_tytul(std::string_view tekst) {
-  naklad += "\x1b]2;";
-  naklad += tekst;
-  naklad += "\x1b\\";
+  naklad() += "\x1b]2;";
+  naklad() += tekst;
+  naklad() += "\x1b\\";
 }
 void oddaj_tytul() { wyslij_od_razu(sygnaly::oddaj_tytul, sizeof sygnaly::oddaj_tytul - 1); }
 
 bool wyroznienie_z_tonami() { return true; }
 void wyroznij(bool wlacz) {
-  naklad += wlacz ? sygnaly::odwroc_ekran : sygnaly::zwykly_ekran;
+  naklad() += wlacz ? sygnaly::odwroc_ekran : sygnaly::zwykly_ekran;
   wyslij();
 }
 bool powiadom(std::string_view tytul, std::string_view tresc) {
@@ -264,12 +273,12 @@ bool powiadom(std::string_view tytul, std::string_view tresc) {
   if (p == powiadomienia::Protokol::brak && powiadomienia::warto_pytac(zasieg.otoczenie) && wersja.empty() && !osc99) {
     return false;
   }
-  naklad += powiadomienia::do_terminala(zasieg.otoczenie, powiadomienia::powiadomienie(p, tytul, tresc));
+  naklad() += powiadomienia::do_terminala(zasieg.otoczenie, powiadomienia::powiadomienie(p, tytul, tresc));
   return true;
 }
 void pokaz_postep(int stan, int procent) {
   if (!zasieg.pokazuje_postep) return;
-  naklad += powiadomienia::do_terminala(zasieg.otoczenie, powiadomienia::sekwencja_postepu(stan, procent));
+  naklad() += powiadomienia::do_terminala(zasieg.otoczenie, powiadomienia::sekwencja_postepu(stan, procent));
 }
 // A terminal's notification is the desktop's from then on.
 void zgas_powiadomienie() {}

@@ -195,10 +195,15 @@ TEST(Powiadomienia, PostepWracaPoWznowieniu) {
     }
     t.sygnal(SIGTSTP);
     ASSERT_TRUE(t.czekaj_na([&] { return t.stan_programu() == 'T'; })) << "stopped";
-    ASSERT_GT(w.rfind("\x1b]9;4;0\x1b\\"), w.rfind(pokazany)) << "cleared while stopped";
+    // Written before the stop, read from the terminal whenever it comes.
+    ASSERT_TRUE(t.czekaj_na([&] {
+      const std::size_t zgaszony = w.rfind("\x1b]9;4;0\x1b\\");
+      return zgaszony != std::string::npos && zgaszony > w.rfind(pokazany);
+    })) << "cleared while stopped";
     const std::size_t przed = w.size();
     t.sygnal(SIGCONT);
-    EXPECT_TRUE(t.czekaj_na([&] { return w.find(pokazany, przed) != std::string::npos; })) << "back";
+    EXPECT_TRUE(t.czekaj_na([&] { return w.find(pokazany, przed) != std::string::npos; }))
+        << "back\n" << ::testing::PrintToString(w.substr(przed > 300 ? przed - 300 : 0));
     t.wyslij(jak == "dzwonienie" ? "p" : "xp");
     if (jak == "menu przerwania") t.wyslij("p");
     EXPECT_EQ(t.czekaj_na_koniec(), 0);

@@ -227,8 +227,11 @@ void blysk(Blysk b) {
 void powiadom(std::string_view tytul, std::string_view tresc) {
   if (!powiadamianie.wlaczone) return;
   powiadomienie_nasze = 1;
-  odlozone.czeka = !platforma::powiadom(tytul, tresc);
-  if (odlozone.czeka) odlozone = {true, std::string(tytul), std::string(tresc)};
+  if (platforma::powiadom(tytul, tresc)) {
+    odlozone.czeka = false;
+  } else {
+    odlozone = {true, std::string(tytul), std::string(tresc)};
+  }
 }
 
 void zakoncz_powiadomienie() {

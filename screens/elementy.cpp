@@ -12,6 +12,17 @@
 
 // Each field at its own column, five apart, so a field wider than two digits never
 // moves the next.
+std::int64_t dzisiaj() { return dzien(lokalnie(czas_teraz())); }
+
+std::string data_dnia(std::int64_t ktory) {
+  namespace ch = std::chrono;
+  const ch::year_month_day data{ch::sys_days{ch::days{ktory}}};
+  char tekst[16];
+  std::snprintf(tekst, sizeof tekst, "%02u.%02u.%04d", static_cast<unsigned>(data.day()),
+                static_cast<unsigned>(data.month()), static_cast<int>(data.year()));
+  return tekst;
+}
+
 void pokaz_koniec_czasu_alarmu(int x, int y) {
   const std::int32_t pola[] = {godz_a, min_a, sek_a};
   for (int i = 0; i < 3; ++i) {
@@ -28,16 +39,10 @@ void pokaz_blok_konca() {
   pokaz_koniec_czasu_alarmu(50, 4);
   // Which day, when not today, in the free columns after the time of day.
   const std::int64_t ktory = dzien(lokalnie(czas_alarmu));
-  const std::int64_t dzis = dzien(lokalnie(czas_teraz()));
-  if (ktory == dzis + 1) {
+  if (ktory == dzisiaj() + 1) {
     pisz_xy(63, 4, "jutro");
-  } else if (ktory != dzis) {
-    namespace ch = std::chrono;
-    const ch::year_month_day data{ch::sys_days{ch::days{ktory}}};
-    char tekst[16];
-    std::snprintf(tekst, sizeof tekst, "%02u.%02u.%04d", static_cast<unsigned>(data.day()),
-                  static_cast<unsigned>(data.month()), static_cast<int>(data.year()));
-    pisz_xy(63, 4, tekst);
+  } else if (ktory != dzisiaj()) {
+    pisz_xy(63, 4, data_dnia(ktory));
   }
 }
 
@@ -104,20 +109,14 @@ void wybor_z_menu(std::string_view przyjmowane) {
 }
 
 std::string chwila_alarmu(std::int32_t moment) {
-  namespace ch = std::chrono;
   // On the user's clock, with the date when it is not today there.
   const std::int64_t lokalna = lokalnie(moment);
-  const std::int64_t ktory = dzien(lokalna);
   const std::int64_t sekunda = sekunda_dnia(lokalna);
   char tekst[32];
   std::snprintf(tekst, sizeof tekst, "%02d:%02d:%02d", static_cast<int>(sekunda / 3600),
                 static_cast<int>(sekunda / 60 % 60), static_cast<int>(sekunda % 60));
-  if (ktory == dzien(lokalnie(czas_teraz()))) return tekst;
-  const ch::year_month_day data{ch::sys_days{ch::days{ktory}}};
-  char przed[16];
-  std::snprintf(przed, sizeof przed, "%02u.%02u.%04d ", static_cast<unsigned>(data.day()),
-                static_cast<unsigned>(data.month()), static_cast<int>(data.year()));
-  return std::string(przed) + tekst;
+  const std::int64_t ktory = dzien(lokalna);
+  return ktory == dzisiaj() ? tekst : data_dnia(ktory) + " " + tekst;
 }
 
 std::string obcy_zbior_tekst() {

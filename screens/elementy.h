@@ -20,9 +20,13 @@ void czekaj_na_klawisz(std::string_view przyjmowane, void (*po_przebudzeniu)() =
 // writes leave them (kept current while it waits), then a key among `przyjmowane`.
 void wybor_z_menu(std::string_view przyjmowane);
 
-// "07:30:00", with "14.12.2026 " before it when the moment is not on today's corrected
-// date.
+// "07:30:00" on the user's clock, with "14.12.2026 " before it when the moment is not
+// on the user's day that is running.
 std::string chwila_alarmu(std::int32_t moment);
+// The user's day that is running, and a day (counted as dzien counts) as a date,
+// DD.MM.YYYY.
+std::int64_t dzisiaj();
+std::string data_dnia(std::int64_t ktory);
 // The line telling that the file found at start-up was another user's (in a shared
 // directory) and was passed over.
 std::string obcy_zbior_tekst();

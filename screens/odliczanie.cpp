@@ -85,9 +85,11 @@ void pokaz_pola() {
     obcy_zbior = -1;
     // An hour the clock shows twice that day: which of them the alarm is.
     if (podwojna_godzina != 0) {
-      const std::string godzina = chwila_alarmu(podwojna_godzina);
-      pisz_xy(10, wiersz_zmiany_czasu, "Godzina " + godzina.substr(godzina.size() - 8, 5) +
-                                           " wypada dwa razy (zmiana czasu): alarm na pierwsza");
+      const std::int64_t sekunda = sekunda_dnia(lokalnie(podwojna_godzina));
+      char tekst[80];
+      std::snprintf(tekst, sizeof tekst, "Godzina %02d:%02d wypada dwa razy (zmiana czasu): alarm na pierwsza",
+                    static_cast<int>(sekunda / 3600), static_cast<int>(sekunda / 60 % 60));
+      pisz_xy(10, wiersz_zmiany_czasu, tekst);
     }
     podwojna_godzina = 0;
   }

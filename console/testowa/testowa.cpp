@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "console/konsola.h"
+#include "console/znaki.h"
 #include "console/liczby.h"
 #include "console/platforma.h"
 #include "console/pobudka.h"
@@ -167,7 +168,7 @@ std::string wiersz(int nr) {
 }
 
 std::string komorki(int kolumna, int wiersz_nr, int ile) {
-  return wiersz(wiersz_nr).substr(static_cast<std::size_t>(kolumna - 1), static_cast<std::size_t>(ile));
+  return wycinek_utf8(wiersz(wiersz_nr), static_cast<std::size_t>(kolumna - 1), static_cast<std::size_t>(ile));
 }
 
 int kursor_kolumna() { return stan().ekran.kursor_kolumna() + 1; }

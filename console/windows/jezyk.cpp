@@ -1,0 +1,93 @@
+// The catalogs on Windows, which has no gettext: the same .po files, compiled into the
+// program as a table at build time, chosen as gettext chooses: LANGUAGE, LC_ALL,
+// LC_MESSAGES or LANG when one is set (so LC_ALL=C gives the source texts here too),
+// else the language of the system's own screens.
+#include <windows.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <iterator>
+#include <string>
+#include <string_view>
+
+#include "console/jezyk.h"
+
+namespace {
+
+struct Przeklad {
+  const char* zrodlo;
+  const char* tekst;
+};
+struct Katalog {
+  const char* jezyk;
+  const Przeklad* przeklady;
+  std::size_t ile;
+};
+#include "katalogi.inc"
+
+const Katalog* wybrany = nullptr;
+
+std::string zmienna(const char* nazwa) {
+  const char* w = std::getenv(nazwa);
+  return w != nullptr ? w : "";
+}
+
+// The catalog of the first language on the list (pl_PL.UTF-8:en) the program carries.
+const Katalog* z_listy(std::string_view lista) {
+  while (!lista.empty()) {
+    const std::size_t koniec = lista.find(':');
+    std::string_view nazwa = lista.substr(0, koniec);
+    nazwa = nazwa.substr(0, nazwa.find_first_of("_.@"));
+    for (const Katalog& k : katalogi) {
+      if (nazwa == k.jezyk) return &k;
+    }
+    if (koniec == std::string_view::npos) break;
+    lista.remove_prefix(koniec + 1);
+  }
+  return nullptr;
+}
+
+const Katalog* z_systemu() {
+  const char* nazwa = nullptr;
+  switch (PRIMARYLANGID(GetUserDefaultUILanguage())) {
+    case LANG_POLISH: nazwa = "pl"; break;
+    case LANG_ENGLISH: nazwa = "en"; break;
+    default: return nullptr;
+  }
+  return z_listy(nazwa);
+}
+
+}  // namespace
+
+namespace jezyk {
+
+void wybierz(const char*) {
+  std::string miejsce = zmienna("LC_ALL");
+  if (miejsce.empty()) miejsce = zmienna("LC_MESSAGES");
+  if (miejsce.empty()) miejsce = zmienna("LANG");
+  // The C locale is the source texts whatever LANGUAGE says, as with gettext.
+  if (miejsce == "C" || miejsce == "POSIX") {
+    wybrany = nullptr;
+    return;
+  }
+  const std::string lista = zmienna("LANGUAGE");
+  if (!lista.empty()) {
+    wybrany = z_listy(lista);
+  } else if (!miejsce.empty()) {
+    wybrany = z_listy(miejsce);
+  } else {
+    wybrany = z_systemu();
+  }
+}
+
+void zrodlowy() { wybrany = nullptr; }
+
+const char* tlumacz(const char* zrodlo) {
+  if (wybrany == nullptr) return zrodlo;
+  for (std::size_t i = 0; i < wybrany->ile; ++i) {
+    if (std::strcmp(wybrany->przeklady[i].zrodlo, zrodlo) == 0) return wybrany->przeklady[i].tekst;
+  }
+  return zrodlo;
+}
+
+}  // namespace jezyk

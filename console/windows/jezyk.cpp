@@ -90,4 +90,24 @@ const char* tlumacz(const char* zrodlo) {
   return zrodlo;
 }
 
+// The standard streams in the console's code page (852 or 1250 for Polish, as the
+// system is set): "?" for a letter it has not.
+void do_wypisania(std::string& tekst) {
+  UINT strona = GetConsoleOutputCP();
+  if (strona == 0) strona = GetACP();
+  if (strona == CP_UTF8) return;
+  bool ascii = true;
+  for (const char c : tekst) ascii = ascii && (c & 0x80) == 0;
+  if (ascii) return;
+  const int szerokich = MultiByteToWideChar(CP_UTF8, 0, tekst.data(), static_cast<int>(tekst.size()), nullptr, 0);
+  if (szerokich <= 0) return;
+  std::wstring w(static_cast<std::size_t>(szerokich), L'\0');
+  MultiByteToWideChar(CP_UTF8, 0, tekst.data(), static_cast<int>(tekst.size()), w.data(), szerokich);
+  const int bajtow = WideCharToMultiByte(strona, 0, w.data(), szerokich, nullptr, 0, "?", nullptr);
+  if (bajtow <= 0) return;
+  std::string wynik(static_cast<std::size_t>(bajtow), '\0');
+  WideCharToMultiByte(strona, 0, w.data(), szerokich, wynik.data(), bajtow, "?", nullptr);
+  tekst.swap(wynik);
+}
+
 }  // namespace jezyk

@@ -24,6 +24,8 @@ add_custom_command(OUTPUT ${BUDZIK_SZABLON}
   DEPENDS ${BUDZIK_ZRODLA_TEKSTOW}
   WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
   VERBATIM)
+# Made with every build: the tests hold the catalogs against it.
+add_custom_target(szablon_budowy ALL DEPENDS ${BUDZIK_SZABLON})
 add_custom_target(szablon
   COMMAND ${CMAKE_COMMAND} -E copy ${BUDZIK_SZABLON} ${PROJECT_SOURCE_DIR}/po/budzik.pot
   DEPENDS ${BUDZIK_SZABLON})

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "console/jezyk.h"
+#include "console/testowa/testowa.h"
 #include "program/petla.h"
 #include "tests/na_konsoli.h"
 
@@ -50,18 +51,18 @@ class Jezyki : public NaKonsoli {
   // The language as a user's environment gives it, the catalogs those of this build.
   static void wybierz(const Jezyk& j) {
     if (j.language != nullptr) {
-      setenv("LANGUAGE", j.language, 1);
-      setenv("LC_ALL", "C.UTF-8", 1);
+      testowa::zmienna_srodowiska("LANGUAGE", j.language);
+      testowa::zmienna_srodowiska("LC_ALL", "C.UTF-8");
     } else {
-      unsetenv("LANGUAGE");
-      setenv("LC_ALL", "C", 1);
+      testowa::zmienna_srodowiska("LANGUAGE", nullptr);
+      testowa::zmienna_srodowiska("LC_ALL", "C");
     }
     jezyk::wybierz(BUDZIK_KATALOGI_TESTOW);
   }
   void TearDown() override {
     jezyk::zrodlowy();
-    unsetenv("LANGUAGE");
-    unsetenv("LC_ALL");
+    testowa::zmienna_srodowiska("LANGUAGE", nullptr);
+    testowa::zmienna_srodowiska("LC_ALL", nullptr);
     NaKonsoli::TearDown();
   }
   // The screen recorded at a key read whose row `nr` is `tekst` whole.

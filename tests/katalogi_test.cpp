@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "console/jezyk.h"
+#include "console/testowa/testowa.h"
 #include "console/znaki.h"
 
 namespace {
@@ -93,8 +94,8 @@ TEST(Katalogi, TlumaczeniaMieszczaSieNaEkranie) {
   ASSERT_GT(zrodla.size(), 50u);
   for (const char* jezyk : {"pl", "en"}) {
     SCOPED_TRACE(jezyk);
-    setenv("LANGUAGE", jezyk, 1);
-    setenv("LC_ALL", "C.UTF-8", 1);
+    testowa::zmienna_srodowiska("LANGUAGE", jezyk);
+    testowa::zmienna_srodowiska("LC_ALL", "C.UTF-8");
     jezyk::wybierz(BUDZIK_KATALOGI_TESTOW);
     for (const std::string& zrodlo : zrodla) {
       const std::string tekst = jezyk::tlumacz(zrodlo.c_str());
@@ -114,8 +115,8 @@ TEST(Katalogi, TlumaczeniaMieszczaSieNaEkranie) {
     }
   }
   jezyk::zrodlowy();
-  unsetenv("LANGUAGE");
-  unsetenv("LC_ALL");
+  testowa::zmienna_srodowiska("LANGUAGE", nullptr);
+  testowa::zmienna_srodowiska("LC_ALL", nullptr);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "console/testowa/testowa.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <atomic>
 #include <deque>
 #include <stdexcept>
@@ -165,6 +166,18 @@ void terminal_odpowie(std::int64_t o_ms, bool pokazuje) {
 std::string wiersz(int nr) {
   if (nr < 1 || nr > wysokosc) throw std::out_of_range("wiersz");
   return stan().ekran.wiersz(nr - 1);
+}
+
+void zmienna_srodowiska(const char* nazwa, const char* wartosc) {
+#if defined(_WIN32)
+  _putenv_s(nazwa, wartosc != nullptr ? wartosc : "");  // empty removes it
+#else
+  if (wartosc != nullptr) {
+    setenv(nazwa, wartosc, 1);
+  } else {
+    unsetenv(nazwa);
+  }
+#endif
 }
 
 std::string komorki(int kolumna, int wiersz_nr, int ile) {

@@ -11,7 +11,8 @@ namespace jezyk {
 
 // Chooses the language from the environment, once, at start; until then every text is
 // its source. The catalogs are looked for in `katalogi`, or where none is given, in
-// "locale" beside the program (its build folder) and else where the system keeps them.
+// "locale" beside the program (its build folder), else in share/locale beside its bin/
+// (wherever it is installed), else where the build meant to install them.
 void wybierz(const char* katalogi = nullptr);
 // Back to the source texts (the tests' own locale).
 void zrodlowy();

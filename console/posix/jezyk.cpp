@@ -21,17 +21,25 @@ constexpr const char* domena = "budzik";
 bool wybrany = false;
 bool w_utf8 = true;
 
-// "locale" in the program's own folder, when it is one: the build folder's catalogs,
-// found as they lie beside the binary they were built with.
-std::string obok_programu() {
+bool katalog(const std::string& sciezka) {
+  struct stat s {};
+  return stat(sciezka.c_str(), &s) == 0 && S_ISDIR(s.st_mode);
+}
+
+// Where the catalogs lie, found from the program's own place: "locale" beside it in its
+// build folder, else share/locale beside its bin/ (an installed program, wherever it
+// was installed: /usr, /usr/local, a package unpacked elsewhere), else the place the
+// build was configured to install them in.
+std::string katalogi_programu() {
   char sciezka[4096];
   const ssize_t n = readlink("/proc/self/exe", sciezka, sizeof sciezka - 1);
-  if (n <= 0) return {};
-  std::string katalog(sciezka, static_cast<std::size_t>(n));
-  katalog.erase(katalog.find_last_of('/') + 1);
-  katalog += "locale";
-  struct stat s {};
-  return stat(katalog.c_str(), &s) == 0 && S_ISDIR(s.st_mode) ? katalog : std::string();
+  if (n > 0) {
+    std::string folder(sciezka, static_cast<std::size_t>(n));
+    folder.erase(folder.find_last_of('/') + 1);
+    if (katalog(folder + "locale")) return folder + "locale";
+    if (katalog(folder + "../share/locale")) return folder + "../share/locale";
+  }
+  return BUDZIK_KATALOGI_SYSTEMU;
 }
 
 // Whether every letter has bytes in the locale's character set.
@@ -61,8 +69,7 @@ void wybierz(const char* katalogi) {
   // The character set and the messages only: numbers and everything else stay C's.
   std::setlocale(LC_CTYPE, "");
   std::setlocale(LC_MESSAGES, "");
-  std::string gdzie = katalogi != nullptr ? katalogi : obok_programu();
-  if (gdzie.empty()) gdzie = BUDZIK_KATALOGI_SYSTEMU;
+  const std::string gdzie = katalogi != nullptr ? katalogi : katalogi_programu();
   bindtextdomain(domena, gdzie.c_str());
   bind_textdomain_codeset(domena, "UTF-8");
   w_utf8 = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;

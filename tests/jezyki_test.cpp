@@ -25,7 +25,7 @@ struct Jezyk {
   const char* nazwa;
   const char* language;  // LANGUAGE; nullptr: the C locale
   std::string menu_startowe, alarm, menu_trybu, tryb_o, podaj, godz, ujemne, naglowek, koniec, menu_przerwania,
-      oferta_d, oferta_c, drzemka;
+      oferta_d, oferta_c, drzemka, powiadomienie;
 };
 
 const Jezyk jezyki[] = {
@@ -33,17 +33,17 @@ const Jezyk jezyki[] = {
      "O DANY CZAS", "Podaj czas alarmu ", "godz ", "Godziny nie moga byc ujemne", "Czas do konca alarmu",
      "Godzina konca alarmu", "P - PRZERWANIE PROGRAMU  K - KONTYNUOWANIE ALARMU  A - ALARM NOWY",
      "D - do danego czasu    ", "C - o czas pozostaly widoczny na ekranie",
-     "D - DRZEMKA 5 MIN    INNY KLAWISZ - KONIEC ALARMU"},
+     "D - DRZEMKA 5 MIN    INNY KLAWISZ - KONIEC ALARMU", "Alarm na 11:05:00"},
     {"pl", "pl", "A - ALARM  P - PRZERWANIE PROGRAMU", "ALARM", "D - DO DANEJ GODZINY  O - O DANY CZAS",
      "O DANY CZAS", "Podaj czas alarmu ", "godz ", "Godziny nie mogą być ujemne", "Czas do końca alarmu",
      "Godzina końca alarmu", "P - PRZERWANIE PROGRAMU  K - KONTYNUOWANIE ALARMU  A - ALARM NOWY",
      "D - do danego czasu    ", "C - o czas pozostały widoczny na ekranie",
-     "D - DRZEMKA 5 MIN    INNY KLAWISZ - KONIEC ALARMU"},
+     "D - DRZEMKA 5 MIN    INNY KLAWISZ - KONIEC ALARMU", "Alarm na 11:05:00"},
     {"en", "en", "A - ALARM  P - QUIT", "ALARM", "D - AT A TIME OF DAY  O - AFTER A LENGTH OF TIME",
      "AFTER A LENGTH OF TIME", "Enter the alarm time ", "hours ", "Hours cannot be negative",
      "Time left until the alarm", "Alarm goes off at", "P - QUIT, KEEP THE ALARM  K - CONTINUE  A - NEW ALARM",
      "D - to the set time    ", "C - by the time left shown on the screen",
-     "D - SNOOZE 5 MIN    ANY OTHER KEY - STOP THE ALARM"},
+     "D - SNOOZE 5 MIN    ANY OTHER KEY - STOP THE ALARM", "Alarm at 11:05:00"},
 };
 
 class Jezyki : public NaKonsoli {
@@ -129,6 +129,9 @@ TEST_F(Jezyki, GlowneEkranyKomorkaPoKomorce) {
     const auto& dzwoni = testowa::tony().front().ekran;
     EXPECT_EQ(dzwoni.at(9), wiersz({{10, j.drzemka}}));
     EXPECT_EQ(dzwoni.at(3), wiersz({{10, "00 : 00 : 00"}, {50, "11 : 05 : 00"}}));
+    // The desktop's notification speaks the same language, in UTF-8.
+    ASSERT_EQ(testowa::powiadomienia().size(), 1u);
+    EXPECT_EQ(testowa::powiadomienia().front().tresc, j.powiadomienie);
     EXPECT_EQ(prawda, false) << "P at the start menu quits in every language";
   }
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "console/znaki.h"
+
 void Rysownik::ustaw_rozmiar(int kolumny, int wiersze) {
   kolumny_ = kolumny > 0 ? kolumny : Siatka::kolumny;
   wiersze_ = wiersze > 0 ? wiersze : Siatka::wiersze;
@@ -31,7 +33,9 @@ void Rysownik::zapisane(const Siatka& ekran, const std::vector<Siatka::Odcinek>&
     const int do_ = std::min(o.do_, szerokosc);
     if (o.wiersz >= wiersze_ || o.od >= do_) continue;
     idz(o.od, o.wiersz, wyjscie);
-    wyjscie.append(ekran.wiersz(o.wiersz), static_cast<std::size_t>(o.od), static_cast<std::size_t>(do_ - o.od));
+    // Whole characters, in UTF-8: a row is cut between cells, never inside a character.
+    const std::u32string& wiersz = ekran.komorki(o.wiersz);
+    for (int k = o.od; k < do_; ++k) dopisz_utf8(wyjscie, wiersz[static_cast<std::size_t>(k)]);
     // At the terminal's last column the cursor waits to wrap: where it goes next is
     // the terminal's business, so the next write places it again.
     tx_ = do_ < kolumny_ ? do_ : -1;
@@ -48,10 +52,10 @@ void Rysownik::calosc(const Siatka& ekran, std::string& wyjscie) {
   wyczyszczony(wyjscie);
   const int szerokosc = std::min(kolumny_, Siatka::kolumny);
   for (int w = 0; w < std::min(wiersze_, Siatka::wiersze); ++w) {
-    const std::string& wiersz = ekran.wiersz(w);
-    const std::size_t od = wiersz.find_first_not_of(' ');
-    if (od == std::string::npos || static_cast<int>(od) >= szerokosc) continue;
-    const std::size_t do_ = std::min(wiersz.find_last_not_of(' ') + 1, static_cast<std::size_t>(szerokosc));
+    const std::u32string& wiersz = ekran.komorki(w);
+    const std::size_t od = wiersz.find_first_not_of(U' ');
+    if (od == std::u32string::npos || static_cast<int>(od) >= szerokosc) continue;
+    const std::size_t do_ = std::min(wiersz.find_last_not_of(U' ') + 1, static_cast<std::size_t>(szerokosc));
     zapisane(ekran, {{w, static_cast<int>(od), static_cast<int>(do_)}}, wyjscie);
   }
   kursor(ekran, wyjscie);

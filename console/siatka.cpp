@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "console/znaki.h"
+
 void Siatka::wyczysc() {
-  komorki_.assign(wiersze, std::string(kolumny, ' '));
+  komorki_.assign(wiersze, std::u32string(kolumny, U' '));
   x_ = y_ = 0;
 }
 
@@ -16,7 +18,7 @@ void Siatka::nowy_wiersz() {
   x_ = 0;
   if (++y_ == wiersze) {
     komorki_.erase(komorki_.begin());
-    komorki_.emplace_back(kolumny, ' ');
+    komorki_.emplace_back(kolumny, U' ');
     y_ = wiersze - 1;
     przewinieta_ = true;
   }
@@ -24,11 +26,12 @@ void Siatka::nowy_wiersz() {
 
 std::vector<Siatka::Odcinek> Siatka::pisz(std::string_view tekst) {
   std::vector<Odcinek> odcinki;
-  for (const char c : tekst) {
-    if (c == '\n') {
+  for (char32_t c : z_utf8(tekst)) {
+    if (c == U'\n') {
       nowy_wiersz();
       continue;
     }
+    if (sterujacy(c)) c = U'?';
     if (odcinki.empty() || odcinki.back().wiersz != y_ || odcinki.back().do_ != x_) odcinki.push_back({y_, x_, x_});
     komorki_[static_cast<std::size_t>(y_)][static_cast<std::size_t>(x_)] = c;
     ++odcinki.back().do_;
@@ -40,6 +43,8 @@ std::vector<Siatka::Odcinek> Siatka::pisz(std::string_view tekst) {
 
 int Siatka::ostatni_zajety() const {
   for (int w = wiersze - 1; w >= 0; --w)
-    if (komorki_[static_cast<std::size_t>(w)].find_first_not_of(' ') != std::string::npos) return w;
+    if (komorki_[static_cast<std::size_t>(w)].find_first_not_of(U' ') != std::u32string::npos) return w;
   return -1;
 }
+
+std::string Siatka::wiersz(int nr) const { return do_utf8(komorki(nr)); }

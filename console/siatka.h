@@ -1,5 +1,5 @@
-// The program's screen as a grid of cells: 80 columns and 25 rows, as on the console it
-// was made for. Writing past the last column continues on the next row; writing past
+// The program's screen as a grid of cells, one character of any script a cell: 80
+// columns and 25 rows, as on the console it was made for. Writing past the last column continues on the next row; writing past
 // the last row scrolls. Both the POSIX terminal and the test double keep one.
 #pragma once
 
@@ -25,11 +25,15 @@ class Siatka {
   void wyczysc();
   // 0-based; a position off the screen is held to its edge.
   void ustaw_kursor(int kolumna, int wiersz);
-  // Text at the cursor; "\n" starts the next row. Returns the runs of cells written,
-  // in order. `przewinieta` is set when the screen scrolled, which moves every row.
+  // UTF-8 text at the cursor, a character a cell; "\n" starts the next row, and any
+  // other control character shows as "?", never reaching a terminal. Returns the runs
+  // of cells written, in order. `przewinieta` is set when the screen scrolled, which
+  // moves every row.
   std::vector<Odcinek> pisz(std::string_view tekst);
 
-  const std::string& wiersz(int nr) const { return komorki_[static_cast<std::size_t>(nr)]; }
+  const std::u32string& komorki(int nr) const { return komorki_[static_cast<std::size_t>(nr)]; }
+  // The row as UTF-8 text, all its cells.
+  std::string wiersz(int nr) const;
   int kursor_kolumna() const { return x_; }
   int kursor_wiersz() const { return y_; }
   // The lowest row holding anything but blanks, or -1 on a blank screen.
@@ -39,7 +43,7 @@ class Siatka {
 
  private:
   void nowy_wiersz();
-  std::vector<std::string> komorki_;
+  std::vector<std::u32string> komorki_;
   int x_ = 0;
   int y_ = 0;
   bool przewinieta_ = false;

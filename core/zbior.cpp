@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "console/jezyk.h"
 #include "console/liczby.h"
 #include "core/stan.h"
 
@@ -100,38 +101,41 @@ namespace {
 // while that process runs: a number that names nothing, or someone else's process by
 // now, is no help.
 std::string inny_budzik(const konsola::WynikZapisu& wynik) {
-  return konsola::proces_trwa(wynik.pid) ? "inny budzik (pid " + std::to_string(wynik.pid) + ")" : "inny budzik";
+  return konsola::proces_trwa(wynik.pid) ? wstaw(jezyk::tlumacz("inny budzik (pid %ld)"), wynik.pid)
+                                         : std::string(jezyk::tlumacz("inny budzik"));
 }
 }  // namespace
 
 std::string powod_niezachowania(const konsola::WynikZapisu& wynik) {
   // The holder has ended since: the file is free, but this alarm never reached it.
   if (wynik.stan == konsola::Zapis::zajety && wynik.pid > 0 && !konsola::proces_trwa(wynik.pid)) {
-    return "zapisywal go inny budzik, gdy alarm ustawiono";
+    return jezyk::tlumacz("zapisywal go inny budzik, gdy alarm ustawiono");
   }
   return powod(wynik);
 }
 
 std::string ostrzezenie_niezapisanego(const konsola::WynikZapisu& wynik) {
-  const std::string skutek = " - alarm nie przetrwa wyjscia (P)";
   switch (wynik.stan) {
-    case konsola::Zapis::zajety: return "Plik zajety: " + inny_budzik(wynik) + skutek;
-    case konsola::Zapis::obce_dowiazanie: return "Obce dowiazanie czas_alarmu.txt" + skutek;
-    default: return "Nie mozna zapisac czas_alarmu.txt" + skutek;
+    case konsola::Zapis::zajety:
+      return wstaw(jezyk::tlumacz("Plik zajety: %s - alarm nie przetrwa wyjscia (P)"), inny_budzik(wynik).c_str());
+    case konsola::Zapis::obce_dowiazanie:
+      return jezyk::tlumacz("Obce dowiazanie czas_alarmu.txt - alarm nie przetrwa wyjscia (P)");
+    default: return jezyk::tlumacz("Nie mozna zapisac czas_alarmu.txt - alarm nie przetrwa wyjscia (P)");
   }
 }
 
 std::string powod(const konsola::WynikZapisu& wynik) {
   switch (wynik.stan) {
     case konsola::Zapis::udany: return {};
-    case konsola::Zapis::zajety: return "zapisuje go " + inny_budzik(wynik);
-    case konsola::Zapis::obce_dowiazanie: return "obce dowiazanie w katalogu wspolnym";
-    case konsola::Zapis::obcy_plik: return "plik innego uzytkownika w katalogu wspolnym";
-    case konsola::Zapis::zla_blokada: return "plik blokady .czas_alarmu.txt.lock nie jest zwyklym plikiem";
-    case konsola::Zapis::nie_plik: return "to nie jest zwykly plik";
-    case konsola::Zapis::brak_prawa: return "brak prawa zapisu";
-    case konsola::Zapis::brak_miejsca: return "brak miejsca na dysku";
+    case konsola::Zapis::zajety: return wstaw(jezyk::tlumacz("zapisuje go %s"), inny_budzik(wynik).c_str());
+    case konsola::Zapis::obce_dowiazanie: return jezyk::tlumacz("obce dowiazanie w katalogu wspolnym");
+    case konsola::Zapis::obcy_plik: return jezyk::tlumacz("plik innego uzytkownika w katalogu wspolnym");
+    case konsola::Zapis::zla_blokada:
+      return jezyk::tlumacz("plik blokady .czas_alarmu.txt.lock nie jest zwyklym plikiem");
+    case konsola::Zapis::nie_plik: return jezyk::tlumacz("to nie jest zwykly plik");
+    case konsola::Zapis::brak_prawa: return jezyk::tlumacz("brak prawa zapisu");
+    case konsola::Zapis::brak_miejsca: return jezyk::tlumacz("brak miejsca na dysku");
     case konsola::Zapis::blad: break;
   }
-  return "blad zapisu";
+  return jezyk::tlumacz("blad zapisu");
 }

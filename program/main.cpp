@@ -5,8 +5,10 @@
 #include <optional>
 #include <string>
 
+#include "console/jezyk.h"
 #include "console/konsola.h"
 #include "console/liczby.h"
+#include "console/znaki.h"
 #include "program/petla.h"
 #include "core/stan.h"
 #include "core/zbior.h"
@@ -15,8 +17,9 @@
 
 namespace {
 
-// Fits a 24-row terminal.
-constexpr const char* pomoc =
+// Fits a 24-row terminal, in every language.
+const char* pomoc() {
+  return jezyk::tlumacz(
     "Uzycie: budzik [-o G:MM | -d G:MM] [--drzemka M] [--bez-powiadomien] [-h | -V]\n"
     "Budzik i minutnik dla konsoli tekstowej: odlicza sekundy do alarmu, a o czasie\n"
     "gra na zmiane dwa tony (z dzwonkiem terminala), az do nacisniecia klawisza.\n"
@@ -39,7 +42,8 @@ constexpr const char* pomoc =
     "  --drzemka M     drzemka trwa M minut, od 1 do 60 (bez tego: 5)\n"
     "  --bez-powiadomien  bez powiadomien pulpitu i postepu na karcie terminala\n"
     "  -h, --help      ten opis;  -V, --version  wersja;  --  koniec opcji\n"
-    "Kod wyjscia: 0 po zakonczeniu programu, 1 bez terminala, 2 przy zlym argumencie.\n";
+      "Kod wyjscia: 0 po zakonczeniu programu, 1 bez terminala, 2 przy zlym argumencie.\n");
+}
 
 // A snooze's length: 1 to 60 minutes, in plain digits (no sign, no blanks, nothing after).
 std::optional<std::int32_t> minuty_z_tekstu(const char* tekst) {
@@ -54,14 +58,32 @@ bool jest(const char* argument, const char* krotki, const char* dlugi) {
   return std::strcmp(argument, krotki) == 0 || std::strcmp(argument, dlugi) == 0;
 }
 
+// In the locale's character set: the texts are UTF-8, the streams the locale's.
+bool wypisz(std::FILE* strumien, std::string tekst) {
+  jezyk::do_wypisania(tekst);
+  return std::fputs(tekst.c_str(), strumien) >= 0;
+}
+
+// An argument as it may be shown: its control characters as "?", so none reaches the
+// terminal.
+std::string widoczny(const char* argument) {
+  std::string w;
+  for (const char32_t c : z_utf8(argument)) dopisz_utf8(w, sterujacy(c) ? U'?' : c);
+  return w;
+}
+
+// "budzik: " and the reason, on standard error.
+void blad(const std::string& powod) { wypisz(stderr, "budzik: " + powod + "\n"); }
+
 int odmowa(const std::string& powod) {
-  std::fprintf(stderr, "budzik: %s\n", powod.c_str());
+  blad(powod);
   return 2;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  jezyk::wybierz();
   // Arguments are answered before anything else: no terminal taken, no file touched.
   bool pokaz_pomoc = false;
   bool pokaz_wersje = false;
@@ -73,7 +95,7 @@ int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     const char* a = argv[i];
     if (!opcje) {
-      return odmowa(std::string("nieoczekiwany argument '") + a + "' - zobacz: budzik --help");
+      return odmowa(wstaw(jezyk::tlumacz("nieoczekiwany argument '%s' - zobacz: budzik --help"), widoczny(a).c_str()));
     } else if (std::strcmp(a, "--") == 0) {
       opcje = false;
     } else if (jest(a, "-h", "--help")) {
@@ -82,31 +104,35 @@ int main(int argc, char** argv) {
       pokaz_wersje = pokaz_wersje || !pokaz_pomoc;
     } else if ((std::strcmp(a, "-o") == 0 || std::strcmp(a, "-d") == 0) && tryb == 0) {
       tryb = a[1] == 'd' ? 1 : 2;
-      if (i + 1 == argc) return odmowa(std::string(a) + " wymaga czasu G:MM, np. " + a + " 0:25");
+      if (i + 1 == argc) return odmowa(wstaw(jezyk::tlumacz("%s wymaga czasu G:MM, np. %s 0:25"), a, a));
       czas = argv[++i];
     } else if (std::strcmp(a, "-o") == 0 || std::strcmp(a, "-d") == 0) {
-      return odmowa("jeden alarm naraz: -o albo -d, raz");
+      return odmowa(jezyk::tlumacz("jeden alarm naraz: -o albo -d, raz"));
     } else if (std::strcmp(a, "--bez-powiadomien") == 0) {
-      if (bez_powiadomien) return odmowa("--bez-powiadomien podane dwa razy");
+      if (bez_powiadomien) return odmowa(jezyk::tlumacz("--bez-powiadomien podane dwa razy"));
       bez_powiadomien = true;
     } else if (std::strcmp(a, "--drzemka") == 0 || std::strncmp(a, "--drzemka=", 10) == 0) {
       // Which of two lengths was meant is not guessed.
-      if (drzemka_podana) return odmowa("--drzemka podana dwa razy - jedna dlugosc drzemki");
+      if (drzemka_podana) return odmowa(jezyk::tlumacz("--drzemka podana dwa razy - jedna dlugosc drzemki"));
       drzemka_podana = true;
       const char* m = a[9] == '=' ? a + 10 : (i + 1 < argc ? argv[++i] : nullptr);
       const auto minut = m != nullptr ? minuty_z_tekstu(m) : std::nullopt;
-      if (!minut) return odmowa("--drzemka wymaga liczby minut od 1 do 60, np. --drzemka 10");
+      if (!minut) return odmowa(jezyk::tlumacz("--drzemka wymaga liczby minut od 1 do 60, np. --drzemka 10"));
       minuty_drzemki = *minut;
     } else {
-      return odmowa(std::string("nieznany argument '") + a + "' - zobacz: budzik --help");
+      return odmowa(wstaw(jezyk::tlumacz("nieznany argument '%s' - zobacz: budzik --help"), widoczny(a).c_str()));
     }
   }
   if (pokaz_pomoc || pokaz_wersje) {
     // A write that fails (a full disk, a closed pipe) is said, as GNU tools say it:
     // an empty file with status 0 would pass for the usage.
-    const bool wypisane = std::fputs(pokaz_pomoc ? pomoc : "budzik " BUDZIK_WERSJA "\n", stdout) >= 0;
+    const std::string tekst = pokaz_pomoc ? pomoc()
+                                          : "budzik " BUDZIK_WERSJA "\n" +
+                                                wstaw(jezyk::tlumacz("Jezyki: %s (w pozostalych teksty zrodlowe)\n"),
+                                                      jezyk::jezyki());
+    const bool wypisane = wypisz(stdout, tekst);
     if (std::fflush(stdout) == 0 && wypisane) return 0;
-    std::fprintf(stderr, "budzik: blad zapisu na standardowe wyjscie: %s\n", std::strerror(errno));
+    blad(wstaw(jezyk::tlumacz("blad zapisu na standardowe wyjscie: %s"), std::strerror(errno)));
     return 1;
   }
 
@@ -122,7 +148,7 @@ int main(int argc, char** argv) {
 
   if (bez_powiadomien) konsola::bez_powiadomien();
   if (!konsola::start()) {
-    std::fputs("budzik: brak terminala - program potrzebuje konsoli tekstowej\n", stderr);
+    blad(jezyk::tlumacz("brak terminala - program potrzebuje konsoli tekstowej"));
     return 1;
   }
   const int wynik = budzik(z_wiersza_polecen);
@@ -134,22 +160,22 @@ int main(int argc, char** argv) {
   const bool zapisane = dokoncz_zapis(5000);
   konsola::przywroc();
   if (koniec_wejscia != 0) {
-    std::fputs("budzik: standardowe wejscie zamkniete - koniec programu\n", stderr);
+    blad(jezyk::tlumacz("standardowe wejscie zamkniete - koniec programu"));
   }
   if (!zapisane) {
     konsola::porzuc_zapis();
-    std::fputs("budzik: zapis czas_alarmu.txt nie skonczyl sie w 5 s - koniec bez czekania\n", stderr);
+    blad(jezyk::tlumacz("zapis czas_alarmu.txt nie skonczyl sie w 5 s - koniec bez czekania"));
     std::fflush(stderr);
     std::_Exit(wynik);
   }
   if (alarm_niezapisany()) {
     // Left with the alarm pending, but the file does not hold it.
-    std::fprintf(stderr, "budzik: nie mozna zapisac czas_alarmu.txt (%s) - alarm nie zostal zachowany\n",
-                 powod_niezachowania(wynik_zapisu).c_str());
+    blad(wstaw(jezyk::tlumacz("nie mozna zapisac czas_alarmu.txt (%s) - alarm nie zostal zachowany"),
+               powod_niezachowania(wynik_zapisu).c_str()));
   }
   if (stary_alarm != 0) {
-    std::fprintf(stderr, "budzik: czas_alarmu.txt nadal zawiera alarm na %s (%s)\n",
-                 chwila_alarmu(stary_alarm).c_str(), powod(wynik_zapisu).c_str());
+    blad(wstaw(jezyk::tlumacz("czas_alarmu.txt nadal zawiera alarm na %s (%s)"), chwila_alarmu(stary_alarm).c_str(),
+               powod(wynik_zapisu).c_str()));
   }
   return wynik;
 }

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "console/ekran.h"
+#include "console/jezyk.h"
 #include "console/konsola.h"
 #include "core/cykl.h"
 #include "core/stan.h"
@@ -14,19 +15,20 @@ namespace {
 // file holds (19.01.2038) any key just ends the alarm, and the row says why.
 bool pokaz_oferte(bool mozliwa) {
   wyczysc_xy(10, 10, 71);
-  pisz_xy(10, 10, mozliwa ? "D - DRZEMKA " + std::to_string(minuty_drzemki) + " MIN    INNY KLAWISZ - KONIEC ALARMU"
-                          : std::string("KLAWISZ - KONIEC ALARMU   (drzemka wypadlaby po 19.01.2038)"));
+  pisz_xy(10, 10, mozliwa ? wstaw(jezyk::tlumacz("D - DRZEMKA %d MIN    INNY KLAWISZ - KONIEC ALARMU"),
+                                  static_cast<int>(minuty_drzemki))
+                          : std::string(jezyk::tlumacz("KLAWISZ - KONIEC ALARMU   (drzemka wypadlaby po 19.01.2038)")));
   return mozliwa;
 }
 
 }  // namespace
 
 std::optional<std::int64_t> alarm_alarm(std::int32_t moment) {
-  konsola::tytul("ALARM budzik");
+  konsola::tytul(jezyk::tlumacz("ALARM budzik"));
   konsola::postep(konsola::Postep::alarm, 100);
   // Beyond the window: a notification the terminal raises, sent with the first tone's
   // screen, so it never holds the tone up.
-  konsola::powiadom("budzik", "Alarm na " + chwila_alarmu(moment));
+  konsola::powiadom("budzik", wstaw(jezyk::tlumacz("Alarm na %s"), chwila_alarmu(moment).c_str()));
   bool drzemka_oferowana = pokaz_oferte(drzemka_mozliwa(czas_teraz()));
   // The key silences at once: the tone playing is cut, and no further tone, bell or
   // flash starts.

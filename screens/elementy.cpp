@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "console/ekran.h"
+#include "console/jezyk.h"
 #include "console/konsola.h"
 #include "core/stan.h"
 #include "core/zbior.h"
@@ -35,12 +36,12 @@ void pokaz_koniec_czasu_alarmu(int x, int y) {
 void pokaz_blok_konca() {
   czas_alarmu_0 = czas_alarmu;
   koniec_czasu_alarmu();
-  pisz_xy(50, 3, "Godzina konca alarmu");
+  pisz_xy(50, 3, jezyk::tlumacz("Godzina konca alarmu"));
   pokaz_koniec_czasu_alarmu(50, 4);
   // Which day, when not today, in the free columns after the time of day.
   const std::int64_t ktory = dzien(lokalnie(czas_alarmu));
   if (ktory == dzisiaj() + 1) {
-    pisz_xy(63, 4, "jutro");
+    pisz_xy(63, 4, jezyk::tlumacz("jutro"));
   } else if (ktory != dzisiaj()) {
     pisz_xy(63, 4, data_dnia(ktory));
   }
@@ -93,8 +94,8 @@ void rysuj_stary_alarm(std::int32_t byl) {
     }
     return;
   }
-  pisz_xy(10, 14, "czas_alarmu.txt nadal zawiera alarm na " + chwila_alarmu(stary_alarm));
-  pisz_xy(10, 15, "Nie mozna go skasowac: " + powod(wynik_zapisu));
+  pisz_xy(10, 14, wstaw(jezyk::tlumacz("czas_alarmu.txt nadal zawiera alarm na %s"), chwila_alarmu(stary_alarm).c_str()));
+  pisz_xy(10, 15, wstaw(jezyk::tlumacz("Nie mozna go skasowac: %s"), powod(wynik_zapisu).c_str()));
 }
 }  // namespace
 
@@ -120,7 +121,11 @@ std::string chwila_alarmu(std::int32_t moment) {
 }
 
 std::string obcy_zbior_tekst() {
-  return "czas_alarmu.txt nalezy do uzytkownika o uid " + std::to_string(obcy_zbior) + " - pominiety";
+  return wstaw(jezyk::tlumacz("czas_alarmu.txt nalezy do uzytkownika o uid %d - pominiety"), static_cast<int>(obcy_zbior));
+}
+
+std::string przegapiony_tekst(std::int32_t moment) {
+  return wstaw(jezyk::tlumacz("Alarm na %s minal, gdy program nie dzialal"), chwila_alarmu(moment).c_str());
 }
 
 void pokaz_stary_alarm() {

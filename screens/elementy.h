@@ -27,6 +27,8 @@ std::string chwila_alarmu(std::int32_t moment);
 // DD.MM.YYYY.
 std::int64_t dzisiaj();
 std::string data_dnia(std::int64_t ktory);
+// The line telling that the alarm at `moment` passed while no budzik ran.
+std::string przegapiony_tekst(std::int32_t moment);
 // The line telling that the file found at start-up was another user's (in a shared
 // directory) and was passed over.
 std::string obcy_zbior_tekst();

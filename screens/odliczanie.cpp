@@ -4,7 +4,9 @@
 #include <string>
 
 #include "console/ekran.h"
+#include "console/jezyk.h"
 #include "console/konsola.h"
+#include "console/znaki.h"
 #include "core/cykl.h"
 #include "core/stan.h"
 #include "core/zbior.h"
@@ -13,8 +15,6 @@
 
 namespace {
 
-constexpr const char* spozniony_klawisz =
-    "Klawisz zostal wcisniety za pozno. Czas alarmu zostal przesuniety. Mozna zatrzymac alarm.";
 
 // On a row no layout uses, while the pending moment is not in the file.
 constexpr int wiersz_ostrzezenia = 7;
@@ -68,7 +68,7 @@ void pokaz_w_tytule() {
 void pokaz_pola() {
   if (poczatek == 0) {
     konsola::cls();
-    pisz_xy(10, 3, "Czas do konca alarmu");
+    pisz_xy(10, 3, jezyk::tlumacz("Czas do konca alarmu"));
     szerokosc_godzin_s = 2;
     pisz_xy(uklad(2).dwukropek_1, wiersz_czasu, ":");
     pisz_xy(uklad(2).dwukropek_2, wiersz_czasu, ":");
@@ -77,7 +77,7 @@ void pokaz_pola() {
     // Set from the command line, the countdown comes with no start menu: it says once
     // what that menu would have.
     if (przegapiony_alarm != 0) {
-      pisz_xy(10, wiersz_informacji, "Alarm na " + chwila_alarmu(przegapiony_alarm) + " minal, gdy program nie dzialal");
+      pisz_xy(10, wiersz_informacji, przegapiony_tekst(przegapiony_alarm));
     } else if (obcy_zbior >= 0) {
       pisz_xy(10, wiersz_informacji, obcy_zbior_tekst());
     }
@@ -86,10 +86,9 @@ void pokaz_pola() {
     // An hour the clock shows twice that day: which of them the alarm is.
     if (podwojna_godzina != 0) {
       const std::int64_t sekunda = sekunda_dnia(lokalnie(podwojna_godzina));
-      char tekst[80];
-      std::snprintf(tekst, sizeof tekst, "Godzina %02d:%02d wypada dwa razy (zmiana czasu): alarm na pierwsza",
-                    static_cast<int>(sekunda / 3600), static_cast<int>(sekunda / 60 % 60));
-      pisz_xy(10, wiersz_zmiany_czasu, tekst);
+      pisz_xy(10, wiersz_zmiany_czasu,
+              wstaw(jezyk::tlumacz("Godzina %02d:%02d wypada dwa razy (zmiana czasu): alarm na pierwsza"),
+                    static_cast<int>(sekunda / 3600), static_cast<int>(sekunda / 60 % 60)));
     }
     podwojna_godzina = 0;
   }
@@ -97,19 +96,21 @@ void pokaz_pola() {
   // until then, or when it never is, the file still holds the old one (row 7 says why).
   if (zastapiony_alarm != 0 && !konsola::zapis_trwa()) {
     odbierz_zapisy_zbioru();
-    if (blad_zapisu == 0) pisz_xy(10, wiersz_informacji, "Zastapiono alarm na " + chwila_alarmu(zastapiony_alarm));
+    if (blad_zapisu == 0) {
+      pisz_xy(10, wiersz_informacji, wstaw(jezyk::tlumacz("Zastapiono alarm na %s"), chwila_alarmu(zastapiony_alarm).c_str()));
+    }
     zastapiony_alarm = 0;
   }
   // A quit would lose an alarm the file does not hold: the user is told, and the line
   // goes once a write succeeds.
   const std::string tekst = alarm_niezapisany() ? ostrzezenie_niezapisanego(wynik_zapisu) : std::string();
   if (tekst != ostrzezenie_s) {
-    wyczysc_xy(10, wiersz_ostrzezenia, static_cast<int>(ostrzezenie_s.size()));
+    wyczysc_xy(10, wiersz_ostrzezenia, static_cast<int>(dlugosc_utf8(ostrzezenie_s)));
     if (!tekst.empty()) pisz_xy(10, wiersz_ostrzezenia, tekst);
     ostrzezenie_s = tekst;
   }
   if (sterownik3 == 1) {
-    pisz_xy(1, 1, spozniony_klawisz);
+    pisz_xy(1, 1, jezyk::tlumacz("Klawisz zostal wcisniety za pozno. Czas alarmu zostal przesuniety. Mozna zatrzymac alarm."));
     sterownik3 = 0;
   }
   if (szerokosc_godzin(godz_0) != szerokosc_godzin_s) {

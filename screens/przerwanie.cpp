@@ -1,13 +1,15 @@
 // Interruption menu and resumption: quit keeping the alarm, delete it, or continue
 // to the same moment or by the time left frozen on the screen.
 #include "console/ekran.h"
+#include "console/jezyk.h"
 #include "console/konsola.h"
+#include "console/znaki.h"
 #include "core/stan.h"
 #include "screens/ekrany.h"
 #include "screens/elementy.h"
 
 Decyzja co_zrobic_2() {
-  pisz_xy(10, 10, "P - PRZERWANIE PROGRAMU  K - KONTYNUOWANIE ALARMU  A - ALARM NOWY");
+  pisz_xy(10, 10, jezyk::tlumacz("P - PRZERWANIE PROGRAMU  K - KONTYNUOWANIE ALARMU  A - ALARM NOWY"));
   wybor_z_menu("AapPKk");
   if (znak == 'P' || znak == 'p') return Decyzja::wyjscie;
   if (znak == 'K' || znak == 'k') return kontynuowanie_alarmu();
@@ -16,7 +18,7 @@ Decyzja co_zrobic_2() {
 
 Decyzja co_zrobic_3() {
   wyczysc_xy(10, 10, 67);
-  pisz_xy(10, 10, "S - SKASOWAC I NOWY ALARM  K - KONTYNUOWANIE ALARMU");
+  pisz_xy(10, 10, jezyk::tlumacz("S - SKASOWAC I NOWY ALARM  K - KONTYNUOWANIE ALARMU"));
   wybor_z_menu("sSKk");
   if (znak == 'S' || znak == 's') return Decyzja::kasowanie;
   return kontynuowanie_alarmu();
@@ -31,12 +33,14 @@ Decyzja kontynuowanie_alarmu() {
   const bool do_momentu = std::int64_t{czas_alarmu} > konsola::time();
   if (do_momentu) {
     wyczysc_xy(10, 10, 67);
-    pisz_xy(10, 10, "D - do danego czasu    ");
-    pokaz_koniec_czasu_alarmu(33, 10);
+    // The alarm's time of day right after the offer, whatever its language.
+    const char* oferta = jezyk::tlumacz("D - do danego czasu    ");
+    pisz_xy(10, 10, oferta);
+    pokaz_koniec_czasu_alarmu(10 + static_cast<int>(dlugosc_utf8(oferta)), 10);
   }
   wyczysc_xy(50, 3, 32);
   wyczysc_xy(50, 4, 32);
-  pisz_xy(10, 12, "C - o czas pozostaly widoczny na ekranie");
+  pisz_xy(10, 12, jezyk::tlumacz("C - o czas pozostaly widoczny na ekranie"));
   return do_momentu ? co_zrobic_4() : co_zrobic_5();
 }
 

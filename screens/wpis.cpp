@@ -5,7 +5,9 @@
 #include <string>
 
 #include "console/ekran.h"
+#include "console/jezyk.h"
 #include "console/konsola.h"
+#include "console/znaki.h"
 #include "core/cykl.h"
 #include "core/stan.h"
 #include "core/zbior.h"
@@ -15,10 +17,10 @@
 
 void co_zrobic_1() {
   konsola::cls();
-  pisz_xy(10, 10, "A - ALARM  P - PRZERWANIE PROGRAMU");
+  pisz_xy(10, 10, jezyk::tlumacz("A - ALARM  P - PRZERWANIE PROGRAMU"));
   // Told once, on a row the menu leaves free; the next clear takes it away.
   if (przegapiony_alarm != 0) {
-    const std::string przegapiony = "Alarm na " + chwila_alarmu(przegapiony_alarm) + " minal, gdy program nie dzialal";
+    const std::string przegapiony = przegapiony_tekst(przegapiony_alarm);
     pisz_xy(10, 7, przegapiony);
     konsola::powiadom("budzik", przegapiony);
     przegapiony_alarm = 0;
@@ -34,8 +36,8 @@ void co_zrobic_1() {
 
 void co_zrobic_6() {
   konsola::cls();
-  pisz_xy(10, 9, "ALARM");
-  pisz_xy(10, 10, "D - DO DANEJ GODZINY  O - O DANY CZAS");
+  pisz_xy(10, 9, jezyk::tlumacz("ALARM"));
+  pisz_xy(10, 10, jezyk::tlumacz("D - DO DANEJ GODZINY  O - O DANY CZAS"));
   wybor_z_menu("dDoO");
   sterownik_czas = (znak == 'D' || znak == 'd') ? 1 : 2;
   konsola::cls();
@@ -79,9 +81,11 @@ Pole wczytaj_pole(std::int32_t& wartosc, konsola::Odczyt odczyt, std::int32_t li
 bool wczytaj_godziny() {
   for (;;) {
     wyczysc_xy(10, 4, 71);  // to the right edge, where a long field may have reached
-    pisz_xy(10, 4, "godz ");
+    // The field right after the prompt, whatever its language.
+    const char* zacheta = jezyk::tlumacz("godz ");
+    pisz_xy(10, 4, zacheta);
     std::int32_t liczba = 0;
-    const konsola::Odczyt odczyt = konsola::czytaj_godziny(liczba, 15, 4);
+    const konsola::Odczyt odczyt = konsola::czytaj_godziny(liczba, 10 + static_cast<int>(dlugosc_utf8(zacheta)), 4);
     const Pole pole = wczytaj_pole(godz_alarm, odczyt, liczba, Odmowa::za_daleko, Odmowa::nie_czas);
     if (pole.koniec) return false;
     if (pole.odmowa == Odmowa::brak && godz_alarm >= 0) return true;
@@ -95,15 +99,16 @@ bool wczytaj_minuty() {
   for (bool ponownie = false;; ponownie = true) {
     if (ponownie) {
       wyczysc_xy(10, 4, 71);
-      pisz_xy(10, 4, "godz " + std::to_string(godz_alarm));
+      pisz_xy(10, 4, jezyk::tlumacz("godz ") + std::to_string(godz_alarm));
     }
     wyczysc_xy(10, 5, 71);
-    pisz_xy(10, 5, "min ");
+    const char* zacheta = jezyk::tlumacz("min ");
+    pisz_xy(10, 5, zacheta);
     // On the hours' line, what is no time is told as a time; on a line of their own,
     // as no minutes.
     const bool w_wierszu_godzin = konsola::czytany_czas().minuty_w_wierszu;
     std::int32_t liczba = 0;
-    const konsola::Odczyt odczyt = konsola::czytaj_minuty(liczba, 14, 5);
+    const konsola::Odczyt odczyt = konsola::czytaj_minuty(liczba, 10 + static_cast<int>(dlugosc_utf8(zacheta)), 5);
     const Pole pole = wczytaj_pole(min_alarm, odczyt, liczba, Odmowa::zle_minuty,
                                    w_wierszu_godzin ? Odmowa::nie_czas : Odmowa::nie_minuty);
     if (pole.koniec) return false;
@@ -167,29 +172,27 @@ std::string powod_odmowy(Odmowa odmowa, std::int64_t godziny, std::int64_t minut
       // are as long as an alarm's can be.
       const std::string g = std::to_string(godziny);
       const std::string m = std::to_string(minuty);
-      const std::string tekst = g + (czas.separator != '\0' ? czas.separator : ':') + m + ": minuty zapisz dwiema cyframi";
-      const std::string obie = " - " + g + ":0" + m + " albo " + g + ":" + m + "0";
-      return tekst.size() + obie.size() <= 71 ? tekst + obie : tekst;
+      const std::string tekst = wstaw(jezyk::tlumacz("%s%c%s: minuty zapisz dwiema cyframi"), g.c_str(),
+                                      czas.separator != '\0' ? czas.separator : ':', m.c_str());
+      const std::string obie = wstaw(jezyk::tlumacz(" - %s:0%s albo %s:%s0"), g.c_str(), m.c_str(), g.c_str(), m.c_str());
+      return dlugosc_utf8(tekst) + dlugosc_utf8(obie) <= 71 ? tekst + obie : tekst;
     }
-    case Odmowa::ujemne_godziny: return "Godziny nie moga byc ujemne";
-    case Odmowa::zle_minuty: return "Minuty od 0 do 59";
-    case Odmowa::za_daleko: return "Za duzo godzin: alarm wypadlby po 19.01.2038, poza zakresem budzika";
-    case Odmowa::zegar_po_2038: return "Zegar systemu wskazuje date po 19.01.2038, poza zakresem budzika";
-    case Odmowa::nie_czas: return "czas '" + czas.wiersz + "' nie ma postaci G:MM (np. 0:25, 7.30, 31:00)";
-    case Odmowa::nie_minuty: return "'" + czas.wiersz + "' to nie minuty: wpisz liczbe od 0 do 59";
+    case Odmowa::ujemne_godziny: return jezyk::tlumacz("Godziny nie moga byc ujemne");
+    case Odmowa::zle_minuty: return jezyk::tlumacz("Minuty od 0 do 59");
+    case Odmowa::za_daleko: return jezyk::tlumacz("Za duzo godzin: alarm wypadlby po 19.01.2038, poza zakresem budzika");
+    case Odmowa::zegar_po_2038: return jezyk::tlumacz("Zegar systemu wskazuje date po 19.01.2038, poza zakresem budzika");
+    case Odmowa::nie_czas:
+      return wstaw(jezyk::tlumacz("czas '%s' nie ma postaci G:MM (np. 0:25, 7.30, 31:00)"), czas.wiersz.c_str());
+    case Odmowa::nie_minuty: return wstaw(jezyk::tlumacz("'%s' to nie minuty: wpisz liczbe od 0 do 59"), czas.wiersz.c_str());
     case Odmowa::luka: {
-      char tekst[96];
-      std::snprintf(tekst, sizeof tekst, "Godziny %02lld:%02lld tego dnia nie ma: zegar przeskakuje ja (czas letni)",
-                    static_cast<long long>(godziny % 24), static_cast<long long>(minuty));
-      return tekst;
+      return wstaw(jezyk::tlumacz("Godziny %02lld:%02lld tego dnia nie ma: zegar przeskakuje ja (czas letni)"),
+                   static_cast<long long>(godziny % 24), static_cast<long long>(minuty));
     }
     case Odmowa::minela: {
-      char tekst[96];
-      std::snprintf(tekst, sizeof tekst, "Godzina %02lld:%02lld juz minela, jutrzejsza %02lld:%02lld to %lld:%02lld",
-                    static_cast<long long>(godziny), static_cast<long long>(minuty), static_cast<long long>(godziny),
-                    static_cast<long long>(minuty), static_cast<long long>(godziny + 24),
-                    static_cast<long long>(minuty));
-      return tekst;
+      return wstaw(jezyk::tlumacz("Godzina %02lld:%02lld juz minela, jutrzejsza %02lld:%02lld to %lld:%02lld"),
+                   static_cast<long long>(godziny), static_cast<long long>(minuty), static_cast<long long>(godziny),
+                   static_cast<long long>(minuty), static_cast<long long>(godziny + 24),
+                   static_cast<long long>(minuty));
     }
   }
   return {};
@@ -201,8 +204,8 @@ void ustaw_alarm() {
   Odmowa odmowa = Odmowa::brak;
   for (;;) {
     konsola::cls();
-    pisz_xy(10, 10, sterownik_czas == 1 ? "DO DANEJ GODZINY" : "O DANY CZAS");
-    pisz_xy(10, 3, "Podaj czas alarmu ");
+    pisz_xy(10, 10, sterownik_czas == 1 ? jezyk::tlumacz("DO DANEJ GODZINY") : jezyk::tlumacz("O DANY CZAS"));
+    pisz_xy(10, 3, jezyk::tlumacz("Podaj czas alarmu "));
     pokaz_odmowe(odmowa);
     pokaz_stary_alarm();
     if (!wczytaj_godziny() || !wczytaj_minuty()) return;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "console/konsola.h"
+#include "console/znaki.h"
 #include "console/testowa/testowa.h"
 #include "core/stan.h"
 #include "core/zbior.h"
@@ -84,7 +85,7 @@ class NaKonsoli : public ::testing::Test {
     std::vector<std::size_t> ktore;
     const auto& ekrany = testowa::ekrany_przy_klawiszu();
     for (std::size_t i = 0; i < ekrany.size(); ++i) {
-      if (wycinek(ekrany[i], kolumna, wiersz, static_cast<int>(tekst.size())) == tekst) ktore.push_back(i);
+      if (wycinek(ekrany[i], kolumna, wiersz, static_cast<int>(dlugosc_utf8(tekst))) == tekst) ktore.push_back(i);
     }
     return ktore;
   }
@@ -92,8 +93,8 @@ class NaKonsoli : public ::testing::Test {
   // `ile` cells from (kolumna, wiersz), both 1-based as everywhere in the tests, of a
   // screen the double recorded.
   static std::string wycinek(const std::vector<std::string>& ekran, int kolumna, int wiersz, int ile) {
-    return ekran.at(static_cast<std::size_t>(wiersz - 1))
-        .substr(static_cast<std::size_t>(kolumna - 1), static_cast<std::size_t>(ile));
+    return wycinek_utf8(ekran.at(static_cast<std::size_t>(wiersz - 1)), static_cast<std::size_t>(kolumna - 1),
+                        static_cast<std::size_t>(ile));
   }
   // The corrected clock, in whole seconds, as the fake clock stands.
   static std::int64_t teraz_skorygowany() { return testowa::teraz_ms() / 1000 + korekta_zegara; }

@@ -6,6 +6,7 @@
 
 #include "console/rysownik.h"
 #include "console/siatka.h"
+#include "console/znaki.h"
 
 namespace {
 
@@ -51,6 +52,34 @@ TEST(Siatka, ZapisyKursorICzyszczenie) {
   }
 }
 
+// A cell holds one character of any script; what is no character, or one the terminal
+// would act on, never reaches a cell as it came.
+TEST(Siatka, ZnakiWKomorkach) {
+  const struct {
+    const char* opis;
+    std::string tekst;
+    std::u32string komorki;
+  } przypadki[] = {
+      {"Polish letters, a cell each", "Czas do końca", U"Czas do końca"},
+      {"three- and four-byte characters", "€😀", U"€😀"},
+      {"control characters as ?", "a\tb\x1b[2Jc\x7f\u0085", U"a?b?[2Jc??"},
+      {"a cut character, an overlong form, a surrogate", "x\xc5 \xc0\xaf \xed\xa0\x80", U"x\uFFFD \uFFFD\uFFFD \uFFFD\uFFFD\uFFFD"},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    Siatka s;
+    const auto odcinki = s.pisz(p.tekst);
+    ASSERT_EQ(odcinki.size(), 1u);
+    EXPECT_EQ(odcinki[0].do_ - odcinki[0].od, static_cast<int>(p.komorki.size()));
+    EXPECT_EQ(s.komorki(0).substr(0, p.komorki.size()), p.komorki);
+    EXPECT_EQ(s.kursor_kolumna(), static_cast<int>(p.komorki.size()));
+    EXPECT_EQ(dlugosc_utf8(p.tekst), p.komorki.size());
+  }
+  EXPECT_EQ(do_utf8(U"końca €😀"), "końca €😀");
+  EXPECT_EQ(wycinek_utf8("Godzina końca alarmu", 8, 5), "końca");
+  EXPECT_EQ(wycinek_utf8("ąę", 5, 1), "");
+}
+
 TEST(Siatka, OstatniWierszPrzewija) {
   Siatka s;
   s.ustaw_kursor(0, 0);
@@ -88,6 +117,10 @@ TEST(Rysownik, WierszeUcinaneNaKrawedziTerminala) {
       {"the wrapped rest still shows on the next row", 40, 30, 78, 0, "abcdef", "\x1b[2;1Hcdef"},
       {"below the terminal's last row: nothing", 80, 12, 9, 12, "x", ""},
       {"unknown size counts as the screen's", 0, 0, 77, 20, "ab", "\x1b[21;78Hab"},
+      // A letter of two bytes, a cell.
+      {"cut just after a two-byte letter: the letter whole", 14, 25, 8, 2, "do końca", "\x1b[3;9Hdo koń"},
+      {"cut just before it: none of its bytes", 13, 25, 8, 2, "do końca", "\x1b[3;9Hdo ko"},
+      {"wrapped at 80 by characters, not bytes", 120, 30, 76, 0, "żółćę", "\x1b[1;77Hżółć\x1b[2;1Hę"},
   };
   for (const auto& p : przypadki) {
     EXPECT_EQ(wyslane(p.kolumny, p.wiersze, p.kolumna, p.wiersz, p.tekst), p.bajty) << p.opis;

@@ -17,6 +17,7 @@
 #include <thread>
 #include <vector>
 
+#include "console/jezyk.h"
 #include "console/konsola.h"
 #include "console/platforma.h"
 #include "console/powiadomienia.h"
@@ -103,9 +104,9 @@ void zapamietaj_najnizszy() {
 
 void zapamietaj_najnizszy(const std::vector<Siatka::Odcinek>& odcinki) {
   for (const auto& o : odcinki) {
-    const std::string& wiersz = ekran.wiersz(o.wiersz);
+    const std::u32string& wiersz = ekran.komorki(o.wiersz);
     const auto od = wiersz.begin() + o.od;
-    const bool tekst = std::find_if(od, od + (o.do_ - o.od), [](char c) { return c != ' '; }) != od + (o.do_ - o.od);
+    const bool tekst = std::find_if(od, od + (o.do_ - o.od), [](char32_t c) { return c != U' '; }) != od + (o.do_ - o.od);
     if (tekst && o.wiersz + 1 > sygnaly::najnizszy_wiersz()) {
       sygnaly::najnizszy_wiersz(std::min(o.wiersz + 1, rysownik.wiersze() - 1));
     }
@@ -145,6 +146,9 @@ void wyslij_od_razu(const char* tekst, std::size_t dlugosc) {
 
 void wyslij() {
   if (do_odnowienia || sygnaly::czeka()) przerysuj();
+  // The screen in the locale's character set; the title and the notification stay
+  // UTF-8, as terminals take them.
+  jezyk::do_wypisania(bufor);
   bufor += naklad();
   naklad_.clear();
   // At a prompt the terminal's cursor is where the typing will echo.

@@ -1,6 +1,7 @@
 #include "console/testowa/testowa.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <atomic>
 #include <deque>
 #include <stdexcept>
@@ -8,6 +9,7 @@
 #include <utility>
 
 #include "console/konsola.h"
+#include "console/znaki.h"
 #include "console/liczby.h"
 #include "console/platforma.h"
 #include "console/pobudka.h"
@@ -166,8 +168,20 @@ std::string wiersz(int nr) {
   return stan().ekran.wiersz(nr - 1);
 }
 
+void zmienna_srodowiska(const char* nazwa, const char* wartosc) {
+#if defined(_WIN32)
+  _putenv_s(nazwa, wartosc != nullptr ? wartosc : "");  // empty removes it
+#else
+  if (wartosc != nullptr) {
+    setenv(nazwa, wartosc, 1);
+  } else {
+    unsetenv(nazwa);
+  }
+#endif
+}
+
 std::string komorki(int kolumna, int wiersz_nr, int ile) {
-  return wiersz(wiersz_nr).substr(static_cast<std::size_t>(kolumna - 1), static_cast<std::size_t>(ile));
+  return wycinek_utf8(wiersz(wiersz_nr), static_cast<std::size_t>(kolumna - 1), static_cast<std::size_t>(ile));
 }
 
 int kursor_kolumna() { return stan().ekran.kursor_kolumna() + 1; }

@@ -15,6 +15,7 @@
 #include "console/plik_platformy.h"
 #include "console/pobudka.h"
 #include "console/zmiany.h"
+#include "console/znaki.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ DWORD zastany_tryb_wejscia = 0;
 CONSOLE_CURSOR_INFO zastany_kursor{};
 volatile LONG przejety = 0;
 int odlozony = -1;  // a key code put back (_ungetch), read before the console's
-std::string bufor;  // text waiting to reach the screen before the next cursor move
+std::string bufor;  // UTF-8 text waiting to reach the screen before the next cursor move
 wchar_t zastany_tytul[1024] = L"";  // the console's title as we found it
 
 // What the countdown sleeps on between seconds. A wait's millisecond timeout is rounded
@@ -51,10 +52,21 @@ HANDLE zdarzenie_pobudki() {
   return zdarzenie;
 }
 
+// UTF-8 as the console's own wide characters: every letter shows whatever the
+// console's code page.
+std::wstring szerokie(std::string_view tekst) {
+  std::wstring w(tekst.size() + 1, L'\0');
+  const int n = MultiByteToWideChar(CP_UTF8, 0, tekst.data(), static_cast<int>(tekst.size()), w.data(),
+                                    static_cast<int>(w.size()));
+  w.resize(n > 0 ? static_cast<std::size_t>(n) : 0);
+  return w;
+}
+
 void wyslij() {
   if (bufor.empty()) return;
+  const std::wstring w = szerokie(bufor);
   DWORD zapisane = 0;
-  WriteConsoleA(wyjscie, bufor.data(), static_cast<DWORD>(bufor.size()), &zapisane, nullptr);
+  WriteConsoleW(wyjscie, w.data(), static_cast<DWORD>(w.size()), &zapisane, nullptr);
   bufor.clear();
 }
 
@@ -251,10 +263,14 @@ void ustaw_kursor(int kolumna, int wiersz) {
   SetConsoleCursorPosition(wyjscie, COORD{static_cast<SHORT>(kolumna), static_cast<SHORT>(wiersz)});
 }
 
+// Any control character but the new line shows as "?", as on a terminal's grid.
 void pisz(std::string_view tekst) {
-  for (const char c : tekst) {
-    if (c == '\n') bufor += '\r';
-    bufor += c;
+  for (const char32_t c : z_utf8(tekst)) {
+    if (c == U'\n') {
+      bufor += "\r\n";
+    } else {
+      dopisz_utf8(bufor, sterujacy(c) ? U'?' : c);
+    }
   }
 }
 
@@ -354,7 +370,7 @@ bool czekaj_ns(std::int64_t ns) {
 bool ma_tytul() { return true; }
 // An empty title (none found) is put back as empty.
 void zachowaj_tytul() { GetConsoleTitleW(zastany_tytul, 1024); }
-void pokaz_tytul(std::string_view tekst) { SetConsoleTitleA(std::string(tekst).c_str()); }
+void pokaz_tytul(std::string_view tekst) { SetConsoleTitleW(szerokie(tekst).c_str()); }
 void oddaj_tytul() { SetConsoleTitleW(zastany_tytul); }
 
 // A console cannot reverse its screen: its window flashes, caption and taskbar button,

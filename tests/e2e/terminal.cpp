@@ -24,6 +24,7 @@ extern "C" {
 #include <vterm.h>
 }
 
+#include "console/znaki.h"
 #include "tests/pliki.h"
 
 namespace {
@@ -162,7 +163,7 @@ std::size_t Terminal::dzwonki() const {
 
 bool Terminal::czekaj_na_tekst(int kolumna, int wiersz_nr, const std::string& tekst,
                                std::chrono::milliseconds limit) {
-  return czekaj_na([&] { return komorki(kolumna, wiersz_nr, static_cast<int>(tekst.size())) == tekst; },
+  return czekaj_na([&] { return komorki(kolumna, wiersz_nr, static_cast<int>(dlugosc_utf8(tekst))) == tekst; },
                    limit);
 }
 
@@ -173,7 +174,7 @@ std::string Terminal::komorki(int kolumna, int wiersz_nr, int ile) const {
     VTermPos pozycja{wiersz_nr - 1, kolumna - 1 + i};
     vterm_screen_get_cell(ekran_, pozycja, &komorka);
     const std::uint32_t c = komorka.chars[0];
-    tekst += (c == 0) ? ' ' : (c < 128 ? static_cast<char>(c) : '?');
+    dopisz_utf8(tekst, c == 0 ? U' ' : static_cast<char32_t>(c));
   }
   return tekst;
 }

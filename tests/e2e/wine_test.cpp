@@ -32,6 +32,8 @@ std::map<std::string, std::string> srodowisko_wine(const Katalog& k) {
   // no zone is configured. Wine in a UTC container reports Greenwich Standard Time, a
   // zone someone may live in, which the program honours.
   s["TZ"] = "CET-1";
+  // The source texts, as on POSIX: the language tests choose their own.
+  s["LC_ALL"] = "C";
   return s;
 }
 
@@ -319,6 +321,36 @@ TEST(Wine, ArgumentyBezPrzejmowaniaKonsoli) {
     EXPECT_TRUE(t.tryb_kanoniczny_z_echem());
     EXPECT_EQ(t.wszystko_wypisane().find("\x1b[2J"), std::string::npos) << "the screen not cleared";
     EXPECT_EQ(k.zbior(), "1797307499") << "the file untouched";
+  }
+}
+
+// The language of Windows' own screens when no variable names one: wine takes it from
+// the Unix locale it starts in, and cmd clears the variables before budzik.exe starts.
+// The console is written in wide characters, so the letters come through whole.
+TEST(Wine, JezykSystemu) {
+  if (brak_exe()) GTEST_SKIP() << BUDZIK_EXE_WINDOWS << " is missing: build the windows preset first";
+  const struct {
+    const char* lang;
+    std::string naglowek, menu;
+  } przypadki[] = {
+      {"pl_PL.UTF-8", "Czas do końca alarmu", "P - PRZERWANIE PROGRAMU  K - KONTYNUOWANIE ALARMU  A - ALARM NOWY"},
+      {"en_US.UTF-8", "Time left until the alarm", "P - QUIT, KEEP THE ALARM  K - CONTINUE  A - NEW ALARM"},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.lang);
+    Katalog k;
+    const std::int64_t moment = teraz_utc() + korekta_zegara + 600;
+    k.zapisz_zbior(std::to_string(moment));
+    auto s = srodowisko_wine(k);
+    s.erase("LC_ALL");
+    s["LANG"] = p.lang;
+    Terminal t({BUDZIK_WINE, "cmd", "/c", std::string("set LANG=& ") + BUDZIK_EXE_WINDOWS}, k.sciezka(), s);
+    ASSERT_TRUE(t.czekaj_na_tekst(10, 3, p.naglowek, start_wine)) << t.ekran();
+    t.wyslij("x");
+    ASSERT_TRUE(t.czekaj_na_tekst(10, 10, p.menu)) << t.ekran();
+    t.wyslij("p");
+    t.czekaj_na_koniec(20s);
+    EXPECT_EQ(k.zbior(), std::to_string(moment));
   }
 }
 

@@ -3,7 +3,7 @@
 set -euo pipefail
 budowa=$1
 export WINEDEBUG=-all
-wersja=$(wine "$budowa/budzik.exe" --version | tr -d '\r')
+wersja=$(LC_ALL=C wine "$budowa/budzik.exe" --version | tr -d '\r' | head -1)
 zasob=$(wine "$budowa/tests/wersja_zasobu.exe" "$budowa/budzik.exe" | tr -d '\r')
 echo "$wersja"
 echo "$zasob"

@@ -1,0 +1,37 @@
+// The user's language. The program's texts are its own ASCII Polish, which is what a C
+// or POSIX locale shows, and any locale without a catalog; a language the program
+// carries a catalog for (po/, one file a language) gets its translations, chosen as
+// gettext chooses (LANGUAGE, LC_ALL, LC_MESSAGES, LANG; on Windows, when none is set,
+// the language of the system's own screens).
+#pragma once
+
+#include <string>
+
+namespace jezyk {
+
+// Chooses the language from the environment, once, at start; until then every text is
+// its source. The catalogs are looked for in `katalogi`, or where none is given, in
+// "locale" beside the program (its build folder), else in share/locale beside its bin/
+// (wherever it is installed), else where the build meant to install them.
+void wybierz(const char* katalogi = nullptr);
+// Back to the source texts (the tests' own locale).
+void zrodlowy();
+
+// The text in the user's language, UTF-8. The source itself where the catalog has no
+// translation, or where the terminal's character set cannot show every letter of it:
+// the ASCII text, never mojibake.
+[[gnu::format_arg(1)]] const char* tlumacz(const char* zrodlo);
+
+// UTF-8 text made the bytes of the user's locale's character set, in place, for the
+// terminal and the standard streams: a terminal in ISO-8859-2 gets its own bytes, and
+// "?" for a character its set has none for. Escape sequences are ASCII and pass as
+// they are.
+void do_wypisania(std::string& tekst);
+
+// The languages the program carries catalogs for, as --version names them.
+const char* jezyki();
+
+}  // namespace jezyk
+
+// printf's format, into a string: a translated text with its values put in.
+[[gnu::format(printf, 1, 2)]] std::string wstaw(const char* wzor, ...);

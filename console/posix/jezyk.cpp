@@ -1,0 +1,115 @@
+// The catalogs on POSIX: gettext's, from the C library, in UTF-8 whatever the locale's
+// character set; a translation that set cannot show is not used.
+#include <langinfo.h>
+#include <libintl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <clocale>
+#include <climits>
+#include <cstring>
+#include <cwchar>
+#include <string>
+
+#include "console/jezyk.h"
+#include "console/znaki.h"
+
+namespace {
+
+constexpr const char* domena = "budzik";
+bool wybrany = false;
+bool w_utf8 = true;
+
+bool katalog(const std::string& sciezka) {
+  struct stat s {};
+  return stat(sciezka.c_str(), &s) == 0 && S_ISDIR(s.st_mode);
+}
+
+// Where the catalogs lie, found from the program's own place: "locale" beside it in its
+// build folder, else share/locale beside its bin/ (an installed program, wherever it
+// was installed: /usr, /usr/local, a package unpacked elsewhere), else the place the
+// build was configured to install them in.
+std::string katalogi_programu() {
+  char sciezka[4096];
+  const ssize_t n = readlink("/proc/self/exe", sciezka, sizeof sciezka - 1);
+  if (n > 0) {
+    std::string folder(sciezka, static_cast<std::size_t>(n));
+    folder.erase(folder.find_last_of('/') + 1);
+    if (katalog(folder + "locale")) return folder + "locale";
+    if (katalog(folder + "../share/locale")) return folder + "../share/locale";
+  }
+  return BUDZIK_KATALOGI_SYSTEMU;
+}
+
+// Whether every letter has bytes in the locale's character set.
+bool pokazywalny(const char* tekst) {
+  if (w_utf8) return true;
+#if defined(__STDC_ISO_10646__)  // wchar_t holds the character's own number
+  std::mbstate_t stan{};
+  char bajty[MB_LEN_MAX];
+  for (const char32_t znak : z_utf8(tekst)) {
+    if (znak >= 0x80 && std::wcrtomb(bajty, static_cast<wchar_t>(znak), &stan) == static_cast<std::size_t>(-1)) {
+      return false;
+    }
+  }
+  return true;
+#else
+  for (const char* c = tekst; *c != '\0'; ++c)
+    if ((*c & 0x80) != 0) return false;
+  return true;
+#endif
+}
+
+}  // namespace
+
+namespace jezyk {
+
+void wybierz(const char* katalogi) {
+  // The character set and the messages only: numbers and everything else stay C's.
+  std::setlocale(LC_CTYPE, "");
+  std::setlocale(LC_MESSAGES, "");
+  const std::string gdzie = katalogi != nullptr ? katalogi : katalogi_programu();
+  bindtextdomain(domena, gdzie.c_str());
+  bind_textdomain_codeset(domena, "UTF-8");
+  w_utf8 = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+  wybrany = true;
+}
+
+void zrodlowy() {
+  std::setlocale(LC_CTYPE, "C");
+  std::setlocale(LC_MESSAGES, "C");
+  wybrany = false;
+  w_utf8 = true;
+}
+
+const char* tlumacz(const char* zrodlo) {
+  if (!wybrany) return zrodlo;
+  const char* tekst = dgettext(domena, zrodlo);
+  return tekst != zrodlo && pokazywalny(tekst) ? tekst : zrodlo;
+}
+
+void do_wypisania(std::string& tekst) {
+  if (w_utf8 || std::none_of(tekst.begin(), tekst.end(), [](char c) { return (c & 0x80) != 0; })) return;
+  std::string wynik;
+  wynik.reserve(tekst.size());
+  std::mbstate_t stan{};
+  char bajty[MB_LEN_MAX];
+  for (const char32_t znak : z_utf8(tekst)) {
+#if defined(__STDC_ISO_10646__)
+    const std::size_t n = znak < 0x80 ? (bajty[0] = static_cast<char>(znak), 1)
+                                      : std::wcrtomb(bajty, static_cast<wchar_t>(znak), &stan);
+#else
+    const std::size_t n = znak < 0x80 ? (bajty[0] = static_cast<char>(znak), 1) : static_cast<std::size_t>(-1);
+#endif
+    if (n == static_cast<std::size_t>(-1)) {
+      stan = {};
+      wynik += '?';
+    } else {
+      wynik.append(bajty, n);
+    }
+  }
+  tekst.swap(wynik);
+}
+
+}  // namespace jezyk

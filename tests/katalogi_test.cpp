@@ -1,0 +1,122 @@
+// Every catalog's texts fit where the screens put them: a translation is as wide as the
+// row it is drawn on allows, its values put in at their widest, or no wider than its
+// source text.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "console/jezyk.h"
+#include "console/testowa/testowa.h"
+#include "console/znaki.h"
+
+namespace {
+
+// The messages of the template the build extracts from the code: PO strings are C's,
+// with \n, \" and \\ escaped.
+std::vector<std::string> zrodla_z_szablonu(const std::string& sciezka) {
+  std::ifstream plik(sciezka);
+  std::vector<std::string> wynik;
+  std::string linia;
+  bool w_msgid = false;
+  const auto odkoduj = [](const std::string& cytat) {
+    std::string w;
+    for (std::size_t i = 1; i + 1 < cytat.size(); ++i) {
+      if (cytat[i] == '\\' && i + 2 < cytat.size()) {
+        const char c = cytat[++i];
+        w += c == 'n' ? '\n' : c == 't' ? '\t' : c;
+      } else {
+        w += cytat[i];
+      }
+    }
+    return w;
+  };
+  while (std::getline(plik, linia)) {
+    if (linia.rfind("msgid ", 0) == 0) {
+      wynik.push_back(odkoduj(linia.substr(6)));
+      w_msgid = true;
+    } else if (w_msgid && !linia.empty() && linia[0] == '"') {
+      wynik.back() += odkoduj(linia);
+    } else {
+      w_msgid = false;
+    }
+  }
+  if (!wynik.empty() && wynik.front().empty()) wynik.erase(wynik.begin());  // the header
+  return wynik;
+}
+
+// The room each text has where it is drawn, in cells, and the widest value each of its
+// %s takes. Not listed: a row from column 10 (71 cells), a %s of a date and time.
+struct Miejsce {
+  int kolumn;
+  int szerokosc_s;
+};
+const std::map<std::string, Miejsce> miejsca = {
+    {"Godzina konca alarmu", {31, 0}},  // column 50 to the edge
+    {"jutro", {18, 0}},                 // column 63 to the edge
+    {"Czas do konca alarmu", {40, 0}},  // column 10, before the block at 50
+    {"godz ", {20, 0}},                 // the field follows
+    {"min ", {20, 0}},
+    {"Podaj czas alarmu ", {40, 0}},
+    {"D - do danego czasu    ", {59, 0}},  // the time of day follows, 12 cells
+    {"Klawisz zostal wcisniety za pozno. Czas alarmu zostal przesuniety. Mozna zatrzymac alarm.", {160, 0}},
+    {"czas '%s' nie ma postaci G:MM (np. 0:25, 7.30, 31:00)", {71, 20}},  // 17 and "..."
+    {"'%s' to nie minuty: wpisz liczbe od 0 do 59", {71, 20}},
+    {"%s%c%s: minuty zapisz dwiema cyframi", {71, 8}},
+    {"Plik zajety: %s - alarm nie przetrwa wyjscia (P)", {71, 0}},  // filled in by what follows
+    {"zapisuje go %s", {71, 0}},
+    {"Nie mozna go skasowac: %s", {71, 0}},
+};
+
+// The widest a message shows with its values put in.
+int szerokosc(const std::string& tekst, int szerokosc_s) {
+  static const std::regex konwersja("%(0?[0-9]*)(l{0,2})([sdc])");
+  std::string bez;
+  int dodane = 0;
+  auto od = tekst.cbegin();
+  for (std::sregex_iterator i(tekst.begin(), tekst.end(), konwersja), koniec; i != koniec; ++i) {
+    bez.append(od, (*i)[0].first);
+    od = (*i)[0].second;
+    const char rodzaj = (*i)[3].str()[0];
+    dodane += rodzaj == 's' ? szerokosc_s : rodzaj == 'c' ? 1 : (*i)[2].length() == 0 && (*i)[1].length() == 0 ? 10 : 4;
+  }
+  bez.append(od, tekst.cend());
+  return static_cast<int>(dlugosc_utf8(bez)) + dodane;
+}
+
+TEST(Katalogi, TlumaczeniaMieszczaSieNaEkranie) {
+  const auto zrodla = zrodla_z_szablonu(BUDZIK_SZABLON);
+  ASSERT_GT(zrodla.size(), 50u);
+  for (const char* jezyk : {"pl", "en"}) {
+    SCOPED_TRACE(jezyk);
+    testowa::zmienna_srodowiska("LANGUAGE", jezyk);
+    testowa::zmienna_srodowiska("LC_ALL", "C.UTF-8");
+    jezyk::wybierz(BUDZIK_KATALOGI_TESTOW);
+    for (const std::string& zrodlo : zrodla) {
+      const std::string tekst = jezyk::tlumacz(zrodlo.c_str());
+      EXPECT_FALSE(tekst.empty()) << zrodlo;
+      if (zrodlo.rfind("Uzycie:", 0) == 0) {
+        // --help: 23 lines at most under a 24-row terminal's prompt, none past 80.
+        std::istringstream linie(tekst);
+        int ile = 0;
+        for (std::string l; std::getline(linie, l); ++ile) EXPECT_LE(dlugosc_utf8(l), 80u) << l;
+        EXPECT_LE(ile, 23);
+        continue;
+      }
+      const auto m = miejsca.find(zrodlo);
+      const Miejsce miejsce = m != miejsca.end() ? m->second : Miejsce{71, 19};
+      const int pozwolone = std::max(miejsce.kolumn, szerokosc(zrodlo, miejsce.szerokosc_s));
+      EXPECT_LE(szerokosc(tekst, miejsce.szerokosc_s), pozwolone) << zrodlo << "\n -> " << tekst;
+    }
+  }
+  jezyk::zrodlowy();
+  testowa::zmienna_srodowiska("LANGUAGE", nullptr);
+  testowa::zmienna_srodowiska("LC_ALL", nullptr);
+}
+
+}  // namespace

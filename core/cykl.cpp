@@ -111,4 +111,8 @@ bool drzemka(std::int64_t sekunda_klawisza) {
 void alarm_przebrzmial() {
   sterownik3 = 0;
   sterownik2 = 0;
+  przebrzmial = 1;
+  if (jeden_alarm != 0) zakoncz_program();
 }
+
+int kod_wyjscia() { return jeden_alarm != 0 && przebrzmial == 0 ? kod_bez_alarmu : 0; }

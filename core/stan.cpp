@@ -25,6 +25,8 @@ std::int32_t przegapiony_alarm;
 std::int32_t zastapiony_alarm;
 std::int32_t podwojna_godzina;
 long obcy_zbior = -1;
+int jeden_alarm;
+int przebrzmial;
 std::int32_t minuty_drzemki = drzemka_domyslna;
 
 void zeruj_stan() {
@@ -50,6 +52,8 @@ void zeruj_stan() {
   podwojna_godzina = 0;
   obcy_zbior = -1;
   minuty_drzemki = drzemka_domyslna;
+  jeden_alarm = 0;
+  przebrzmial = 0;
 }
 
 std::int64_t czas_teraz() { return konsola::time() + dolicz; }

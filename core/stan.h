@@ -39,6 +39,8 @@ extern std::int32_t podwojna_godzina;  // a mode D moment whose hour the clock r
                                        // day (summer time ends): the first, to tell of
 extern long obcy_zbior;                // another user's file found at start-up: their id, -1 for none
 extern std::int32_t minuty_drzemki;    // how long a snooze lasts, 1 to 60 minutes
+extern int jeden_alarm;                // --raz: the program ends once its alarm is silenced
+extern int przebrzmial;                // an alarm rang and was silenced in this run
 
 // The snooze's length unless the command line sets one, and its bounds.
 constexpr std::int32_t drzemka_domyslna = 5;

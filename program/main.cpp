@@ -92,6 +92,7 @@ int main(int argc, char** argv) {
   bool opcje = true;  // until "--"
   bool bez_powiadomien = false;
   bool drzemka_podana = false;
+  bool raz = false;
   for (int i = 1; i < argc; ++i) {
     const char* a = argv[i];
     if (!opcje) {
@@ -108,6 +109,9 @@ int main(int argc, char** argv) {
       czas = argv[++i];
     } else if (std::strcmp(a, "-o") == 0 || std::strcmp(a, "-d") == 0) {
       return odmowa(jezyk::tlumacz("jeden alarm naraz: -o albo -d, raz"));
+    } else if (std::strcmp(a, "--raz") == 0) {
+      if (raz) return odmowa(jezyk::tlumacz("--raz podane dwa razy"));
+      raz = true;
     } else if (std::strcmp(a, "--bez-powiadomien") == 0) {
       if (bez_powiadomien) return odmowa(jezyk::tlumacz("--bez-powiadomien podane dwa razy"));
       bez_powiadomien = true;
@@ -147,6 +151,7 @@ int main(int argc, char** argv) {
   }
 
   if (bez_powiadomien) konsola::bez_powiadomien();
+  if (raz) jeden_alarm = 1;
   if (!konsola::start()) {
     blad(jezyk::tlumacz("brak terminala - program potrzebuje konsoli tekstowej"));
     return 1;

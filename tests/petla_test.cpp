@@ -5,6 +5,7 @@
 #include <map>
 
 #include "console/konsola.h"
+#include "core/cykl.h"
 #include "program/petla.h"
 #include "screens/ekrany.h"
 #include "tests/na_konsoli.h"
@@ -494,6 +495,63 @@ TEST_F(Petla, AlarmZWierszaPolecen) {
     EXPECT_EQ(komorki_przy_klawiszu(0, 10, 8, 71), wiersz_8);
     EXPECT_EQ(komorki_przy_klawiszu(0, 50, 4, 12), "11 : 25 : 00");
   }
+}
+
+// --raz: the program ends once its alarm has rung and been silenced, with status 0 and
+// no start menu; ended before that (P in the interruption menu, P at the start menu,
+// the end of standard input), with a status of its own. A snooze is no end.
+TEST_F(Petla, JedenAlarmKonczyProgram) {
+  const struct {
+    const char* nazwa;
+    bool z_wiersza_polecen;
+    std::vector<std::pair<int, std::int64_t>> klawisze;  // key, ms after the start
+    const char* wejscie;
+    int kod;
+    std::size_t tonow_co_najmniej;
+  } przypadki[] = {
+      {"rang and silenced", true, {{'x', 61'000}}, nullptr, 0, 1},
+      {"snoozed, rang again, silenced", true, {{'d', 60'500}, {'x', 362'000}}, nullptr, 0, 2},
+      {"P before it rang", true, {{'x', 10'000}, {'p', 11'000}}, nullptr, kod_bez_alarmu, 0},
+      {"set at the prompt, rang", false, {{'a', 0}, {'o', 0}, {'x', 121'000}}, "0 2\n", 0, 1},
+      {"P at the start menu", false, {{'p', 0}}, nullptr, kod_bez_alarmu, 0},
+      {"standard input ended", false, {{'a', 0}, {'o', 0}}, "", kod_bez_alarmu, 0},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.nazwa);
+    od_nowa();
+    jeden_alarm = 1;
+    const std::int64_t start = testowa::teraz_ms();
+    for (const auto& [kod, po_ms] : p.klawisze) testowa::klawisz(kod, start + po_ms);
+    if (p.wejscie != nullptr) {
+      testowa::wejscie(p.wejscie);
+      testowa::zamknij_wejscie();
+    }
+    std::optional<std::int32_t> moment;
+    if (p.z_wiersza_polecen) moment = static_cast<std::int32_t>(teraz_skorygowany() + 60);
+    int kod = -1;
+    try {
+      kod = budzik(moment);
+    } catch (const testowa::KoniecSkryptu&) {
+      ADD_FAILURE() << "waited for a key after the end";
+    } catch (const std::exception& e) {
+      ADD_FAILURE() << e.what();
+    }
+    EXPECT_EQ(kod, p.kod);
+    EXPECT_GE(testowa::tony().size(), p.tonow_co_najmniej);
+    if (p.kod == 0) {
+      const auto& n = testowa::napisy();
+      const auto menu = std::count_if(n.begin(), n.end(), [](const testowa::Napis& z) { return z.tekst == menu_startowe; });
+      EXPECT_EQ(menu, p.z_wiersza_polecen ? 0 : 1) << "no start menu after the alarm";
+    }
+    EXPECT_FALSE(prawda);
+  }
+  // Without --raz the same alarm goes back to the start menu, and P there is status 0.
+  od_nowa();
+  const std::int64_t start = testowa::teraz_ms();
+  testowa::klawisz('x', start + 61'000);
+  testowa::klawisz('p', start + 62'000);
+  EXPECT_EQ(budzik(static_cast<std::int32_t>(teraz_skorygowany() + 60)), 0);
+  EXPECT_TRUE(menu_startowe_pokazane());
 }
 
 }  // namespace

@@ -77,7 +77,8 @@ struct Wyliczony {
   std::int64_t do_godziny;
   ZLokalnego::Rodzaj rodzaj = ZLokalnego::Rodzaj::jeden;  // the typed hour that day
 };
-Wyliczony wylicz_moment(std::int32_t tryb, std::int64_t godziny, std::int64_t minuty);
+// Mode O takes seconds too (a length of time typed in them, "90s").
+Wyliczony wylicz_moment(std::int32_t tryb, std::int64_t godziny, std::int64_t minuty, std::int64_t sekundy = 0);
 
 void oblicz_czas();
 void koniec_czasu_alarmu();

@@ -90,3 +90,14 @@ std::string wycinek_utf8(std::string_view tekst, std::size_t od, std::size_t ile
 }
 
 bool sterujacy(char32_t znak) { return znak < 0x20 || (znak >= 0x7f && znak < 0xa0); }
+
+bool nazwa_poprawna(std::string_view nazwa) {
+  const std::u32string znaki = z_utf8(nazwa);
+  if (znaki.empty() || znaki.size() > najdluzsza_nazwa || znaki.front() == U' ' || znaki.back() == U' ') return false;
+  // Decoded and encoded again the same: no byte was anything but a whole character.
+  if (do_utf8(znaki) != nazwa) return false;
+  for (const char32_t z : znaki) {
+    if (sterujacy(z) || z == U'\uFFFD' || z == U'\u2028' || z == U'\u2029') return false;
+  }
+  return true;
+}

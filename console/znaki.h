@@ -17,3 +17,9 @@ std::size_t dlugosc_utf8(std::string_view tekst);
 std::string wycinek_utf8(std::string_view tekst, std::size_t od, std::size_t ile);
 // Whether it is a control character (C0, DEL, C1), which the terminal would act on.
 bool sterujacy(char32_t znak);
+
+// An alarm's name: 1 to najdluzsza_nazwa characters of any script, whole UTF-8, with no
+// control character (so nothing in it can end or begin a terminal string: no ESC, BEL
+// or ST) and no line break; blank at neither end.
+inline constexpr std::size_t najdluzsza_nazwa = 30;
+bool nazwa_poprawna(std::string_view nazwa);

@@ -25,6 +25,9 @@ std::int32_t przegapiony_alarm;
 std::int32_t zastapiony_alarm;
 std::int32_t podwojna_godzina;
 long obcy_zbior = -1;
+std::string nazwa_alarmu;
+std::string nazwa_nowych;
+std::string nazwa_przegapionego;
 int jeden_alarm;
 int przebrzmial;
 std::int32_t minuty_drzemki = drzemka_domyslna;
@@ -53,6 +56,9 @@ void zeruj_stan() {
   obcy_zbior = -1;
   minuty_drzemki = drzemka_domyslna;
   jeden_alarm = 0;
+  nazwa_alarmu.clear();
+  nazwa_nowych.clear();
+  nazwa_przegapionego.clear();
   przebrzmial = 0;
 }
 

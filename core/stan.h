@@ -39,6 +39,10 @@ extern std::int32_t podwojna_godzina;  // a mode D moment whose hour the clock r
                                        // day (summer time ends): the first, to tell of
 extern long obcy_zbior;                // another user's file found at start-up: their id, -1 for none
 extern std::int32_t minuty_drzemki;    // how long a snooze lasts, 1 to 60 minutes
+extern std::string nazwa_alarmu;       // the name of the alarm in force, kept with it in the
+                                       // file; "" for none
+extern std::string nazwa_nowych;       // --nazwa: the name every alarm this run sets takes
+extern std::string nazwa_przegapionego;  // przegapiony_alarm's name
 extern int jeden_alarm;                // --raz: the program ends once its alarm is silenced
 extern int przebrzmial;                // an alarm rang and was silenced in this run
 

@@ -93,6 +93,7 @@ int main(int argc, char** argv) {
   bool bez_powiadomien = false;
   bool drzemka_podana = false;
   bool raz = false;
+  const char* nazwa = nullptr;
   for (int i = 1; i < argc; ++i) {
     const char* a = argv[i];
     if (!opcje) {
@@ -109,6 +110,16 @@ int main(int argc, char** argv) {
       czas = argv[++i];
     } else if (std::strcmp(a, "-o") == 0 || std::strcmp(a, "-d") == 0) {
       return odmowa(jezyk::tlumacz("jeden alarm naraz: -o albo -d, raz"));
+    } else if (jest(a, "-n", "--nazwa") || std::strncmp(a, "--nazwa=", 8) == 0) {
+      // A name shown on the terminal, in its title and notification: nothing in it may
+      // act on the terminal, so a name that could is refused, not cleaned.
+      if (nazwa) return odmowa(jezyk::tlumacz("--nazwa podana dwa razy - jedna nazwa alarmu"));
+      const bool po_rownosci = std::strncmp(a, "--nazwa=", 8) == 0;
+      nazwa = po_rownosci ? a + 8 : (i + 1 < argc ? argv[++i] : nullptr);
+      if (nazwa == nullptr || !nazwa_poprawna(nazwa)) {
+        return odmowa(wstaw(jezyk::tlumacz("--nazwa wymaga nazwy do %d znakow, bez znakow sterujacych"),
+                            static_cast<int>(najdluzsza_nazwa)));
+      }
     } else if (std::strcmp(a, "--raz") == 0) {
       if (raz) return odmowa(jezyk::tlumacz("--raz podane dwa razy"));
       raz = true;
@@ -152,6 +163,7 @@ int main(int argc, char** argv) {
 
   if (bez_powiadomien) konsola::bez_powiadomien();
   if (raz) jeden_alarm = 1;
+  if (nazwa != nullptr) nazwa_nowych = nazwa;
   if (!konsola::start()) {
     blad(jezyk::tlumacz("brak terminala - program potrzebuje konsoli tekstowej"));
     return 1;

@@ -58,10 +58,8 @@ namespace {
 // The time left in the window's title too, seen from a tab behind others; sent only
 // when its text changes.
 void pokaz_w_tytule() {
-  char tytul[48];
-  std::snprintf(tytul, sizeof tytul, "%02d:%02d:%02d budzik", static_cast<int>(godz_0), static_cast<int>(min_0),
-                static_cast<int>(sek_0));
-  konsola::tytul(tytul);
+  konsola::tytul(wstaw("%02d:%02d:%02d %s", static_cast<int>(godz_0), static_cast<int>(min_0), static_cast<int>(sek_0),
+                       nazwa_lub_budzik().c_str()));
 }
 
 // The frame, the notices and the fields that changed since they were last drawn.

@@ -554,4 +554,81 @@ TEST_F(Petla, JedenAlarmKonczyProgram) {
   EXPECT_TRUE(menu_startowe_pokazane());
 }
 
+// A named alarm: its name under its time of day, in the title and the notification,
+// kept with the moment in the file through a quit, a restart and a snooze, and gone
+// with the alarm that rang.
+TEST_F(Petla, NazwaAlarmu) {
+  nazwa_nowych = "herbata";
+  const std::int64_t start = testowa::teraz_ms();
+  const std::int32_t moment = static_cast<std::int32_t>(teraz_skorygowany() + 60);
+  testowa::klawisze("xp", start + 1000);  // the interruption menu, P: quit keeping it
+  EXPECT_EQ(budzik(moment), 0);
+  EXPECT_EQ(zbior(), std::to_string(moment) + "\nherbata\n");
+  EXPECT_EQ(komorki_przy_klawiszu(0, 50, 5, 31), "herbata" + puste(24));
+  ASSERT_FALSE(testowa::tytuly().empty());
+  EXPECT_EQ(testowa::tytuly().front(), "00:01:00 herbata");
+
+  // Started again with no name given: the file's name, with the alarm it names.
+  dokoncz_zapis(-1);
+  zeruj_stan();
+  testowa::resetuj(start + 2000);
+  testowa::klawisz('d', start + 60'500);  // a snooze while it rings
+  testowa::klawisz('x', start + 362'000);  // silenced after the snooze
+  testowa::klawisz('p', start + 363'000);  // the start menu: quit
+  uruchom();
+  const auto& t = testowa::tytuly();
+  EXPECT_NE(std::find(t.begin(), t.end(), "00:00:58 herbata"), t.end());
+  EXPECT_NE(std::find(t.begin(), t.end(), "ALARM herbata"), t.end());
+  ASSERT_GE(testowa::powiadomienia().size(), 2u);
+  EXPECT_EQ(testowa::powiadomienia().front().tytul, "budzik: herbata");
+  EXPECT_EQ(testowa::powiadomienia().back().tytul, "budzik: herbata") << "the snoozed alarm keeps its name";
+  EXPECT_EQ(zbior(), "0") << "the name goes with the alarm that rang";
+  EXPECT_EQ(nazwa_alarmu, "");
+}
+
+// A name in the file is only ever shown when it may be: another user's or a broken
+// program's bytes never reach the terminal, and the alarm itself still counts down.
+TEST_F(Petla, NazwaZPlikuTylkoPoprawna) {
+  const struct {
+    const char* opis;
+    std::string dopisek;
+    std::string nazwa;
+  } przypadki[] = {
+      {"a name", "\nherbata\n", "herbata"},
+      {"written on Windows", "\r\nherbata\r\n", "herbata"},
+      {"of any script", "\nчай 茶 żółw\n", "чай 茶 żółw"},
+      {"a title sequence", "\n\x1b]2;zly\x07\n", ""},
+      {"C1 string terminator", "\nzly\xc2\x9c\n", ""},
+      {"a broken character", "\nzl\xc5y\n", ""},
+      {"too long", "\n" + std::string(31, 'a') + "\n", ""},
+      {"blank around it", "\n herbata\n", ""},
+      {"nothing after the number's line", "\n", ""},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    od_nowa();
+    const std::int64_t moment = teraz_skorygowany() + 600;
+    zapisz_zbior(std::to_string(moment) + p.dopisek);
+    testowa::klawisze("xp");
+    uruchom();
+    EXPECT_EQ(nazwa_alarmu, p.nazwa);
+    EXPECT_EQ(komorki_przy_klawiszu(0, 50, 4, 12), "11 : 10 : 00") << "the alarm counts down whatever follows it";
+    EXPECT_EQ(komorki_przy_klawiszu(0, 50, 5, 31), wycinek_utf8(p.nazwa + puste(31), 0, 31));
+    for (const auto& tytul : testowa::tytuly()) {
+      for (const char32_t z : z_utf8(tytul)) EXPECT_FALSE(sterujacy(z)) << tytul;
+    }
+  }
+}
+
+// A named alarm missed while no budzik ran: the start menu says which.
+TEST_F(Petla, PrzegapionyAlarmZNazwa) {
+  zapisz_zbior(std::to_string(teraz_skorygowany() - 3600) + "\nherbata\n");
+  testowa::klawisz('p');
+  uruchom();
+  EXPECT_EQ(komorki_przy_klawiszu(0, 10, 7, 34), "Minal alarm 'herbata' na 10:00:00 ");
+  ASSERT_EQ(testowa::powiadomienia().size(), 1u);
+  EXPECT_EQ(testowa::powiadomienia().front().tytul, "budzik: herbata");
+  EXPECT_EQ(zbior(), "0");
+}
+
 }  // namespace

@@ -28,6 +28,8 @@ long obcy_zbior = -1;
 std::string nazwa_alarmu;
 std::string nazwa_nowych;
 std::string nazwa_przegapionego;
+int duze_cyfry;
+std::string duze_s;
 int jeden_alarm;
 int przebrzmial;
 std::int32_t minuty_drzemki = drzemka_domyslna;
@@ -56,6 +58,8 @@ void zeruj_stan() {
   obcy_zbior = -1;
   minuty_drzemki = drzemka_domyslna;
   jeden_alarm = 0;
+  duze_cyfry = 0;
+  duze_s.clear();
   nazwa_alarmu.clear();
   nazwa_nowych.clear();
   nazwa_przegapionego.clear();

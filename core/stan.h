@@ -43,6 +43,8 @@ extern std::string nazwa_alarmu;       // the name of the alarm in force, kept w
                                        // file; "" for none
 extern std::string nazwa_nowych;       // --nazwa: the name every alarm this run sets takes
 extern std::string nazwa_przegapionego;  // przegapiony_alarm's name
+extern int duze_cyfry;                 // --duze: the time left in big digits as well
+extern std::string duze_s;             // the time the big digits last drew, "" when none are
 extern int jeden_alarm;                // --raz: the program ends once its alarm is silenced
 extern int przebrzmial;                // an alarm rang and was silenced in this run
 

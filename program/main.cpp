@@ -93,6 +93,7 @@ int main(int argc, char** argv) {
   bool bez_powiadomien = false;
   bool drzemka_podana = false;
   bool raz = false;
+  bool duze = false;
   const char* nazwa = nullptr;
   for (int i = 1; i < argc; ++i) {
     const char* a = argv[i];
@@ -120,6 +121,9 @@ int main(int argc, char** argv) {
         return odmowa(wstaw(jezyk::tlumacz("--nazwa wymaga nazwy do %d znakow, bez znakow sterujacych"),
                             static_cast<int>(najdluzsza_nazwa)));
       }
+    } else if (std::strcmp(a, "--duze") == 0) {
+      if (duze) return odmowa(jezyk::tlumacz("--duze podane dwa razy"));
+      duze = true;
     } else if (std::strcmp(a, "--raz") == 0) {
       if (raz) return odmowa(jezyk::tlumacz("--raz podane dwa razy"));
       raz = true;
@@ -163,6 +167,7 @@ int main(int argc, char** argv) {
 
   if (bez_powiadomien) konsola::bez_powiadomien();
   if (raz) jeden_alarm = 1;
+  if (duze) duze_cyfry = 1;
   if (nazwa != nullptr) nazwa_nowych = nazwa;
   if (!konsola::start()) {
     blad(jezyk::tlumacz("brak terminala - program potrzebuje konsoli tekstowej"));

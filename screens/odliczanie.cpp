@@ -99,10 +99,19 @@ void pokaz_duze() {
   for (std::size_t i = 0; i < tekst.size(); x += szerokosc_znaku(tekst[i]), ++i) {
     // Only a character that changed: a second's bytes stay few.
     if (i < duze_s.size() && duze_s[i] == tekst[i]) continue;
+    // Within a glyph, only the cells that differ from the one it replaces.
+    const bool byl = i < duze_s.size();
     for (int w = 0; w < duze_wierszy; ++w) {
+      const std::string nowy = ksztalt(tekst[i])[w];
+      const std::string stary = byl ? ksztalt(duze_s[i])[w] : std::string(nowy.size(), '?');
+      std::size_t od = 0;
+      std::size_t do_ = nowy.size();
+      while (od < do_ && nowy[od] == stary[od]) ++od;
+      while (do_ > od && nowy[do_ - 1] == stary[do_ - 1]) --do_;
+      if (od == do_) continue;
       std::string wiersz;
-      for (const char c : std::string(ksztalt(tekst[i])[w])) wiersz += c == '#' ? blok : "  ";
-      pisz_xy(x, duze_od_wiersza + w, wiersz);
+      for (std::size_t k = od; k < do_; ++k) wiersz += nowy[k] == '#' ? blok : "  ";
+      pisz_xy(x + 2 * static_cast<int>(od), duze_od_wiersza + w, wiersz);
     }
   }
   duze_s = tekst;

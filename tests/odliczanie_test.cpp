@@ -153,19 +153,20 @@ TEST_F(DuzeCyfry, KomorkaPoKomorceIPonownieTylkoZmiana) {
   EXPECT_EQ(e[0].at(15), std::string(80, ' '));
   EXPECT_EQ(e[0].at(21), std::string(80, ' '));
   EXPECT_EQ(wycinek_utf8(e[0].at(3), 9, 12), "01 : 02 : 03") << "the countdown's own row stays";
-  // The second second wrote the last digit's glyph alone: five writes at its column.
+  // The second second wrote within the last digit's glyph alone, and of 3 turning 2
+  // only the cells that differ: row 4 alone ("  #" to "#  ").
   int przed = 0;
-  std::vector<int> potem;
+  std::vector<std::pair<int, int>> potem;
   for (const auto& n : testowa::napisy()) {
     if (n.wiersz < 17 || n.wiersz > 21) continue;
     if (przed < 8 * 5) {
       ++przed;
     } else {
-      potem.push_back(n.kolumna);
+      potem.emplace_back(n.wiersz, n.kolumna);
     }
   }
   EXPECT_EQ(przed, 40);
-  EXPECT_EQ(potem, std::vector<int>(5, 62));
+  EXPECT_EQ(potem, (std::vector<std::pair<int, int>>{{20, 62}}));
 }
 
 TEST_F(DuzeCyfry, GodzinyPonad99) {

@@ -303,8 +303,8 @@ TEST(Argumenty, OdpowiedzBezPrzejmowaniaTerminala) {
     int kod;
     std::string wiersz_1;  // what the terminal shows first
   } przypadki[] = {
-      {{"--help"}, 0, "Uzycie: budzik [-o G:MM | -d G:MM] [--drzemka M] [--bez-powiadomien] [-h | -V]"},
-      {{"-h"}, 0, "Uzycie: budzik [-o G:MM | -d G:MM] [--drzemka M] [--bez-powiadomien] [-h | -V]"},
+      {{"--help"}, 0, "Uzycie: budzik [-o CZAS | -d GODZINA] [-n NAZWA] [--raz] [--duze] [--drzemka M]"},
+      {{"-h"}, 0, "Uzycie: budzik [-o CZAS | -d GODZINA] [-n NAZWA] [--raz] [--duze] [--drzemka M]"},
       {{"--version"}, 0, "budzik " BUDZIK_WERSJA},
       {{"-V"}, 0, "budzik " BUDZIK_WERSJA},
       {{"--budz"}, 2, "budzik: nieznany argument '--budz' - zobacz: budzik --help"},
@@ -327,7 +327,7 @@ TEST(Argumenty, OdpowiedzBezPrzejmowaniaTerminala) {
       {{"--drzemka=61"}, 2, "budzik: --drzemka wymaga liczby minut od 1 do 60, np. --drzemka 10"},
       {{"--drzemka", "5x"}, 2, "budzik: --drzemka wymaga liczby minut od 1 do 60, np. --drzemka 10"},
       {{"--drzemka"}, 2, "budzik: --drzemka wymaga liczby minut od 1 do 60, np. --drzemka 10"},
-      {{"--drzemka", "10", "--help"}, 0, "Uzycie: budzik [-o G:MM | -d G:MM] [--drzemka M] [--bez-powiadomien] [-h | -V]"},
+      {{"--drzemka", "10", "--help"}, 0, "Uzycie: budzik [-o CZAS | -d GODZINA] [-n NAZWA] [--raz] [--duze] [--drzemka M]"},
   };
   for (const auto& p : przypadki) {
     SCOPED_TRACE(p.argumenty.front());

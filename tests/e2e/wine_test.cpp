@@ -303,7 +303,7 @@ TEST(Wine, ArgumentyBezPrzejmowaniaKonsoli) {
     std::string tekst;
   } przypadki[] = {
       {"--version", 0, "budzik " BUDZIK_WERSJA},
-      {"-h", 0, "Uzycie: budzik [-o G:MM | -d G:MM] [--drzemka M] [--bez-powiadomien] [-h | -V]"},
+      {"-h", 0, "Uzycie: budzik [-o CZAS | -d GODZINA] [-n NAZWA] [--raz] [--duze] [--drzemka M]"},
       {"/?", 2, "budzik: nieznany argument '/?' - zobacz: budzik --help"},
       {"-o", 2, "budzik: -o wymaga czasu G:MM, np. -o 0:25"},
   };

@@ -47,10 +47,11 @@ void sprawdz_czas(const std::uint8_t* dane, std::size_t rozmiar) {
     if (c < 32 || c > 126) std::abort();  // what a reason shows is printable
   }
   if (czas.wiersz.size() > 20) std::abort();
-  // A length of time in units: digits, blanks and the units' letters, nothing left.
+  // A length of time in units: digits, blanks, the units' letters and a leading sign
+  // (hours may have one), nothing left.
   if (g == konsola::Odczyt::liczba && czas.trwanie >= 0) {
     if (!zrodlo.reszta().empty() || czas.minuty_w_wierszu || czas.pora != '\0') std::abort();
-    if (tekst.find_first_not_of("0123456789 \t\r\f\vhmsHMS") != std::string::npos) std::abort();
+    if (tekst.find_first_not_of("0123456789 \t\r\f\vhmsHMS+-") != std::string::npos) std::abort();
     return;
   }
   if (g != konsola::Odczyt::liczba || !czas.minuty_w_wierszu) return;

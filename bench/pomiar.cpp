@@ -377,6 +377,8 @@ int main(int argc, char** argv) {
 
   std::cerr << "Mierze budzik przez " << sekund << " s...\n";
   const Wynik b = zmierz(budzik, sekund);
+  std::cerr << "Mierze budzik --duze przez " << sekund << " s...\n";
+  const Wynik d = zmierz(Program{"budzik --duze", {BUDZIK_PROGRAM, "--duze"}, true}, sekund);
   std::cerr << "Mierze wzorzec przez " << sekund << " s...\n";
   const Wynik r = zmierz(wzorzec, sekund);
   std::cerr << "Mierze budzik.exe pod wine przez " << sekund << " s...\n";
@@ -413,6 +415,12 @@ int main(int argc, char** argv) {
          b.przelaczen_na_s <= 1.2, false);
   wiersz("bytes to the terminal per second (the screen)", b.bajtow_na_s, r.bajtow_na_s, 1, "<= 11",
          b.bajtow_na_s <= 11, false, x.bajtow_na_s);
+  // The big digits draw only the cells of the glyphs that changed: a few rows of a
+  // glyph a second, each block character three bytes of UTF-8.
+  wiersz("with --duze: bytes to the terminal per second (the screen)", d.bajtow_na_s, NAN, 1, "<= 120",
+         d.bajtow_na_s <= 120, false);
+  wiersz("with --duze: CPU time per minute of countdown (ms)", d.cpu_ms_na_minute, NAN, 2, "<= 10",
+         d.cpu_ms_na_minute <= 10, false);
   wiersz("bytes of the window's title per second (apart)", b.bajtow_tytulu_na_s, r.bajtow_tytulu_na_s, 1, "-", true,
          false, x.bajtow_tytulu_na_s);
   wiersz("second boundary to screen, median (ms)", b.opoznienie_mediana_ms, r.opoznienie_mediana_ms, 3, "<= 0.5",

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace jezyk {
 
@@ -27,6 +28,9 @@ void zrodlowy();
 // "?" for a character its set has none for. Escape sequences are ASCII and pass as
 // they are.
 void do_wypisania(std::string& tekst);
+
+// Whether the terminal's character set has every character of this UTF-8 text.
+bool da_sie_pokazac(std::string_view tekst);
 
 // The languages the program carries catalogs for, as --version names them.
 const char* jezyki();

@@ -18,6 +18,14 @@ bool start();
 // Gives the terminal back as it was found. Harmless to call again.
 void przywroc();
 
+// The terminal's own size in columns and rows, as it is now (the screen is 80 by 25
+// whatever it is; a smaller terminal shows its top-left part).
+struct Rozmiar {
+  int kolumny;
+  int wiersze;
+};
+Rozmiar rozmiar();
+
 // Blank screen, cursor at the top-left cell.
 void cls();
 // The next output starts at this column and row, counted from 0 as the console and the

@@ -102,10 +102,61 @@ namespace {
 
 bool koniec_wiersza(int c) { return c == '\n' || c == -1; }
 
-// Blanks up to the end of the line, or else no time: the line dropped.
-konsola::Odczyt do_konca_wiersza(ZrodloZnakow& zrodlo, konsola::Odczyt odczyt) {
+int mala(int c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; }
+
+// Blanks up to the end of the line, or else no time: the line dropped. Where the time
+// is on one line (`z_pora`), "am" or "pm" may come before the end, setting czas.pora.
+konsola::Odczyt do_konca_wiersza(ZrodloZnakow& zrodlo, konsola::Odczyt odczyt, CzytanyCzas* z_pora = nullptr) {
   while (odstep(zrodlo.podejrzyj())) zrodlo.pomin();
-  if (koniec_wiersza(zrodlo.podejrzyj())) return odczyt;
+  const int c = mala(zrodlo.podejrzyj());
+  if (z_pora != nullptr && (c == 'a' || c == 'p')) {
+    zrodlo.pomin();
+    if (mala(zrodlo.podejrzyj()) == 'm') {
+      zrodlo.pomin();
+      while (odstep(zrodlo.podejrzyj())) zrodlo.pomin();
+      if (koniec_wiersza(zrodlo.podejrzyj())) {
+        z_pora->pora = static_cast<char>(c);
+        return odczyt;
+      }
+    }
+  } else if (koniec_wiersza(zrodlo.podejrzyj())) {
+    return odczyt;
+  }
+  porzuc_wiersz(zrodlo);
+  return konsola::Odczyt::nie_czas;
+}
+
+// A length of time in units, its first number read: "25m", "1h30m", "1h 30m", "90s".
+// Hours, minutes, seconds in that order, each at most once, then the end of the line.
+konsola::Odczyt trwanie_z_wejscia(ZrodloZnakow& zrodlo, std::int64_t pierwsza, CzytanyCzas& czas) {
+  constexpr std::int64_t sekund[] = {3600, 60, 1};
+  std::int64_t liczba = pierwsza;
+  std::int64_t suma = 0;
+  int poprzednia = -1;
+  for (;;) {
+    const int c = mala(zrodlo.podejrzyj());
+    const int jednostka = c == 'h' ? 0 : c == 'm' ? 1 : c == 's' ? 2 : -1;
+    if (jednostka <= poprzednia) break;
+    zrodlo.pomin();
+    suma += liczba * sekund[jednostka];  // each part within 32 bits: no overflow
+    poprzednia = jednostka;
+    while (odstep(zrodlo.podejrzyj())) zrodlo.pomin();
+    if (koniec_wiersza(zrodlo.podejrzyj())) {
+      czas.trwanie = suma;
+      return konsola::Odczyt::liczba;
+    }
+    if (!cyfra(zrodlo.podejrzyj())) break;
+    liczba = 0;
+    for (int d = zrodlo.podejrzyj(); cyfra(d); d = zrodlo.podejrzyj()) {
+      if (liczba <= najwiecej_32) liczba = liczba * 10 + (d - '0');
+      zrodlo.pomin();
+    }
+    if (!miesci_sie_w_32(liczba)) {
+      porzuc_wiersz(zrodlo);
+      return konsola::Odczyt::za_duza;
+    }
+    while (odstep(zrodlo.podejrzyj())) zrodlo.pomin();
+  }
   porzuc_wiersz(zrodlo);
   return konsola::Odczyt::nie_czas;
 }
@@ -117,6 +168,8 @@ konsola::Odczyt godziny_z_wejscia(ZrodloZnakow& zrodlo, std::int32_t& wynik, Czy
   czas.minuty_w_wierszu = false;
   czas.wiersz.clear();
   czas.po_wierszu = false;
+  czas.trwanie = -1;
+  czas.pora = '\0';
   ZWierszem z(zrodlo, czas);
   const konsola::Odczyt odczyt = liczba_z_wejscia(z, wynik);
   if (odczyt != konsola::Odczyt::liczba) return odczyt;
@@ -128,6 +181,9 @@ konsola::Odczyt godziny_z_wejscia(ZrodloZnakow& zrodlo, std::int32_t& wynik, Czy
   for (; odstep(z.podejrzyj()); odstepy = true) z.pomin();
   int c = z.podejrzyj();
   if (koniec_wiersza(c)) return odczyt;
+  // "25m", "1h30m"; "7am", "7 pm": whole on this line.
+  if (mala(c) == 'h' || mala(c) == 'm' || mala(c) == 's') return trwanie_z_wejscia(z, wynik, czas);
+  if (mala(c) == 'a' || mala(c) == 'p') return do_konca_wiersza(z, odczyt, &czas);
   if (separator_czasu(c)) {
     z.pomin();
     while (odstep(z.podejrzyj())) z.pomin();
@@ -149,13 +205,16 @@ konsola::Odczyt godziny_z_wejscia(ZrodloZnakow& zrodlo, std::int32_t& wynik, Czy
 konsola::Odczyt minuty_z_wejscia(ZrodloZnakow& zrodlo, std::int32_t& wynik, CzytanyCzas& czas) {
   ZWierszem z(zrodlo, czas);
   // Read to the end of the hours' line here: minutes asked again come on one of their own.
-  const bool po_separatorze = czas.minuty_w_wierszu && czas.separator != '\0';
+  const bool w_wierszu = czas.minuty_w_wierszu;
+  const bool po_separatorze = w_wierszu && czas.separator != '\0';
   czas.minuty_w_wierszu = false;
+  // "7:30pm", "7 30 pm": the half of the day after minutes typed with their hours.
+  CzytanyCzas* z_pora = w_wierszu ? &czas : nullptr;
   if (!po_separatorze || !cyfra(z.podejrzyj())) {
     const konsola::Odczyt odczyt = liczba_z_wejscia(z, wynik);
     // Those that found no number, or too large a one, have dropped their line.
     if (odczyt != konsola::Odczyt::liczba) return odczyt;
-    return do_konca_wiersza(z, odczyt);
+    return do_konca_wiersza(z, odczyt, z_pora);
   }
   // After a separator: the digits as a clock writes them.
   std::int64_t wartosc = 0;
@@ -172,5 +231,5 @@ konsola::Odczyt minuty_z_wejscia(ZrodloZnakow& zrodlo, std::int32_t& wynik, Czyt
     wynik = static_cast<std::int32_t>(wartosc);
     if (cyfr == 1) odczyt = konsola::Odczyt::jedna_cyfra;
   }
-  return do_konca_wiersza(z, odczyt);
+  return do_konca_wiersza(z, odczyt, z_pora);
 }

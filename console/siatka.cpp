@@ -26,18 +26,51 @@ void Siatka::nowy_wiersz() {
 
 std::vector<Siatka::Odcinek> Siatka::pisz(std::string_view tekst) {
   std::vector<Odcinek> odcinki;
+  // The right half of a wide character whose left half was just written over: blanked
+  // at once, and part of this write unless the next character lands on it.
+  int osierocona = -1;
+  const auto dopisz_osierocona = [&] {
+    if (osierocona >= 0) ++odcinki.back().do_;
+    osierocona = -1;
+  };
+  const auto postaw = [&](char32_t z) {
+    std::u32string& wiersz = komorki_[static_cast<std::size_t>(y_)];
+    const std::size_t x = static_cast<std::size_t>(x_);
+    if (odcinki.empty() || odcinki.back().wiersz != y_ || odcinki.back().do_ != x_) odcinki.push_back({y_, x_, x_});
+    if (osierocona == x_) osierocona = -1;
+    // Over the right half of a wide character: a terminal erases all of it, and so
+    // does the grid, its left half blank and written too.
+    if (z != prawa_polowa && wiersz[x] == prawa_polowa && odcinki.back().od == x_ && x_ > 0) {
+      wiersz[x - 1] = U' ';
+      --odcinki.back().od;
+    }
+    // Over its left half (with anything, a wide character's own right half too): the
+    // right half goes blank.
+    if (wiersz[x] != prawa_polowa && x + 1 < wiersz.size() && wiersz[x + 1] == prawa_polowa) {
+      wiersz[x + 1] = U' ';
+      osierocona = x_ + 1;
+    }
+    wiersz[x] = z;
+    ++odcinki.back().do_;
+    // The console's own wrap: the cursor leaves the last column at once.
+    if (++x_ == kolumny) nowy_wiersz();
+  };
   for (char32_t c : z_utf8(tekst)) {
     if (c == U'\n') {
+      dopisz_osierocona();
       nowy_wiersz();
       continue;
     }
     if (sterujacy(c)) c = U'?';
-    if (odcinki.empty() || odcinki.back().wiersz != y_ || odcinki.back().do_ != x_) odcinki.push_back({y_, x_, x_});
-    komorki_[static_cast<std::size_t>(y_)][static_cast<std::size_t>(x_)] = c;
-    ++odcinki.back().do_;
-    // The console's own wrap: the cursor leaves the last column at once.
-    if (++x_ == kolumny) nowy_wiersz();
+    const int szerokosc = szerokosc_znaku(c);
+    if (szerokosc == 0) continue;  // no cell of its own: left out, so nothing shifts
+    // A wide character never splits at the row's end: it starts the next row, as on a
+    // terminal, the last cell left blank.
+    if (szerokosc == 2 && x_ == kolumny - 1) postaw(U' ');
+    postaw(c);
+    if (szerokosc == 2) postaw(prawa_polowa);
   }
+  dopisz_osierocona();
   return odcinki;
 }
 
@@ -47,4 +80,8 @@ int Siatka::ostatni_zajety() const {
   return -1;
 }
 
-std::string Siatka::wiersz(int nr) const { return do_utf8(komorki(nr)); }
+std::string Siatka::wiersz(int nr) const {
+  std::u32string znaki = komorki(nr);
+  std::erase(znaki, prawa_polowa);
+  return do_utf8(znaki);
+}

@@ -25,14 +25,17 @@ class Siatka {
   void wyczysc();
   // 0-based; a position off the screen is held to its edge.
   void ustaw_kursor(int kolumna, int wiersz);
-  // UTF-8 text at the cursor, a character a cell; "\n" starts the next row, and any
-  // other control character shows as "?", never reaching a terminal. Returns the runs
+  // UTF-8 text at the cursor, a character a cell (a wide one two, a combining mark
+  // none: it is left out); "\n" starts the next row, and any other control character
+  // shows as "?", never reaching a terminal. Returns the runs
   // of cells written, in order. `przewinieta` is set when the screen scrolled, which
   // moves every row.
   std::vector<Odcinek> pisz(std::string_view tekst);
 
+  // A wide character takes two cells: itself, then this.
+  static constexpr char32_t prawa_polowa = U'\0';
   const std::u32string& komorki(int nr) const { return komorki_[static_cast<std::size_t>(nr)]; }
-  // The row as UTF-8 text, all its cells.
+  // The row as UTF-8 text, all its characters (a wide one once).
   std::string wiersz(int nr) const;
   int kursor_kolumna() const { return x_; }
   int kursor_wiersz() const { return y_; }

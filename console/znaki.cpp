@@ -90,3 +90,33 @@ std::string wycinek_utf8(std::string_view tekst, std::size_t od, std::size_t ile
 }
 
 bool sterujacy(char32_t znak) { return znak < 0x20 || (znak >= 0x7f && znak < 0xa0); }
+
+int szerokosc_znaku(char32_t z) {
+  // Combining marks and zero-width characters (Unicode's Mn ranges in common use).
+  const bool zerowy = (z >= 0x0300 && z <= 0x036f) || (z >= 0x0483 && z <= 0x0489) || (z >= 0x0591 && z <= 0x05bd) ||
+                      (z >= 0x0610 && z <= 0x061a) || (z >= 0x064b && z <= 0x065f) || (z >= 0x0e31 && z <= 0x0e3a) ||
+                      (z >= 0x1ab0 && z <= 0x1aff) || (z >= 0x1dc0 && z <= 0x1dff) || (z >= 0x200b && z <= 0x200f) ||
+                      (z >= 0x20d0 && z <= 0x20ff) || (z >= 0xfe00 && z <= 0xfe0f) || (z >= 0xfe20 && z <= 0xfe2f) ||
+                      z == 0xfeff || (z >= 0xe0100 && z <= 0xe01ef);
+  if (zerowy) return 0;
+  // East Asian Wide and Fullwidth, and the emoji terminals draw two cells wide.
+  const bool szeroki = (z >= 0x1100 && z <= 0x115f) || (z >= 0x2e80 && z <= 0x303e) || (z >= 0x3041 && z <= 0x33ff) ||
+                       (z >= 0x3400 && z <= 0x4dbf) || (z >= 0x4e00 && z <= 0x9fff) || (z >= 0xa000 && z <= 0xa4cf) ||
+                       (z >= 0xac00 && z <= 0xd7a3) || (z >= 0xf900 && z <= 0xfaff) || (z >= 0xfe30 && z <= 0xfe4f) ||
+                       (z >= 0xff00 && z <= 0xff60) || (z >= 0xffe0 && z <= 0xffe6) || (z >= 0x1f300 && z <= 0x1f64f) ||
+                       (z >= 0x1f900 && z <= 0x1f9ff) || (z >= 0x20000 && z <= 0x3fffd);
+  return szeroki ? 2 : 1;
+}
+
+bool nazwa_poprawna(std::string_view nazwa) {
+  const std::u32string znaki = z_utf8(nazwa);
+  if (znaki.empty() || znaki.front() == U' ' || znaki.back() == U' ') return false;
+  // Decoded and encoded again the same: no byte was anything but a whole character.
+  if (do_utf8(znaki) != nazwa) return false;
+  std::size_t komorek = 0;
+  for (const char32_t z : znaki) {
+    if (sterujacy(z) || z == U'\uFFFD' || z == U'\u2028' || z == U'\u2029' || szerokosc_znaku(z) == 0) return false;
+    komorek += static_cast<std::size_t>(szerokosc_znaku(z));
+  }
+  return komorek <= najdluzsza_nazwa;
+}

@@ -16,10 +16,13 @@ void start_cyklu(std::optional<std::int32_t> z_wiersza_polecen) {
     // It fell due while the program was not running: still dropped, but the user is
     // told it went by.
     przegapiony_alarm = czas_alarmu;
+    nazwa_przegapionego = nazwa_alarmu;
   }
+  if (!oczekuje) nazwa_alarmu.clear();
   if (z_wiersza_polecen) {
     if (oczekuje) zastapiony_alarm = czas_alarmu;
     czas_alarmu = *z_wiersza_polecen;
+    nazwa_alarmu = nazwa_nowych;
     sterownik2 = 1;
     wlacz_alarm = 1;
     zapis_zbioru_czasu();
@@ -42,6 +45,7 @@ void zakoncz_program() {
 
 void alarm_ustawiony(std::int32_t moment) {
   czas_alarmu = moment;
+  nazwa_alarmu = nazwa_nowych;
   wlacz_alarm = 1;
   zapis_zbioru_czasu();
 }
@@ -61,6 +65,7 @@ void skasuj_i_ustaw_nowy() {
   wlacz_alarm = 0;
   sterownik = 1;
   czas_alarmu = 0;
+  nazwa_alarmu.clear();
   zapis_zbioru_czasu();
   sterownik3 = 0;
   sterownik2 = 0;
@@ -111,4 +116,9 @@ bool drzemka(std::int64_t sekunda_klawisza) {
 void alarm_przebrzmial() {
   sterownik3 = 0;
   sterownik2 = 0;
+  przebrzmial = 1;
+  nazwa_alarmu.clear();
+  if (jeden_alarm != 0) zakoncz_program();
 }
+
+int kod_wyjscia() { return jeden_alarm != 0 && przebrzmial == 0 ? kod_bez_alarmu : 0; }

@@ -48,5 +48,11 @@ bool drzemka_mozliwa(std::int64_t sekunda_klawisza);
 // A countdown ended armed: the file is set back to 0 as the alarm starts to sound (the
 // writer runs beside it, so a slow disk never makes the alarm late).
 void alarm_nadszedl();
-// The alarm silenced: the next pass is a fresh one, with the start menu.
+// The alarm silenced: the next pass is a fresh one, with the start menu; with --raz
+// (jeden_alarm) the cycle stops instead.
 void alarm_przebrzmial();
+// The program's exit status once the cycle has stopped: 0, or with --raz
+// kod_bez_alarmu when it ended before its alarm rang and was silenced (P, the end of
+// standard input), so a script that waits for the alarm can tell.
+inline constexpr int kod_bez_alarmu = 3;
+int kod_wyjscia();

@@ -2,6 +2,7 @@
 
 #include "console/liczby.h"
 #include "console/zakres32.h"
+#include "console/znaki.h"
 
 std::optional<std::int32_t> liczba_zbioru(ZrodloZnakow& we) {
   const Skan skan = skanuj_liczbe(we);
@@ -12,4 +13,19 @@ std::optional<std::int32_t> liczba_zbioru(ZrodloZnakow& we) {
   }
   // A number beyond 32 bits is held to the nearest bound.
   return do_zakresu_32(skan.wartosc);
+}
+
+std::string nazwa_z_zbioru(ZrodloZnakow& we) {
+  // The rest of the number's line, then the next line, read no further than a longest
+  // name can take (4 bytes a character) and one byte more: a longer line is no name.
+  for (int c = we.podejrzyj(); c != -1 && c != '\n'; c = we.podejrzyj()) we.pomin();
+  if (we.podejrzyj() != '\n') return {};
+  we.pomin();
+  std::string nazwa;
+  for (int c = we.podejrzyj(); c != -1 && c != '\n' && nazwa.size() <= 4 * najdluzsza_nazwa; c = we.podejrzyj()) {
+    nazwa += static_cast<char>(c);
+    we.pomin();
+  }
+  if (!nazwa.empty() && nazwa.back() == '\r') nazwa.pop_back();  // a line from Windows
+  return nazwa_poprawna(nazwa) ? nazwa : std::string();
 }

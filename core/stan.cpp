@@ -25,6 +25,13 @@ std::int32_t przegapiony_alarm;
 std::int32_t zastapiony_alarm;
 std::int32_t podwojna_godzina;
 long obcy_zbior = -1;
+std::string nazwa_alarmu;
+std::string nazwa_nowych;
+std::string nazwa_przegapionego;
+int duze_cyfry;
+std::string duze_s;
+int jeden_alarm;
+int przebrzmial;
 std::int32_t minuty_drzemki = drzemka_domyslna;
 
 void zeruj_stan() {
@@ -50,6 +57,13 @@ void zeruj_stan() {
   podwojna_godzina = 0;
   obcy_zbior = -1;
   minuty_drzemki = drzemka_domyslna;
+  jeden_alarm = 0;
+  duze_cyfry = 0;
+  duze_s.clear();
+  nazwa_alarmu.clear();
+  nazwa_nowych.clear();
+  nazwa_przegapionego.clear();
+  przebrzmial = 0;
 }
 
 std::int64_t czas_teraz() { return konsola::time() + dolicz; }
@@ -78,12 +92,12 @@ ZLokalnego z_lokalnego(std::int64_t lokalna) {
   return {ZLokalnego::Rodzaj::dwa, std::min(moment[0], moment[1])};
 }
 
-Wyliczony wylicz_moment(std::int32_t tryb, std::int64_t godziny, std::int64_t minuty) {
+Wyliczony wylicz_moment(std::int32_t tryb, std::int64_t godziny, std::int64_t minuty, std::int64_t sekundy) {
   // The whole clock, not its low 32 bits: past January 2038 those wrap, and a moment
   // reckoned from them would pass for one in 1901 instead of being refused.
   const std::int64_t zegar = konsola::time();
   const std::int64_t wpisane = godziny * 3600 + minuty * 60;
-  if (tryb == 2) return {wpisane + zegar + dolicz, 0};
+  if (tryb == 2) return {wpisane + sekundy + zegar + dolicz, 0};
   // The typed hour of the user's day that is running (24 and more: the days after it),
   // on the user's clock; where no zone is configured that clock is UTC+1, whose day
   // begins in the last hour of a UTC day.

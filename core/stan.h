@@ -39,6 +39,14 @@ extern std::int32_t podwojna_godzina;  // a mode D moment whose hour the clock r
                                        // day (summer time ends): the first, to tell of
 extern long obcy_zbior;                // another user's file found at start-up: their id, -1 for none
 extern std::int32_t minuty_drzemki;    // how long a snooze lasts, 1 to 60 minutes
+extern std::string nazwa_alarmu;       // the name of the alarm in force, kept with it in the
+                                       // file; "" for none
+extern std::string nazwa_nowych;       // --nazwa: the name every alarm this run sets takes
+extern std::string nazwa_przegapionego;  // przegapiony_alarm's name
+extern int duze_cyfry;                 // --duze: the time left in big digits as well
+extern std::string duze_s;             // the time the big digits last drew, "" when none are
+extern int jeden_alarm;                // --raz: the program ends once its alarm is silenced
+extern int przebrzmial;                // an alarm rang and was silenced in this run
 
 // The snooze's length unless the command line sets one, and its bounds.
 constexpr std::int32_t drzemka_domyslna = 5;
@@ -75,7 +83,8 @@ struct Wyliczony {
   std::int64_t do_godziny;
   ZLokalnego::Rodzaj rodzaj = ZLokalnego::Rodzaj::jeden;  // the typed hour that day
 };
-Wyliczony wylicz_moment(std::int32_t tryb, std::int64_t godziny, std::int64_t minuty);
+// Mode O takes seconds too (a length of time typed in them, "90s").
+Wyliczony wylicz_moment(std::int32_t tryb, std::int64_t godziny, std::int64_t minuty, std::int64_t sekundy = 0);
 
 void oblicz_czas();
 void koniec_czasu_alarmu();

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <string>
+#include <utility>
 
 #include "console/jezyk.h"
 #include "console/liczby.h"
@@ -73,12 +74,22 @@ void odczyt_zbioru_czasu() {
   if (plik == nullptr) return;
   ZrodloPliku zrodlo(plik);
   const auto liczba = liczba_zbioru(zrodlo);
+  const std::string nazwa = liczba ? nazwa_z_zbioru(zrodlo) : std::string();
   std::fclose(plik);
-  if (liczba) czas_alarmu = *liczba;
+  if (liczba) {
+    czas_alarmu = *liczba;
+    nazwa_alarmu = nazwa;
+  }
   w_pliku = liczba.value_or(0);
 }
 
-void zapis_zbioru_czasu() { konsola::zlec_zapis(nazwa_zbioru, std::to_string(czas_alarmu)); }
+// The moment alone, as the file has always held it; a named alarm's name on the line
+// after it, where a reader of the first number never looks.
+void zapis_zbioru_czasu() {
+  std::string tresc = std::to_string(czas_alarmu);
+  if (czas_alarmu != 0 && !nazwa_alarmu.empty()) tresc += "\n" + nazwa_alarmu + "\n";
+  konsola::zlec_zapis(nazwa_zbioru, std::move(tresc));
+}
 
 void sprawdz_zbior() { konsola::zlec_sprawdzenie(nazwa_zbioru); }
 

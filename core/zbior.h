@@ -1,4 +1,5 @@
-// The alarm-time file: one decimal number in "czas_alarmu.txt".
+// The alarm-time file: one decimal number in "czas_alarmu.txt", and a named alarm's
+// name on the line after it.
 #pragma once
 
 #include <cstdint>

@@ -20,29 +20,29 @@ namespace {
 // Fits a 24-row terminal, in every language.
 const char* pomoc() {
   return jezyk::tlumacz(
-    "Uzycie: budzik [-o G:MM | -d G:MM] [--drzemka M] [--bez-powiadomien] [-h | -V]\n"
-    "Budzik i minutnik dla konsoli tekstowej: odlicza sekundy do alarmu, a o czasie\n"
-    "gra na zmiane dwa tony (z dzwonkiem terminala), az do nacisniecia klawisza.\n"
-    "Menu startowe: A - alarm, P - koniec programu. Po A tryb alarmu:\n"
-    "  D - do danej godziny  godzina i minuty czasu lokalnego (24 i wiecej: kolejne)\n"
-    "  O - o dany czas       alarm za tyle godzin i minut\n"
-    "Odliczanie: dowolny klawisz otwiera menu przerwania:\n"
-    "  P - koniec (alarm zostaje w pliku i wraca przy nastepnym uruchomieniu)\n"
-    "  K - dalej: D - do danego czasu, C - o czas pozostaly widoczny na ekranie\n"
-    "  A - nowy alarm: S - skasowac i nowy, K - kontynuacja\n"
-    "Strzalka w czasie odliczania otwiera to menu i wybiera w nim drugim kodem:\n"
-    "  w dol - P, w lewo - K, w gore i w prawo - nic. W menu nic nie wybieraja.\n"
-    "Dzwonienie: D - drzemka, inny klawisz konczy alarm (i wybiera w menu startowym).\n"
-    "Plik czas_alarmu.txt w katalogu biezacym: chwila alarmu (0 - brak alarmu).\n"
-    "Powiadomienie: kitty (OSC 99), foot/WezTerm/ghostty/Konsole (OSC 777), iTerm2\n"
-    "  (OSC 9); w tmux: set -g allow-passthrough on. Postep na karcie: OSC 9;4.\n"
-    "  -o G:MM         od razu alarm za G godzin i MM minut (np. budzik -o 0:25)\n"
-    "  -d G:MM         od razu alarm o godzinie G:MM (np. -d 7:30; minela: jutro)\n"
-    "                  G:MM, G.MM, G,MM albo \"G MM\" - minuty dwiema cyframi\n"
-    "  --drzemka M     drzemka trwa M minut, od 1 do 60 (bez tego: 5)\n"
-    "  --bez-powiadomien  bez powiadomien pulpitu i postepu na karcie terminala\n"
-    "  -h, --help      ten opis;  -V, --version  wersja;  --  koniec opcji\n"
-      "Kod wyjscia: 0 po zakonczeniu programu, 1 bez terminala, 2 przy zlym argumencie.\n");
+      "Uzycie: budzik [-o CZAS | -d GODZINA] [-n NAZWA] [--raz] [--duze] [--drzemka M]\n"
+      "Budzik i minutnik dla konsoli tekstowej: odlicza sekundy do alarmu, a o czasie\n"
+      "gra na zmiane dwa tony (z dzwonkiem terminala), az do nacisniecia klawisza.\n"
+      "Menu startowe: A - alarm, P - koniec programu. Po A tryb alarmu:\n"
+      "  D - do danej godziny  godzina i minuty czasu lokalnego (24 i wiecej: kolejne)\n"
+      "  O - o dany czas       alarm za tyle godzin i minut\n"
+      "Odliczanie: dowolny klawisz otwiera menu przerwania: P - koniec (alarm zostaje\n"
+      "  w pliku i wraca przy nastepnym uruchomieniu), K - dalej: D - do danego czasu,\n"
+      "  C - o czas pozostaly widoczny na ekranie; A - nowy: S - skasuj, K - dalej\n"
+      "Dzwonienie: D - drzemka, inny klawisz konczy alarm (i wybiera w menu startowym).\n"
+      "Plik czas_alarmu.txt w katalogu biezacym: chwila alarmu (0 - brak) i jego nazwa.\n"
+      "  -o CZAS         od razu alarm za tyle: 0:25, 7.30, 25m, 1h30m, 90s\n"
+      "  -d GODZINA      od razu alarm o godzinie: 7:30, 19.05, 7pm, 7:30am (minela:\n"
+      "                  jutro); G:MM, G.MM, G,MM albo \"G MM\" - minuty dwiema cyframi\n"
+      "  -n, --nazwa NAZWA  nazwa alarmu (do 30 znakow): na ekranie, w tytule okna\n"
+      "                  i w powiadomieniu, zapisana z alarmem\n"
+      "  --raz           koniec programu po uciszeniu alarmu, bez menu startowego\n"
+      "  --duze          pozostaly czas takze duzymi cyframi\n"
+      "  --drzemka M     drzemka trwa M minut, od 1 do 60 (bez tego: 5)\n"
+      "  --bez-powiadomien  bez powiadomien pulpitu i postepu na karcie terminala\n"
+      "  -h, --help      ten opis;  -V, --version  wersja;  --  koniec opcji\n"
+      "Kod wyjscia: 0 koniec, 1 brak terminala, 2 zly argument, 3 z --raz: koniec,\n"
+      "  zanim alarm zadzwonil i zostal uciszony (P, koniec wejscia). Zob. man budzik.\n");
 }
 
 // A snooze's length: 1 to 60 minutes, in plain digits (no sign, no blanks, nothing after).
@@ -92,6 +92,9 @@ int main(int argc, char** argv) {
   bool opcje = true;  // until "--"
   bool bez_powiadomien = false;
   bool drzemka_podana = false;
+  bool raz = false;
+  bool duze = false;
+  const char* nazwa = nullptr;
   for (int i = 1; i < argc; ++i) {
     const char* a = argv[i];
     if (!opcje) {
@@ -108,6 +111,22 @@ int main(int argc, char** argv) {
       czas = argv[++i];
     } else if (std::strcmp(a, "-o") == 0 || std::strcmp(a, "-d") == 0) {
       return odmowa(jezyk::tlumacz("jeden alarm naraz: -o albo -d, raz"));
+    } else if (jest(a, "-n", "--nazwa") || std::strncmp(a, "--nazwa=", 8) == 0) {
+      // A name shown on the terminal, in its title and notification: nothing in it may
+      // act on the terminal, so a name that could is refused, not cleaned.
+      if (nazwa) return odmowa(jezyk::tlumacz("--nazwa podana dwa razy - jedna nazwa alarmu"));
+      const bool po_rownosci = std::strncmp(a, "--nazwa=", 8) == 0;
+      nazwa = po_rownosci ? a + 8 : (i + 1 < argc ? argv[++i] : nullptr);
+      if (nazwa == nullptr || !nazwa_poprawna(nazwa)) {
+        return odmowa(wstaw(jezyk::tlumacz("--nazwa wymaga nazwy do %d znakow, bez znakow sterujacych"),
+                            static_cast<int>(najdluzsza_nazwa)));
+      }
+    } else if (std::strcmp(a, "--duze") == 0) {
+      if (duze) return odmowa(jezyk::tlumacz("--duze podane dwa razy"));
+      duze = true;
+    } else if (std::strcmp(a, "--raz") == 0) {
+      if (raz) return odmowa(jezyk::tlumacz("--raz podane dwa razy"));
+      raz = true;
     } else if (std::strcmp(a, "--bez-powiadomien") == 0) {
       if (bez_powiadomien) return odmowa(jezyk::tlumacz("--bez-powiadomien podane dwa razy"));
       bez_powiadomien = true;
@@ -147,6 +166,9 @@ int main(int argc, char** argv) {
   }
 
   if (bez_powiadomien) konsola::bez_powiadomien();
+  if (raz) jeden_alarm = 1;
+  if (duze) duze_cyfry = 1;
+  if (nazwa != nullptr) nazwa_nowych = nazwa;
   if (!konsola::start()) {
     blad(jezyk::tlumacz("brak terminala - program potrzebuje konsoli tekstowej"));
     return 1;

@@ -19,6 +19,7 @@
 //                                   key, then
 //        D -> drzemka: armed again minutes later; next pass to its countdown
 //        any other -> alarm_przebrzmial: next pass to the start menu, which reads the key
+//                     (with --raz the cycle stops there: kod_wyjscia)
 //
 // The transitions live in core/cykl.*; the stages in screens/.
 #include "program/petla.h"
@@ -52,5 +53,5 @@ int budzik(std::optional<std::int32_t> z_wiersza_polecen) {
       if (!drzemka_od || !drzemka(*drzemka_od)) alarm_przebrzmial();
     }
   }
-  return 0;
+  return kod_wyjscia();
 }

@@ -21,10 +21,19 @@ void ustaw_alarm();
 enum class Odmowa {
   brak, ujemne_godziny, zle_minuty, jedna_cyfra, za_daleko, zegar_po_2038, minela, nie_czas, nie_minuty,
   luka,  // mode D: an hour the clock skips that day (summer time begins)
+  trwanie_o_godzinie,  // mode D: a length of time in units ("25m")
+  pora_za_czas,        // mode O: an hour on a 12-hour clock ("7pm")
+  zla_pora,            // hours outside 1-12 before am or pm
 };
 // Whether the entry takes these hours and minutes in this mode, and the moment they
 // name, read off the clock as the entry reads it.
-Odmowa ocen_wpis(std::int32_t tryb, std::int64_t godziny, std::int64_t minuty, std::int64_t& moment);
+Odmowa ocen_wpis(std::int32_t tryb, std::int64_t godziny, std::int64_t minuty, std::int64_t& moment,
+                 std::int64_t sekundy = 0);
+// The same for a time as it was read: a length of time in units and an hour on a
+// 12-hour clock made hours, minutes and seconds first (godziny and minuty then hold the
+// hours and minutes they name), each refused in the mode it does not fit.
+Odmowa ocen_czas(std::int32_t tryb, std::int64_t& godziny, std::int64_t& minuty, const CzytanyCzas& czas,
+                 std::int64_t& moment);
 // A time given whole in one text (the command line's -o and -d), read as the entry's
 // prompts read a line: the same forms taken (blanks around them too), the same refused
 // for the same reasons; only the minutes are due in it as well, there being no prompt

@@ -38,6 +38,8 @@ void pokaz_blok_konca() {
   koniec_czasu_alarmu();
   pisz_xy(50, 3, jezyk::tlumacz("Godzina konca alarmu"));
   pokaz_koniec_czasu_alarmu(50, 4);
+  // The alarm's name under its time of day: which alarm this is, whatever else runs.
+  if (!nazwa_alarmu.empty()) pisz_xy(50, 5, nazwa_alarmu);
   // Which day, when not today, in the free columns after the time of day.
   const std::int64_t ktory = dzien(lokalnie(czas_alarmu));
   if (ktory == dzisiaj() + 1) {
@@ -125,8 +127,15 @@ std::string obcy_zbior_tekst() {
 }
 
 std::string przegapiony_tekst(std::int32_t moment) {
+  if (!nazwa_przegapionego.empty()) {
+    return wstaw(jezyk::tlumacz("Minal alarm '%s' na %s"), nazwa_przegapionego.c_str(), chwila_alarmu(moment).c_str());
+  }
   return wstaw(jezyk::tlumacz("Alarm na %s minal, gdy program nie dzialal"), chwila_alarmu(moment).c_str());
 }
+
+std::string nazwa_lub_budzik() { return nazwa_alarmu.empty() ? std::string("budzik") : nazwa_alarmu; }
+
+std::string tytul_powiadomienia() { return nazwa_alarmu.empty() ? std::string("budzik") : "budzik: " + nazwa_alarmu; }
 
 void pokaz_stary_alarm() {
   const std::int32_t byl = stary_alarm;

@@ -27,8 +27,14 @@ std::string chwila_alarmu(std::int32_t moment);
 // DD.MM.YYYY.
 std::int64_t dzisiaj();
 std::string data_dnia(std::int64_t ktory);
-// The line telling that the alarm at `moment` passed while no budzik ran.
+// The line telling that the alarm at `moment` passed while no budzik ran (named
+// nazwa_przegapionego, if it was).
 std::string przegapiony_tekst(std::int32_t moment);
+// What the alarm in force is called where the program is named otherwise (the window's
+// title, the notification): its name, or "budzik".
+std::string nazwa_lub_budzik();
+// The notification's title: "budzik", with the alarm's name after it.
+std::string tytul_powiadomienia();
 // The line telling that the file found at start-up was another user's (in a shared
 // directory) and was passed over.
 std::string obcy_zbior_tekst();

@@ -6,6 +6,7 @@
 #include "console/ekran.h"
 #include "console/jezyk.h"
 #include "console/konsola.h"
+#include "console/siatka.h"
 #include "console/znaki.h"
 #include "core/cykl.h"
 #include "core/stan.h"
@@ -51,6 +52,71 @@ void pisz_caly_wiersz() {
   sek_s = sek_0;
 }
 
+// The time left in big digits, readable across the room: five rows high in rows 17 to
+// 21, which no other line of the countdown or its menus uses, centred in the 80
+// columns. Each glyph three cells wide, every cell drawn twice as wide; block
+// characters where the terminal's character set has them, "#" where not.
+constexpr int duze_od_wiersza = 17;
+constexpr int duze_wierszy = 5;
+constexpr const char* ksztalty[11][duze_wierszy] = {
+    {"###", "# #", "# #", "# #", "###"}, {"  #", "  #", "  #", "  #", "  #"}, {"###", "  #", "###", "#  ", "###"},
+    {"###", "  #", "###", "  #", "###"}, {"# #", "# #", "###", "  #", "  #"}, {"###", "#  ", "###", "  #", "###"},
+    {"###", "#  ", "###", "# #", "###"}, {"###", "  #", "  #", "  #", "  #"}, {"###", "# #", "###", "# #", "###"},
+    {"###", "# #", "###", "  #", "###"}, {" ", "#", " ", "#", " "},  // the colon
+};
+const char* const* ksztalt(char c) { return ksztalty[c == ':' ? 10 : c - '0']; }
+// Columns a character takes, the blank after it included.
+int szerokosc_znaku(char c) { return c == ':' ? 4 : 8; }
+int szerokosc_duzych(const std::string& tekst) {
+  int w = -2;  // no blank after the last
+  for (const char c : tekst) w += szerokosc_znaku(c);
+  return w;
+}
+int kolumna_duzych(const std::string& tekst) { return (Siatka::kolumny - szerokosc_duzych(tekst)) / 2 + 1; }
+
+void wyczysc_duze() {
+  if (duze_s.empty()) return;
+  const int kolumna = kolumna_duzych(duze_s);
+  for (int w = 0; w < duze_wierszy; ++w) wyczysc_xy(kolumna, duze_od_wiersza + w, szerokosc_duzych(duze_s));
+  duze_s.clear();
+}
+
+void pokaz_duze() {
+  if (duze_cyfry == 0) return;
+  const std::string tekst = wstaw("%02d:%02d:%02d", static_cast<int>(godz_0), static_cast<int>(min_0),
+                                  static_cast<int>(sek_0));
+  // Drawn whole or not at all: never cut by a terminal too narrow or too low for it, and
+  // drawn again once it has grown.
+  const konsola::Rozmiar r = konsola::rozmiar();
+  const int kolumna = kolumna_duzych(tekst);
+  const bool miesci = tekst.find('-') == std::string::npos && kolumna >= 1 &&
+                      r.kolumny >= kolumna + szerokosc_duzych(tekst) - 1 &&
+                      r.wiersze >= duze_od_wiersza + duze_wierszy - 1;
+  if (!miesci || duze_s.size() != tekst.size()) wyczysc_duze();
+  if (!miesci) return;
+  const std::string blok = jezyk::da_sie_pokazac("\u2588") ? "\u2588\u2588" : "##";
+  int x = kolumna;
+  for (std::size_t i = 0; i < tekst.size(); x += szerokosc_znaku(tekst[i]), ++i) {
+    // Only a character that changed: a second's bytes stay few.
+    if (i < duze_s.size() && duze_s[i] == tekst[i]) continue;
+    // Within a glyph, only the cells that differ from the one it replaces.
+    const bool byl = i < duze_s.size();
+    for (int w = 0; w < duze_wierszy; ++w) {
+      const std::string nowy = ksztalt(tekst[i])[w];
+      const std::string stary = byl ? ksztalt(duze_s[i])[w] : std::string(nowy.size(), '?');
+      std::size_t od = 0;
+      std::size_t do_ = nowy.size();
+      while (od < do_ && nowy[od] == stary[od]) ++od;
+      while (do_ > od && nowy[do_ - 1] == stary[do_ - 1]) --do_;
+      if (od == do_) continue;
+      std::string wiersz;
+      for (std::size_t k = od; k < do_; ++k) wiersz += nowy[k] == '#' ? blok : "  ";
+      pisz_xy(x + 2 * static_cast<int>(od), duze_od_wiersza + w, wiersz);
+    }
+  }
+  duze_s = tekst;
+}
+
 }  // namespace
 
 namespace {
@@ -58,10 +124,8 @@ namespace {
 // The time left in the window's title too, seen from a tab behind others; sent only
 // when its text changes.
 void pokaz_w_tytule() {
-  char tytul[48];
-  std::snprintf(tytul, sizeof tytul, "%02d:%02d:%02d budzik", static_cast<int>(godz_0), static_cast<int>(min_0),
-                static_cast<int>(sek_0));
-  konsola::tytul(tytul);
+  konsola::tytul(wstaw("%02d:%02d:%02d %s", static_cast<int>(godz_0), static_cast<int>(min_0), static_cast<int>(sek_0),
+                       nazwa_lub_budzik().c_str()));
 }
 
 // The frame, the notices and the fields that changed since they were last drawn.
@@ -74,6 +138,7 @@ void pokaz_pola() {
     pisz_xy(uklad(2).dwukropek_2, wiersz_czasu, ":");
     poczatek = 1;
     ostrzezenie_s.clear();
+    duze_s.clear();  // the screen was cleared
     // Set from the command line, the countdown comes with no start menu: it says once
     // what that menu would have.
     if (przegapiony_alarm != 0) {
@@ -139,6 +204,7 @@ void pokaz_pola() {
 
 void pokaz_czas() {
   pokaz_pola();
+  pokaz_duze();
   pokaz_w_tytule();  // after the screen: the first one is not held up by the title
 }
 

@@ -40,6 +40,7 @@ Decyzja kontynuowanie_alarmu() {
   }
   wyczysc_xy(50, 3, 32);
   wyczysc_xy(50, 4, 32);
+  wyczysc_xy(50, 5, 32);  // the alarm's name
   pisz_xy(10, 12, jezyk::tlumacz("C - o czas pozostaly widoczny na ekranie"));
   return do_momentu ? co_zrobic_4() : co_zrobic_5();
 }

@@ -1,4 +1,5 @@
 // Start menu and alarm entry.
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -22,7 +23,8 @@ void co_zrobic_1() {
   if (przegapiony_alarm != 0) {
     const std::string przegapiony = przegapiony_tekst(przegapiony_alarm);
     pisz_xy(10, 7, przegapiony);
-    konsola::powiadom("budzik", przegapiony);
+    konsola::powiadom(nazwa_przegapionego.empty() ? std::string("budzik") : "budzik: " + nazwa_przegapionego,
+                      przegapiony);
     przegapiony_alarm = 0;
   } else if (obcy_zbior >= 0) {
     pisz_xy(10, 7, obcy_zbior_tekst());
@@ -119,10 +121,11 @@ bool wczytaj_minuty() {
 
 }  // namespace
 
-Odmowa ocen_wpis(std::int32_t tryb, std::int64_t godziny, std::int64_t minuty, std::int64_t& moment) {
+Odmowa ocen_wpis(std::int32_t tryb, std::int64_t godziny, std::int64_t minuty, std::int64_t& moment,
+                 std::int64_t sekundy) {
   if (godziny < 0) return Odmowa::ujemne_godziny;
   if (minuty < 0 || minuty > 59) return Odmowa::zle_minuty;
-  const Wyliczony w = wylicz_moment(tryb, godziny, minuty);
+  const Wyliczony w = wylicz_moment(tryb, godziny, minuty, sekundy);
   moment = w.moment;
   // With the clock itself past the limit no moment can be set: that is the clock's
   // doing, not the hours'.
@@ -132,6 +135,23 @@ Odmowa ocen_wpis(std::int32_t tryb, std::int64_t godziny, std::int64_t minuty, s
   // Taken, the first of the two; the countdown says which.
   podwojna_godzina = w.rodzaj == ZLokalnego::Rodzaj::dwa ? dolne_32(w.moment) : 0;
   return Odmowa::brak;
+}
+
+Odmowa ocen_czas(std::int32_t tryb, std::int64_t& godziny, std::int64_t& minuty, const CzytanyCzas& czas,
+                 std::int64_t& moment) {
+  std::int64_t sekundy = 0;
+  if (czas.trwanie >= 0) {
+    if (tryb == 1) return Odmowa::trwanie_o_godzinie;
+    godziny = czas.trwanie / 3600;
+    minuty = czas.trwanie / 60 % 60;
+    sekundy = czas.trwanie % 60;
+  } else if (czas.pora != '\0') {
+    if (tryb == 2) return Odmowa::pora_za_czas;
+    if (godziny < 1 || godziny > 12) return Odmowa::zla_pora;
+    // 12am is midnight, 12pm noon.
+    godziny = godziny % 12 + (czas.pora == 'p' ? 12 : 0);
+  }
+  return ocen_wpis(tryb, godziny, minuty, moment, sekundy);
 }
 
 CzasZTekstu czas_z_tekstu(std::int32_t tryb, const char* tekst, std::int64_t& moment) {
@@ -146,14 +166,21 @@ CzasZTekstu czas_z_tekstu(std::int32_t tryb, const char* tekst, std::int64_t& mo
     w.powod = Odmowa::za_daleko;
   } else if (godziny == konsola::Odczyt::liczba && w.godziny < 0) {
     w.powod = Odmowa::ujemne_godziny;
-  } else if (godziny == konsola::Odczyt::liczba && w.czas.minuty_w_wierszu) {
-    minuty = minuty_z_wejscia(zrodlo, w.minuty, w.czas);
+  } else if (godziny == konsola::Odczyt::liczba && (w.czas.minuty_w_wierszu || w.czas.trwanie >= 0 || w.czas.pora != '\0')) {
+    // A length of time in units and "7pm" are whole; other forms have their minutes.
+    minuty = w.czas.minuty_w_wierszu ? minuty_z_wejscia(zrodlo, w.minuty, w.czas) : konsola::Odczyt::liczba;
     if (minuty == konsola::Odczyt::jedna_cyfra) w.powod = Odmowa::jedna_cyfra;
     if (minuty == konsola::Odczyt::za_duza) w.powod = Odmowa::zle_minuty;
-    if (minuty == konsola::Odczyt::liczba) w.powod = ocen_wpis(tryb, w.godziny, w.minuty, moment);
-    // From the command line an hour already gone today is tomorrow's, as on any alarm
-    // clock; the countdown shows the day beside it.
-    if (w.powod == Odmowa::minela) w.powod = ocen_wpis(tryb, std::int64_t{w.godziny} + 24, w.minuty, moment);
+    if (minuty == konsola::Odczyt::liczba) {
+      std::int64_t g = w.godziny;
+      std::int64_t m = w.minuty;
+      w.powod = ocen_czas(tryb, g, m, w.czas, moment);
+      // From the command line an hour already gone today is tomorrow's, as on any alarm
+      // clock; the countdown shows the day beside it.
+      if (w.powod == Odmowa::minela) w.powod = ocen_wpis(tryb, g + 24, m, moment);
+      w.godziny = static_cast<std::int32_t>(std::min<std::int64_t>(g, najwiecej_32));
+      w.minuty = static_cast<std::int32_t>(m);
+    }
   }
   if (w.powod == Odmowa::brak && minuty != konsola::Odczyt::liczba) {
     // Named whole, as it was given.
@@ -184,6 +211,12 @@ std::string powod_odmowy(Odmowa odmowa, std::int64_t godziny, std::int64_t minut
     case Odmowa::nie_czas:
       return wstaw(jezyk::tlumacz("czas '%s' nie ma postaci G:MM (np. 0:25, 7.30, 31:00)"), czas.wiersz.c_str());
     case Odmowa::nie_minuty: return wstaw(jezyk::tlumacz("'%s' to nie minuty: wpisz liczbe od 0 do 59"), czas.wiersz.c_str());
+    case Odmowa::trwanie_o_godzinie:
+      return wstaw(jezyk::tlumacz("'%s' to czas trwania, nie godzina: alarm za tyle to tryb O (-o)"),
+                   czas.wiersz.c_str());
+    case Odmowa::pora_za_czas:
+      return wstaw(jezyk::tlumacz("'%s' to godzina dnia, nie czas trwania: to tryb D (-d)"), czas.wiersz.c_str());
+    case Odmowa::zla_pora: return jezyk::tlumacz("Przed am i pm godziny od 1 do 12");
     case Odmowa::luka: {
       return wstaw(jezyk::tlumacz("Godziny %02lld:%02lld tego dnia nie ma: zegar przeskakuje ja (czas letni)"),
                    static_cast<long long>(godziny % 24), static_cast<long long>(minuty));
@@ -208,11 +241,24 @@ void ustaw_alarm() {
     pisz_xy(10, 3, jezyk::tlumacz("Podaj czas alarmu "));
     pokaz_odmowe(odmowa);
     pokaz_stary_alarm();
-    if (!wczytaj_godziny() || !wczytaj_minuty()) return;
+    if (!wczytaj_godziny()) return;
+    // "25m" and "7pm" are whole: no minutes to ask for.
+    const CzytanyCzas& czas = konsola::czytany_czas();
+    if (czas.trwanie >= 0 || czas.pora != '\0') {
+      min_alarm = 0;
+    } else if (!wczytaj_minuty()) {
+      return;
+    }
     // A moment past what the alarm holds, or an hour already gone today: the whole
     // entry is asked again, saying why.
     std::int64_t moment = 0;
-    odmowa = ocen_wpis(sterownik_czas, godz_alarm, min_alarm, moment);
+    std::int64_t godziny = godz_alarm;
+    std::int64_t minuty = min_alarm;
+    odmowa = ocen_czas(sterownik_czas, godziny, minuty, konsola::czytany_czas(), moment);
+    if (odmowa != Odmowa::trwanie_o_godzinie && odmowa != Odmowa::pora_za_czas && odmowa != Odmowa::zla_pora) {
+      godz_alarm = static_cast<std::int32_t>(std::min<std::int64_t>(godziny, najwiecej_32));
+      min_alarm = static_cast<std::int32_t>(minuty);
+    }
     if (odmowa == Odmowa::brak) {
       alarm_ustawiony(dolne_32(moment));
       return;

@@ -83,9 +83,11 @@ TEST(CzytajCzas, GodzinyIMinutyZJednegoWiersza) {
       {"7h30\n", Odczyt::nie_czas, 7, Odczyt::koniec, brak, "", "7h30"},
       {"7::30\n", Odczyt::nie_czas, 7, Odczyt::koniec, brak, "", "7::30"},
       {"7 :: 30\n", Odczyt::nie_czas, 7, Odczyt::koniec, brak, "", "7 :: 30"},
-      {"25m\n", Odczyt::nie_czas, 25, Odczyt::koniec, brak, "", "25m"},
-      {"1h30m\n", Odczyt::nie_czas, 1, Odczyt::koniec, brak, "", "1h30m"},
-      {"7pm\n", Odczyt::nie_czas, 7, Odczyt::koniec, brak, "", "7pm"},
+      {"25x\n", Odczyt::nie_czas, 25, Odczyt::koniec, brak, "", "25x"},
+      {"1h30\n", Odczyt::nie_czas, 1, Odczyt::koniec, brak, "", "1h30"},
+      {"30m1h\n", Odczyt::nie_czas, 30, Odczyt::koniec, brak, "", "30m1h"},
+      {"7pmx\n5\n", Odczyt::nie_czas, 7, Odczyt::koniec, brak, "5\n", "7pmx"},
+      {"7:30 pm x\n", Odczyt::liczba, 7, Odczyt::nie_czas, brak, "", "7:30 pm x"},
       {"1e3\n", Odczyt::nie_czas, 1, Odczyt::koniec, brak, "", "1e3"},
       {"7:30x\n4\n", Odczyt::liczba, 7, Odczyt::nie_czas, brak, "4\n", "7:30x"},
       {"1:30:00\n", Odczyt::liczba, 1, Odczyt::nie_czas, brak, "", "1:30:00"},
@@ -177,4 +179,60 @@ TEST(EdycjaWiersza, Klawisze) {
   EXPECT_TRUE(wpisz(pole, {'\r'}));
 }
 
-}  // namespace
+// The forms that are whole on one line: a length of time in units (its seconds), an hour
+// on a 12-hour clock (its half of the day, the hours as typed); minutes typed with their
+// hours take am or pm too. Nothing of the line is left for the next read but its end.
+TEST(CzytajCzas, TrwanieIPoraDnia) {
+  constexpr std::int32_t brak = -99;  // nothing read
+  const struct {
+    const char* wejscie;
+    std::int64_t trwanie;  // -1: none
+    char pora;
+    std::int32_t godz;
+  } przypadki[] = {
+      {"25m\n5\n", 25 * 60, '\0', 25},
+      {"1h30m\n5\n", 5400, '\0', 1},
+      {" 1h 30m 15s \n5\n", 5415, '\0', 1},
+      {"2H5M\n5\n", 7500, '\0', 2},
+      {"90s\n5\n", 90, '\0', 90},
+      {"0m\n5\n", 0, '\0', 0},
+      {"2147483647h\n5\n", 2147483647LL * 3600, '\0', 2147483647},
+      {"7am\n5\n", -1, 'a', 7},
+      {"7 PM\n5\n", -1, 'p', 7},
+      {"12 am \n5\n", -1, 'a', 12},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.wejscie);
+    ZrodloTekstu we(p.wejscie);
+    CzytanyCzas czas;
+    std::int32_t godz = brak;
+    EXPECT_EQ(godziny_z_wejscia(we, godz, czas), Odczyt::liczba);
+    EXPECT_EQ(godz, p.godz);
+    EXPECT_EQ(czas.trwanie, p.trwanie);
+    EXPECT_EQ(czas.pora, p.pora);
+    EXPECT_FALSE(czas.minuty_w_wierszu);
+    EXPECT_EQ(we.reszta(), "\n5\n");
+  }
+  // With minutes: after a separator or blanks, the half of the day after them.
+  for (const char* wejscie : {"7:30pm\n5\n", "7 30 PM\n5\n", "7.30 pm\n5\n"}) {
+    SCOPED_TRACE(wejscie);
+    ZrodloTekstu we(wejscie);
+    CzytanyCzas czas;
+    std::int32_t godz = brak;
+    std::int32_t min = brak;
+    EXPECT_EQ(godziny_z_wejscia(we, godz, czas), Odczyt::liczba);
+    ASSERT_TRUE(czas.minuty_w_wierszu);
+    EXPECT_EQ(minuty_z_wejscia(we, min, czas), Odczyt::liczba);
+    EXPECT_EQ(std::make_pair(godz, min), std::make_pair(7, 30));
+    EXPECT_EQ(czas.pora, 'p');
+    EXPECT_EQ(we.reszta(), "\n5\n");
+  }
+  // A part too large for 32 bits is too large, its line dropped.
+  ZrodloTekstu we("1h99999999999m\n5\n");
+  CzytanyCzas czas;
+  std::int32_t godz = brak;
+  EXPECT_EQ(godziny_z_wejscia(we, godz, czas), Odczyt::za_duza);
+  EXPECT_EQ(we.reszta(), "5\n");
+}
+
+}

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "console/konsola.h"
+#include "core/cykl.h"
 #include "program/petla.h"
 #include "screens/ekrany.h"
 #include "tests/na_konsoli.h"
@@ -494,6 +495,141 @@ TEST_F(Petla, AlarmZWierszaPolecen) {
     EXPECT_EQ(komorki_przy_klawiszu(0, 10, 8, 71), wiersz_8);
     EXPECT_EQ(komorki_przy_klawiszu(0, 50, 4, 12), "11 : 25 : 00");
   }
+}
+
+// --raz: the program ends once its alarm has rung and been silenced, with status 0 and
+// no start menu; ended before that (P in the interruption menu, P at the start menu,
+// the end of standard input), with a status of its own. A snooze is no end.
+TEST_F(Petla, JedenAlarmKonczyProgram) {
+  const struct {
+    const char* nazwa;
+    bool z_wiersza_polecen;
+    std::vector<std::pair<int, std::int64_t>> klawisze;  // key, ms after the start
+    const char* wejscie;
+    int kod;
+    std::size_t tonow_co_najmniej;
+  } przypadki[] = {
+      {"rang and silenced", true, {{'x', 61'000}}, nullptr, 0, 1},
+      {"snoozed, rang again, silenced", true, {{'d', 60'500}, {'x', 362'000}}, nullptr, 0, 2},
+      {"P before it rang", true, {{'x', 10'000}, {'p', 11'000}}, nullptr, kod_bez_alarmu, 0},
+      {"set at the prompt, rang", false, {{'a', 0}, {'o', 0}, {'x', 121'000}}, "0 2\n", 0, 1},
+      {"P at the start menu", false, {{'p', 0}}, nullptr, kod_bez_alarmu, 0},
+      {"standard input ended", false, {{'a', 0}, {'o', 0}}, "", kod_bez_alarmu, 0},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.nazwa);
+    od_nowa();
+    jeden_alarm = 1;
+    const std::int64_t start = testowa::teraz_ms();
+    for (const auto& [kod, po_ms] : p.klawisze) testowa::klawisz(kod, start + po_ms);
+    if (p.wejscie != nullptr) {
+      testowa::wejscie(p.wejscie);
+      testowa::zamknij_wejscie();
+    }
+    std::optional<std::int32_t> moment;
+    if (p.z_wiersza_polecen) moment = static_cast<std::int32_t>(teraz_skorygowany() + 60);
+    int kod = -1;
+    try {
+      kod = budzik(moment);
+    } catch (const testowa::KoniecSkryptu&) {
+      ADD_FAILURE() << "waited for a key after the end";
+    } catch (const std::exception& e) {
+      ADD_FAILURE() << e.what();
+    }
+    EXPECT_EQ(kod, p.kod);
+    EXPECT_GE(testowa::tony().size(), p.tonow_co_najmniej);
+    if (p.kod == 0) {
+      const auto& n = testowa::napisy();
+      const auto menu = std::count_if(n.begin(), n.end(), [](const testowa::Napis& z) { return z.tekst == menu_startowe; });
+      EXPECT_EQ(menu, p.z_wiersza_polecen ? 0 : 1) << "no start menu after the alarm";
+    }
+    EXPECT_FALSE(prawda);
+  }
+  // Without --raz the same alarm goes back to the start menu, and P there is status 0.
+  od_nowa();
+  const std::int64_t start = testowa::teraz_ms();
+  testowa::klawisz('x', start + 61'000);
+  testowa::klawisz('p', start + 62'000);
+  EXPECT_EQ(budzik(static_cast<std::int32_t>(teraz_skorygowany() + 60)), 0);
+  EXPECT_TRUE(menu_startowe_pokazane());
+}
+
+// A named alarm: its name under its time of day, in the title and the notification,
+// kept with the moment in the file through a quit, a restart and a snooze, and gone
+// with the alarm that rang.
+TEST_F(Petla, NazwaAlarmu) {
+  nazwa_nowych = "herbata";
+  const std::int64_t start = testowa::teraz_ms();
+  const std::int32_t moment = static_cast<std::int32_t>(teraz_skorygowany() + 60);
+  testowa::klawisze("xp", start + 1000);  // the interruption menu, P: quit keeping it
+  EXPECT_EQ(budzik(moment), 0);
+  EXPECT_EQ(zbior(), std::to_string(moment) + "\nherbata\n");
+  EXPECT_EQ(komorki_przy_klawiszu(0, 50, 5, 31), "herbata" + puste(24));
+  ASSERT_FALSE(testowa::tytuly().empty());
+  EXPECT_EQ(testowa::tytuly().front(), "00:01:00 herbata");
+
+  // Started again with no name given: the file's name, with the alarm it names.
+  dokoncz_zapis(-1);
+  zeruj_stan();
+  testowa::resetuj(start + 2000);
+  testowa::klawisz('d', start + 60'500);  // a snooze while it rings
+  testowa::klawisz('x', start + 362'000);  // silenced after the snooze
+  testowa::klawisz('p', start + 363'000);  // the start menu: quit
+  uruchom();
+  const auto& t = testowa::tytuly();
+  EXPECT_NE(std::find(t.begin(), t.end(), "00:00:58 herbata"), t.end());
+  EXPECT_NE(std::find(t.begin(), t.end(), "ALARM herbata"), t.end());
+  ASSERT_GE(testowa::powiadomienia().size(), 2u);
+  EXPECT_EQ(testowa::powiadomienia().front().tytul, "budzik: herbata");
+  EXPECT_EQ(testowa::powiadomienia().back().tytul, "budzik: herbata") << "the snoozed alarm keeps its name";
+  EXPECT_EQ(zbior(), "0") << "the name goes with the alarm that rang";
+  EXPECT_EQ(nazwa_alarmu, "");
+}
+
+// A name in the file is only ever shown when it may be: another user's or a broken
+// program's bytes never reach the terminal, and the alarm itself still counts down.
+TEST_F(Petla, NazwaZPlikuTylkoPoprawna) {
+  const struct {
+    const char* opis;
+    std::string dopisek;
+    std::string nazwa;
+  } przypadki[] = {
+      {"a name", "\nherbata\n", "herbata"},
+      {"written on Windows", "\r\nherbata\r\n", "herbata"},
+      {"of any script", "\nчай żółw\n", "чай żółw"},
+      {"wider than its room", "\n" + std::string(16 * 3, 'x').replace(0, 48, "茶茶茶茶茶茶茶茶茶茶茶茶茶茶茶茶") + "\n", ""},
+      {"a title sequence", "\n\x1b]2;zly\x07\n", ""},
+      {"C1 string terminator", "\nzly\xc2\x9c\n", ""},
+      {"a broken character", "\nzl\xc5y\n", ""},
+      {"too long", "\n" + std::string(31, 'a') + "\n", ""},
+      {"blank around it", "\n herbata\n", ""},
+      {"nothing after the number's line", "\n", ""},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    od_nowa();
+    const std::int64_t moment = teraz_skorygowany() + 600;
+    zapisz_zbior(std::to_string(moment) + p.dopisek);
+    testowa::klawisze("xp");
+    uruchom();
+    EXPECT_EQ(nazwa_alarmu, p.nazwa);
+    EXPECT_EQ(komorki_przy_klawiszu(0, 50, 4, 12), "11 : 10 : 00") << "the alarm counts down whatever follows it";
+    EXPECT_EQ(komorki_przy_klawiszu(0, 50, 5, 31), wycinek_utf8(p.nazwa + puste(31), 0, 31));
+    for (const auto& tytul : testowa::tytuly()) {
+      for (const char32_t z : z_utf8(tytul)) EXPECT_FALSE(sterujacy(z)) << tytul;
+    }
+  }
+}
+
+// A named alarm missed while no budzik ran: the start menu says which.
+TEST_F(Petla, PrzegapionyAlarmZNazwa) {
+  zapisz_zbior(std::to_string(teraz_skorygowany() - 3600) + "\nherbata\n");
+  testowa::klawisz('p');
+  uruchom();
+  EXPECT_EQ(komorki_przy_klawiszu(0, 10, 7, 34), "Minal alarm 'herbata' na 10:00:00 ");
+  ASSERT_EQ(testowa::powiadomienia().size(), 1u);
+  EXPECT_EQ(testowa::powiadomienia().front().tytul, "budzik: herbata");
+  EXPECT_EQ(zbior(), "0");
 }
 
 }  // namespace

@@ -61,7 +61,7 @@ TEST(Siatka, ZnakiWKomorkach) {
     std::u32string komorki;
   } przypadki[] = {
       {"Polish letters, a cell each", "Czas do końca", U"Czas do końca"},
-      {"three- and four-byte characters", "€😀", U"€😀"},
+      {"three- and four-byte characters", "€𝄞", U"€𝄞"},
       {"control characters as ?", "a\tb\x1b[2Jc\x7f\u0085", U"a?b?[2Jc??"},
       {"a cut character, an overlong form, a surrogate", "x\xc5 \xc0\xaf \xed\xa0\x80", U"x\uFFFD \uFFFD\uFFFD \uFFFD\uFFFD\uFFFD"},
   };
@@ -78,6 +78,59 @@ TEST(Siatka, ZnakiWKomorkach) {
   EXPECT_EQ(do_utf8(U"końca €😀"), "końca €😀");
   EXPECT_EQ(wycinek_utf8("Godzina końca alarmu", 8, 5), "końca");
   EXPECT_EQ(wycinek_utf8("ąę", 5, 1), "");
+}
+
+// A wide character takes two cells as a terminal gives it: never split at the row's end,
+// and written over in half, blank in its other half too, which the write then covers.
+// A combining mark takes none and is left out. Names are held to what fits.
+TEST(Siatka, SzerokieZnaki) {
+  const char32_t P = Siatka::prawa_polowa;
+  {
+    Siatka s;
+    s.ustaw_kursor(10, 0);
+    const auto o = s.pisz("茶e\u0301x");
+    EXPECT_EQ(jako_pary(o), (Odcinki{{0, {10, 14}}}));
+    EXPECT_EQ(s.komorki(0).substr(10, 4), (std::u32string{U'茶', P, U'e', U'x'}));
+    EXPECT_EQ(s.kursor_kolumna(), 14);
+    EXPECT_EQ(s.wiersz(0).substr(0, 10), std::string(10, ' '));
+    EXPECT_EQ(wycinek_utf8(s.wiersz(0), 10, 3), "茶ex") << "the row as text: the wide one once";
+  }
+  {
+    Siatka s;
+    s.ustaw_kursor(79, 0);
+    EXPECT_EQ(jako_pary(s.pisz("茶")), (Odcinki{{0, {79, 80}}, {1, {0, 2}}}));
+    EXPECT_EQ(s.komorki(0)[79], U' ');
+    EXPECT_EQ(s.komorki(1).substr(0, 2), (std::u32string{U'茶', P}));
+  }
+  for (const int kolumna : {10, 11}) {
+    SCOPED_TRACE(kolumna == 10 ? "its left half written over" : "its right half");
+    Siatka s;
+    s.ustaw_kursor(10, 0);
+    s.pisz("茶");
+    s.ustaw_kursor(kolumna, 0);
+    EXPECT_EQ(jako_pary(s.pisz("a")), (Odcinki{{0, {10, 12}}}));
+    EXPECT_EQ(s.komorki(0).substr(10, 2), kolumna == 10 ? U"a " : U" a");
+  }
+  // A terminal one column short of the wide character's right half: not sent at all.
+  Siatka s;
+  Rysownik r;
+  r.ustaw_rozmiar(11, 25);
+  std::string bajty;
+  s.ustaw_kursor(9, 0);
+  r.zapisane(s, s.pisz("x茶"), bajty);
+  EXPECT_EQ(bajty, "\x1b[1;10Hx");
+
+  const struct {
+    std::string nazwa;
+    bool poprawna;
+  } nazwy[] = {
+      {"herbata", true},         {"чай żółw", true},         {std::string(30, 'a'), true},
+      {std::string(31, 'a'), false}, {"茶茶茶茶茶茶茶茶茶茶茶茶茶茶茶", true},  // 15 wide: 30 cells
+      {"茶茶茶茶茶茶茶茶茶茶茶茶茶茶茶x", false}, {"e\u0301", false},        {"", false},
+      {" herbata", false},       {"a\x1b]2;x", false},      {"a\xc2\x9c", false},
+      {"a\xc5", false},          {"a\u2028b", false},
+  };
+  for (const auto& n : nazwy) EXPECT_EQ(nazwa_poprawna(n.nazwa), n.poprawna) << n.nazwa;
 }
 
 TEST(Siatka, OstatniWierszPrzewija) {

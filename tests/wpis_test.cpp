@@ -286,10 +286,12 @@ TEST_F(Wpis, ResztaWierszaPoMinutach) {
 // was typed. Nothing is read as whole hours when more than hours was typed.
 TEST_F(Wpis, CzasWpisanyJakWWierszuPolecen) {
   const std::string nie_czas = "' nie ma postaci G:MM (np. 0:25, 7.30, 31:00)";
+  // The fake clock stands at 11:00 on the user's clock (UTC+1).
   const struct {
     std::string tekst;
-    std::int64_t sekund;  // from the clock to the moment, mode O; -1: refused
+    std::int64_t sekund;  // from the clock to the moment; -1: refused
     std::string powod = "";
+    std::int32_t tryb = 2;  // 2: O, after a length of time; 1: D, to an hour of the day
   } przypadki[] = {
       {"7:30", 7 * 3600 + 30 * 60},
       {" 7:30 ", 7 * 3600 + 30 * 60},
@@ -298,13 +300,41 @@ TEST_F(Wpis, CzasWpisanyJakWWierszuPolecen) {
       {"7.30", 7 * 3600 + 30 * 60},
       {"007,08", 7 * 3600 + 8 * 60},
       {"0:00", 0},
+      // A length of time in units, to the second.
+      {"25m", 25 * 60},
+      {"1h30m", 5400},
+      {"1h 30m", 5400},
+      {"1H30M", 5400},
+      {"1h", 3600},
+      {"90s", 90},
+      {"90m", 5400},
+      {"2h 5m 7s", 2 * 3600 + 5 * 60 + 7},
+      {"25 m", 25 * 60},
+      // An hour on a 12-hour clock, in mode D.
+      {"7pm", 8 * 3600, "", 1},
+      {"7 PM", 8 * 3600, "", 1},
+      {"7:30pm", 8 * 3600 + 30 * 60, "", 1},
+      {"11:59 pm", 12 * 3600 + 59 * 60, "", 1},
+      {"12pm", 3600, "", 1},
+      {"11am", 0, "", 1},
+      {"13pm", -1, "Przed am i pm godziny od 1 do 12", 1},
+      {"0am", -1, "Przed am i pm godziny od 1 do 12", 1},
+      {"7:5pm", -1, "7:5: minuty zapisz dwiema cyframi - 7:05 albo 7:50", 1},
+      // Each form in the mode it does not fit.
+      {"7pm", -1, "'7pm' to godzina dnia, nie czas trwania: to tryb D (-d)"},
+      {"7:30pm", -1, "'7:30pm' to godzina dnia, nie czas trwania: to tryb D (-d)"},
+      {"25m", -1, "'25m' to czas trwania, nie godzina: alarm za tyle to tryb O (-o)", 1},
+      // What is no time at all.
+      {"30m1h", -1, "czas '30m1h" + nie_czas},
+      {"1h30", -1, "czas '1h30" + nie_czas},
+      {"1h1h", -1, "czas '1h1h" + nie_czas},
+      {"25x", -1, "czas '25x" + nie_czas},
+      {"7pmx", -1, "czas '7pmx" + nie_czas, 1},
+      {"7p", -1, "czas '7p" + nie_czas, 1},
       {"7;30", -1, "czas '7;30" + nie_czas},
       {"7h30", -1, "czas '7h30" + nie_czas},
       {"7::30", -1, "czas '7::30" + nie_czas},
       {"7 :: 30", -1, "czas '7 :: 30" + nie_czas},
-      {"25m", -1, "czas '25m" + nie_czas},
-      {"1h30m", -1, "czas '1h30m" + nie_czas},
-      {"7pm", -1, "czas '7pm" + nie_czas},
       {"7:30x", -1, "czas '7:30x" + nie_czas},
       {"1:30:00", -1, "czas '1:30:00" + nie_czas},
       {"7\x1b[2J", -1, "czas '7?[2J" + nie_czas},
@@ -314,12 +344,14 @@ TEST_F(Wpis, CzasWpisanyJakWWierszuPolecen) {
       {"-1:00", -1, "Godziny nie moga byc ujemne"},
       {"99999999999:00", -1, "Za duzo godzin: alarm wypadlby po 19.01.2038, poza zakresem budzika"},
       {"97265:00", -1, "Za duzo godzin: alarm wypadlby po 19.01.2038, poza zakresem budzika"},
+      {"99999999999m", -1, "Za duzo godzin: alarm wypadlby po 19.01.2038, poza zakresem budzika"},
+      {"600000h", -1, "Za duzo godzin: alarm wypadlby po 19.01.2038, poza zakresem budzika"},
   };
   for (const auto& p : przypadki) {
     SCOPED_TRACE(p.tekst);
     // At the prompt: taken, or refused with its reason on row 7 at the next read.
     od_nowa();
-    wpisz('o', p.tekst + "\n", true);
+    wpisz(p.tryb == 1 ? 'd' : 'o', p.tekst + "\n", true);
     const std::int64_t teraz = dziesiata_utc + korekta_zegara;
     if (p.sekund >= 0) {
       EXPECT_EQ(czas_alarmu, teraz + p.sekund);
@@ -334,7 +366,7 @@ TEST_F(Wpis, CzasWpisanyJakWWierszuPolecen) {
     }
     // After -o: the same.
     std::int64_t moment = 0;
-    const CzasZTekstu z = czas_z_tekstu(2, p.tekst.c_str(), moment);
+    const CzasZTekstu z = czas_z_tekstu(p.tryb, p.tekst.c_str(), moment);
     if (p.sekund >= 0) {
       EXPECT_EQ(z.powod, Odmowa::brak);
       EXPECT_EQ(moment, teraz + p.sekund);

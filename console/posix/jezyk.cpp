@@ -89,6 +89,8 @@ const char* tlumacz(const char* zrodlo) {
   return tekst != zrodlo && pokazywalny(tekst) ? tekst : zrodlo;
 }
 
+bool da_sie_pokazac(std::string_view tekst) { return pokazywalny(std::string(tekst).c_str()); }
+
 void do_wypisania(std::string& tekst) {
   if (w_utf8 || std::none_of(tekst.begin(), tekst.end(), [](char c) { return (c & 0x80) != 0; })) return;
   std::string wynik;

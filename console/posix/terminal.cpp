@@ -203,6 +203,13 @@ void cls() {
   zapamietaj_najnizszy();
 }
 
+// A resize not yet seen is taken now: the screen is shown anew for the new size, and
+// the caller draws for it.
+Rozmiar rozmiar() {
+  if (do_odnowienia || sygnaly::czeka()) przerysuj();
+  return {rysownik.kolumny(), rysownik.wiersze()};
+}
+
 // Only the grid's cursor moves: the terminal's follows when something is written.
 void ustaw_kursor(int kolumna, int wiersz) { ekran.ustaw_kursor(kolumna, wiersz); }
 

@@ -26,6 +26,8 @@ struct Klawisz {
 
 struct Stan {
   Siatka ekran;
+  int kolumny = Siatka::kolumny;  // the terminal's size
+  int wiersze = Siatka::wiersze;
   std::int64_t teraz = 0;
   std::function<void()> po_odczycie;
   std::deque<Klawisz> klawisze;
@@ -168,6 +170,11 @@ std::string wiersz(int nr) {
   return stan().ekran.wiersz(nr - 1);
 }
 
+void rozmiar_terminala(int kolumny, int wiersze) {
+  stan().kolumny = kolumny;
+  stan().wiersze = wiersze;
+}
+
 void zmienna_srodowiska(const char* nazwa, const char* wartosc) {
 #if defined(_WIN32)
   _putenv_s(nazwa, wartosc != nullptr ? wartosc : "");  // empty removes it
@@ -221,6 +228,8 @@ void cls() {
 }
 
 void ustaw_kursor(int kolumna, int wiersz) { stan().ekran.ustaw_kursor(kolumna, wiersz); }
+
+Rozmiar rozmiar() { return {stan().kolumny, stan().wiersze}; }
 
 void pisz(std::string_view tekst) {
   auto& s = stan();

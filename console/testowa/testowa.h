@@ -89,6 +89,9 @@ void strefa(std::function<std::optional<std::int32_t>(std::int64_t)> przesunieci
 // them. Without this the terminal is known from the start, and shows them.
 void terminal_odpowie(std::int64_t o_ms, bool pokazuje = true);
 
+// The terminal's size the program is told (80 by 25 unless set).
+void rozmiar_terminala(int kolumny, int wiersze);
+
 // A variable of the process's environment set, or removed (nullptr), as the user's
 // would be: the language tests' LANGUAGE and LC_ALL.
 void zmienna_srodowiska(const char* nazwa, const char* wartosc);

@@ -82,6 +82,9 @@ void wybierz(const char*) {
 
 void zrodlowy() { wybrany = nullptr; }
 
+// The console is written in wide characters: any letter shows, as its font has it.
+bool da_sie_pokazac(std::string_view) { return true; }
+
 const char* tlumacz(const char* zrodlo) {
   if (wybrany == nullptr) return zrodlo;
   for (std::size_t i = 0; i < wybrany->ile; ++i) {

@@ -247,6 +247,13 @@ void przywroc() {
   przywroc_tryby();
 }
 
+// The console window's visible part.
+Rozmiar rozmiar() {
+  CONSOLE_SCREEN_BUFFER_INFO info{};
+  if (!GetConsoleScreenBufferInfo(wyjscie, &info)) return {80, 25};
+  return {info.srWindow.Right - info.srWindow.Left + 1, info.srWindow.Bottom - info.srWindow.Top + 1};
+}
+
 void cls() {
   bufor.clear();
   CONSOLE_SCREEN_BUFFER_INFO info{};

@@ -57,4 +57,32 @@ TEST(Drzemka, DOdkladaAlarmIPrzetrwaPonowneUruchomienie) {
   }
 }
 
+// --raz on the real program: silenced, it ends with status 0 at once, the terminal
+// given back and no start menu drawn; quit with P before it rang, with status 3.
+TEST(Drzemka, RazKonczyPoAlarmie) {
+  for (const bool dzwoni : {true, false}) {
+    SCOPED_TRACE(dzwoni ? "rang" : "P before it rang");
+    Katalog k;
+    const AlarmNaZegarze alarm(k);
+    std::vector<std::string> polecenie = sciezka_budzika();
+    polecenie.push_back("--raz");
+    Terminal t(polecenie, k.sciezka(), alarm.srodowisko());
+    ASSERT_TRUE(t.czekaj_na([&] { return pokazane_sekundy(t) > 0; })) << t.ekran();
+    if (dzwoni) {
+      alarm.przed_momentem(1);
+      ASSERT_TRUE(t.czekaj_na([&] { return t.dzwonki() > 0; }, 10s)) << t.ekran();
+      t.wyslij("x");
+    } else {
+      t.wyslij("x");
+      ASSERT_TRUE(t.czekaj_na_tekst(10, 10, menu_przerwania)) << t.ekran();
+      t.wyslij("p");
+    }
+    const int status = t.czekaj_na_koniec();
+    ASSERT_TRUE(WIFEXITED(status)) << status;
+    EXPECT_EQ(WEXITSTATUS(status), dzwoni ? 0 : 3);
+    EXPECT_EQ(t.wszystko_wypisane().find(menu_startowe), std::string::npos) << "no start menu";
+    EXPECT_TRUE(t.tryb_kanoniczny_z_echem());
+  }
+}
+
 }  // namespace

@@ -107,7 +107,7 @@ TEST(Jezyki, ZnakiZestawuTerminala) {
 // is all written. Where the program finds no catalog (a copy away from its build
 // folder, none installed) it speaks its source texts.
 TEST(Jezyki, PomocWKazdymJezykuIBezKatalogu) {
-  const std::string zrodlowa = "Uzycie: budzik [-o G:MM | -d G:MM] [--drzemka M] [--bez-powiadomien] [-h | -V]";
+  const std::string zrodlowa = "Uzycie: budzik [-o CZAS | -d GODZINA] [-n NAZWA] [--raz] [--duze] [--drzemka M]";
   const struct {
     const char* nazwa;
     std::map<std::string, std::string> srodowisko;
@@ -115,15 +115,15 @@ TEST(Jezyki, PomocWKazdymJezykuIBezKatalogu) {
     std::string pierwszy, ostatni;
   } przypadki[] = {
       {"C", {{"LANG", "C"}}, false, zrodlowa,
-       "Kod wyjscia: 0 po zakonczeniu programu, 1 bez terminala, 2 przy zlym argumencie."},
+       "  zanim alarm zadzwonil i zostal uciszony (P, koniec wejscia). Zob. man budzik."},
       {"pl", {{"LANG", "pl_PL.UTF-8"}}, false,
-       "Użycie: budzik [-o G:MM | -d G:MM] [--drzemka M] [--bez-powiadomien] [-h | -V]",
-       "Kod wyjścia: 0 po zakończeniu programu, 1 bez terminala, 2 przy złym argumencie."},
+       "Użycie: budzik [-o CZAS | -d GODZINA] [-n NAZWA] [--raz] [--duze] [--drzemka M]",
+       "  zanim alarm zadzwonił i został uciszony (P, koniec wejścia). Zob. man budzik."},
       {"en", {{"LANG", "en_US.UTF-8"}}, false,
-       "Usage: budzik [-o H:MM | -d H:MM] [--drzemka M] [--bez-powiadomien] [-h | -V]",
-       "Exit status: 0 when the program ends, 1 without a terminal, 2 on a bad argument."},
+       "Usage: budzik [-o TIME | -d HOUR] [-n NAME] [--raz] [--duze] [--drzemka M]",
+       "  before the alarm rang and was silenced (P, end of input). See man budzik."},
       {"pl, no catalog", {{"LANG", "pl_PL.UTF-8"}}, true, zrodlowa,
-       "Kod wyjscia: 0 po zakonczeniu programu, 1 bez terminala, 2 przy zlym argumencie."},
+       "  zanim alarm zadzwonil i zostal uciszony (P, koniec wejscia). Zob. man budzik."},
   };
   for (const auto& p : przypadki) {
     SCOPED_TRACE(p.nazwa);

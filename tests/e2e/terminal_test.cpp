@@ -303,8 +303,8 @@ TEST(Argumenty, OdpowiedzBezPrzejmowaniaTerminala) {
     int kod;
     std::string wiersz_1;  // what the terminal shows first
   } przypadki[] = {
-      {{"--help"}, 0, "Uzycie: budzik [-o G:MM | -d G:MM] [--drzemka M] [--bez-powiadomien] [-h | -V]"},
-      {{"-h"}, 0, "Uzycie: budzik [-o G:MM | -d G:MM] [--drzemka M] [--bez-powiadomien] [-h | -V]"},
+      {{"--help"}, 0, "Uzycie: budzik [-o CZAS | -d GODZINA] [-n NAZWA] [--raz] [--duze] [--drzemka M]"},
+      {{"-h"}, 0, "Uzycie: budzik [-o CZAS | -d GODZINA] [-n NAZWA] [--raz] [--duze] [--drzemka M]"},
       {{"--version"}, 0, "budzik " BUDZIK_WERSJA},
       {{"-V"}, 0, "budzik " BUDZIK_WERSJA},
       {{"--budz"}, 2, "budzik: nieznany argument '--budz' - zobacz: budzik --help"},
@@ -327,7 +327,7 @@ TEST(Argumenty, OdpowiedzBezPrzejmowaniaTerminala) {
       {{"--drzemka=61"}, 2, "budzik: --drzemka wymaga liczby minut od 1 do 60, np. --drzemka 10"},
       {{"--drzemka", "5x"}, 2, "budzik: --drzemka wymaga liczby minut od 1 do 60, np. --drzemka 10"},
       {{"--drzemka"}, 2, "budzik: --drzemka wymaga liczby minut od 1 do 60, np. --drzemka 10"},
-      {{"--drzemka", "10", "--help"}, 0, "Uzycie: budzik [-o G:MM | -d G:MM] [--drzemka M] [--bez-powiadomien] [-h | -V]"},
+      {{"--drzemka", "10", "--help"}, 0, "Uzycie: budzik [-o CZAS | -d GODZINA] [-n NAZWA] [--raz] [--duze] [--drzemka M]"},
   };
   for (const auto& p : przypadki) {
     SCOPED_TRACE(p.argumenty.front());
@@ -345,15 +345,16 @@ TEST(Argumenty, OdpowiedzBezPrzejmowaniaTerminala) {
     EXPECT_EQ(t.wszystko_wypisane().find('\x1b'), std::string::npos) << "no screen control at all";
     EXPECT_EQ(k.zbior(), "1797307499") << "the file untouched";
   }
-  // The usage names what a user needs: both modes, the keys, the file, the statuses.
+  // The usage names what a user needs: both modes and their forms, the keys, the file,
+  // every option, the statuses (the arrows and the terminals are the manual's).
   Katalog k;
   std::vector<std::string> polecenie = sciezka_budzika();
   polecenie.push_back("--help");
   Terminal t(polecenie, k.sciezka(), k.srodowisko());
   t.czekaj_na_koniec();
-  for (const char* slowo : {"D - do danej godziny", "O - o dany czas", "P - koniec", "w dol - P",
-                            "w lewo - K", "D - drzemka", "--drzemka M", "G,MM", "czas_alarmu.txt", "--bez-powiadomien", "allow-passthrough",
-                            "Kod wyjscia"}) {
+  for (const char* slowo : {"D - do danej godziny", "O - o dany czas", "P - koniec", "D - drzemka", "--drzemka M",
+                            "G,MM", "25m", "1h30m", "7pm", "czas_alarmu.txt", "--bez-powiadomien", "--nazwa", "--raz",
+                            "--duze", "Kod wyjscia", "3 z --raz"}) {
     EXPECT_NE(t.wszystko_wypisane().find(slowo), std::string::npos) << slowo;
   }
   EXPECT_FALSE(k.jest_zbior()) << "no file created";

@@ -126,4 +126,63 @@ TEST(Tytul, BlyskAlarmuIKoniecNaKlawisz) {
   }
 }
 
+// A named alarm on the real program: its name in the window's title while it counts
+// down and while it rings, and in the desktop notification's bytes (foot, OSC 777). A
+// name planted in the file that could act on a terminal never reaches it; one given on
+// the command line is refused before anything is touched.
+TEST(Tytul, NazwaAlarmu) {
+  // The title where terminfo knows one (xterm), the notification where foot shows it.
+  for (const bool foot : {false, true}) {
+    SCOPED_TRACE(foot ? "foot" : "xterm");
+    Katalog k;
+    const AlarmNaZegarze alarm(k);
+    k.zapisz_zbior(std::to_string(alarm.moment) + "\nherbata\n");
+    auto srodowisko = alarm.srodowisko();
+    if (foot) srodowisko["TERM"] = "foot";
+    Terminal t(sciezka_budzika(), k.sciezka(), srodowisko);
+    ASSERT_TRUE(t.czekaj_na([&] { return pokazane_sekundy(t) > 0; })) << t.ekran();
+    EXPECT_TRUE(t.czekaj_na_tekst(50, 5, "herbata")) << t.ekran();
+    alarm.przed_momentem(1);
+    ASSERT_TRUE(t.czekaj_na([&] { return t.dzwonki() > 0; }, 10s)) << t.ekran();
+    const std::string& w = t.wszystko_wypisane();
+    if (foot) {
+      EXPECT_TRUE(t.czekaj_na([&] { return w.find("\x1b]777;notify;budzik: herbata;Alarm na ") != std::string::npos; }))
+          << w;
+    } else {
+      const auto t_tytuly = tytuly(w);
+      EXPECT_NE(std::find(t_tytuly.begin(), t_tytuly.end(), "ALARM herbata"), t_tytuly.end())
+          << ::testing::PrintToString(t_tytuly);
+      EXPECT_TRUE(std::any_of(t_tytuly.begin(), t_tytuly.end(),
+                              [](const std::string& x) { return x.size() > 9 && x.substr(8) == " herbata"; }))
+          << ::testing::PrintToString(t_tytuly);
+    }
+    t.sygnal(SIGTERM);
+    t.czekaj_na_koniec();
+  }
+  {
+    SCOPED_TRACE("planted in the file");
+    Katalog k;
+    const AlarmNaZegarze alarm(k);
+    k.zapisz_zbior(std::to_string(alarm.moment) + "\n\x1b]2;zly\x07\n");
+    Terminal t(sciezka_budzika(), k.sciezka(), alarm.srodowisko());
+    ASSERT_TRUE(t.czekaj_na([&] { return pokazane_sekundy(t) > 0; })) << t.ekran();
+    t.wyslij("xp");
+    t.czekaj_na_koniec();
+    EXPECT_EQ(t.wszystko_wypisane().find("zly"), std::string::npos) << t.wszystko_wypisane();
+  }
+  {
+    SCOPED_TRACE("on the command line");
+    Katalog k;
+    k.zapisz_zbior("0");
+    std::vector<std::string> polecenie = sciezka_budzika();
+    polecenie.insert(polecenie.end(), {"--nazwa", "a\x1b]2;zly\x07", "-o", "25m"});
+    Terminal t(polecenie, k.sciezka(), k.srodowisko());
+    const int status = t.czekaj_na_koniec();
+    ASSERT_TRUE(WIFEXITED(status)) << status;
+    EXPECT_EQ(WEXITSTATUS(status), 2);
+    EXPECT_EQ(t.wszystko_wypisane().find('\x1b'), std::string::npos) << t.wszystko_wypisane();
+    EXPECT_EQ(k.zbior(), "0");
+  }
+}
+
 }  // namespace

@@ -303,7 +303,7 @@ TEST(Wine, ArgumentyBezPrzejmowaniaKonsoli) {
     std::string tekst;
   } przypadki[] = {
       {"--version", 0, "budzik " BUDZIK_WERSJA},
-      {"-h", 0, "Uzycie: budzik [-o G:MM | -d G:MM] [--drzemka M] [--bez-powiadomien] [-h | -V]"},
+      {"-h", 0, "Uzycie: budzik [-o CZAS | -d GODZINA] [-n NAZWA] [--raz] [--duze] [--drzemka M]"},
       {"/?", 2, "budzik: nieznany argument '/?' - zobacz: budzik --help"},
       {"-o", 2, "budzik: -o wymaga czasu G:MM, np. -o 0:25"},
   };
@@ -352,6 +352,32 @@ TEST(Wine, JezykSystemu) {
     t.czekaj_na_koniec(20s);
     EXPECT_EQ(k.zbior(), std::to_string(moment));
   }
+}
+
+// The habits of other timers on Windows too: a length of time in units, a name under
+// the time of day, big digits drawn in the console's wide characters, and --raz
+// quitting before the alarm with status 3.
+TEST(Wine, NazwaDuzeCyfryIRaz) {
+  if (brak_exe()) GTEST_SKIP() << BUDZIK_EXE_WINDOWS << " is missing: build the windows preset first";
+  Katalog k;
+  auto polecenie = budzik_exe();
+  polecenie.insert(polecenie.end(), {"-o", "25m", "--nazwa", "herbata", "--duze", "--raz"});
+  // Wine hands the console to the pty in the Unix locale's character set: UTF-8 here,
+  // the C locale's source texts all the same.
+  auto srodowisko = srodowisko_wine(k);
+  srodowisko.erase("LC_ALL");
+  srodowisko["LANG"] = "C.UTF-8";
+  Terminal t(polecenie, k.sciezka(), srodowisko);
+  ASSERT_TRUE(t.czekaj_na([&] { return pokazuje_okolo(t, 1500, 3); }, start_wine)) << t.ekran();
+  EXPECT_TRUE(t.czekaj_na_tekst(50, 5, "herbata")) << t.ekran();
+  EXPECT_TRUE(t.czekaj_na([&] { return t.wiersz(17).find("\u2588\u2588") != std::string::npos; })) << t.ekran();
+  EXPECT_EQ(k.zbior().substr(k.zbior().find('\n') + 1), "herbata\n") << k.zbior();
+  t.wyslij("x");
+  ASSERT_TRUE(t.czekaj_na_tekst(10, 10, menu_przerwania)) << t.ekran();
+  t.wyslij("p");
+  const int status = t.czekaj_na_koniec(20s);
+  ASSERT_TRUE(WIFEXITED(status)) << status;
+  EXPECT_EQ(WEXITSTATUS(status), 3);
 }
 
 }  // namespace

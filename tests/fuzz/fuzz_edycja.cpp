@@ -47,21 +47,36 @@ void sprawdz_czas(const std::uint8_t* dane, std::size_t rozmiar) {
     if (c < 32 || c > 126) std::abort();  // what a reason shows is printable
   }
   if (czas.wiersz.size() > 20) std::abort();
+  // A length of time in units: digits, blanks, the units' letters and a leading sign
+  // (hours may have one), nothing left.
+  if (g == konsola::Odczyt::liczba && czas.trwanie >= 0) {
+    if (!zrodlo.reszta().empty() || czas.minuty_w_wierszu || czas.pora != '\0') std::abort();
+    if (tekst.find_first_not_of("0123456789 \t\r\f\vhmsHMS+-") != std::string::npos) std::abort();
+    return;
+  }
   if (g != konsola::Odczyt::liczba || !czas.minuty_w_wierszu) return;
   const konsola::Odczyt m = minuty_z_wejscia(zrodlo, minuty, czas);
   if (m != konsola::Odczyt::liczba && m != konsola::Odczyt::jedna_cyfra) return;
+  // Minutes on a 12-hour clock: am or pm last, then what is checked below.
+  std::string bez_pory = tekst;
+  if (czas.pora != '\0') {
+    const std::size_t litery = bez_pory.find_last_of("aApP");
+    if (litery == std::string::npos || (bez_pory[litery] | 0x20) != czas.pora) std::abort();
+    bez_pory.erase(litery);
+  }
+  const std::string& tekst_ = bez_pory;
   // Taken (or refused for its one digit): digits, blanks, signs and at most one
   // separator, which the minutes' digits follow; nothing else, nothing left.
   if (!zrodlo.reszta().empty()) std::abort();
-  if (tekst.find_first_not_of("0123456789 \t\r\f\v+-:.,") != std::string::npos) std::abort();
-  const std::size_t sep = tekst.find_first_of(":.,");
-  if (sep != tekst.find_last_of(":.,")) std::abort();
+  if (tekst_.find_first_not_of("0123456789 \t\r\f\v+-:.,") != std::string::npos) std::abort();
+  const std::size_t sep = tekst_.find_first_of(":.,");
+  if (sep != tekst_.find_last_of(":.,")) std::abort();
   if ((sep != std::string::npos) != (czas.separator != '\0')) std::abort();
   if (sep == std::string::npos) return;
-  if (tekst[sep] != czas.separator || godziny < 0) std::abort();
-  const std::size_t od = tekst.find_first_not_of(" \t\r", sep + 1);
-  const std::size_t do_ = tekst.find_first_not_of("0123456789", od);
-  const std::string cyfry_minut = tekst.substr(od, do_ == std::string::npos ? std::string::npos : do_ - od);
+  if (tekst_[sep] != czas.separator || godziny < 0) std::abort();
+  const std::size_t od = tekst_.find_first_not_of(" \t\r", sep + 1);
+  const std::size_t do_ = tekst_.find_first_not_of("0123456789", od);
+  const std::string cyfry_minut = tekst_.substr(od, do_ == std::string::npos ? std::string::npos : do_ - od);
   if (!cyfry(cyfry_minut)) std::abort();
   if (m == konsola::Odczyt::jedna_cyfra && cyfry_minut.size() != 1) std::abort();
   if (cyfry_minut.size() <= 9 && minuty != std::stoi(cyfry_minut)) std::abort();

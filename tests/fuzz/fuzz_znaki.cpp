@@ -1,6 +1,8 @@
 // Any bytes as text for the screen: every cell holds one character (never a surrogate,
-// never past U+10FFFF, never a control character), a write takes as many cells as the
-// text has characters, and text that is already whole UTF-8 comes out as it went in.
+// never past U+10FFFF, never a control character), a write takes at least as many cells
+// as its characters are wide, a wide character's two cells stay together (as the
+// terminal keeps them), and text that is already whole UTF-8 comes out as it went in.
+// Whatever a name check takes is whole, printable and fits its room.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -22,16 +24,33 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t rozm
   if (z_utf8(znowu) != znaki) std::abort();
   if (!zastepcze && znowu != tekst) std::abort();
 
+  // Written twice, the second write over the first half-way, so halves get written over.
   Siatka s;
   std::size_t komorek = 0;
   for (const auto& o : s.pisz(tekst)) komorek += static_cast<std::size_t>(o.do_ - o.od);
-  std::size_t nowych = 0;
-  for (const char32_t z : znaki) nowych += z == U'\n' ? 1 : 0;
-  if (komorek != znaki.size() - nowych) std::abort();
+  std::size_t szerokosc = 0;
+  for (const char32_t z : znaki) szerokosc += z == U'\n' ? 0 : static_cast<std::size_t>(szerokosc_znaku(sterujacy(z) ? U'?' : z));
+  if (komorek < szerokosc) std::abort();
+  s.ustaw_kursor(static_cast<int>(rozmiar % 7), 0);
+  s.pisz(tekst);
   for (int w = 0; w < Siatka::wiersze; ++w) {
-    for (const char32_t z : s.komorki(w)) {
-      if (sterujacy(z)) std::abort();
+    const std::u32string& r = s.komorki(w);
+    for (std::size_t k = 0; k < r.size(); ++k) {
+      if (r[k] == Siatka::prawa_polowa) {
+        if (k == 0 || szerokosc_znaku(r[k - 1]) != 2) std::abort();
+        continue;
+      }
+      if (sterujacy(r[k]) || szerokosc_znaku(r[k]) == 0) std::abort();
+      if (szerokosc_znaku(r[k]) == 2 && (k + 1 == r.size() || r[k + 1] != Siatka::prawa_polowa)) std::abort();
     }
+  }
+  if (nazwa_poprawna(tekst)) {
+    std::size_t komorek_nazwy = 0;
+    for (const char32_t z : znaki) {
+      if (sterujacy(z) || szerokosc_znaku(z) == 0) std::abort();
+      komorek_nazwy += static_cast<std::size_t>(szerokosc_znaku(z));
+    }
+    if (komorek_nazwy > najdluzsza_nazwa || zastepcze) std::abort();
   }
   return 0;
 }

@@ -136,4 +136,13 @@ TEST_F(Jezyki, GlowneEkranyKomorkaPoKomorce) {
   }
 }
 
+// A text with its values put in, short (formatted once, on the stack) and longer than
+// that buffer.
+TEST(Wstaw, KrotkiIDlugi) {
+  EXPECT_EQ(wstaw("%02d:%02d:%02d %s", 0, 24, 57, "herbata"), "00:24:57 herbata");
+  const std::string dlugi(300, 'x');
+  EXPECT_EQ(wstaw("<%s>", dlugi.c_str()), "<" + dlugi + ">");
+  EXPECT_EQ(wstaw("%s", ""), "");
+}
+
 }  // namespace

@@ -111,15 +111,6 @@ TEST(Siatka, SzerokieZnaki) {
     EXPECT_EQ(jako_pary(s.pisz("a")), (Odcinki{{0, {10, 12}}}));
     EXPECT_EQ(s.komorki(0).substr(10, 2), kolumna == 10 ? U"a " : U" a");
   }
-  // A terminal one column short of the wide character's right half: not sent at all.
-  Siatka s;
-  Rysownik r;
-  r.ustaw_rozmiar(11, 25);
-  std::string bajty;
-  s.ustaw_kursor(9, 0);
-  r.zapisane(s, s.pisz("x茶"), bajty);
-  EXPECT_EQ(bajty, "\x1b[1;10Hx");
-
   const struct {
     std::string nazwa;
     bool poprawna;
@@ -174,6 +165,7 @@ TEST(Rysownik, WierszeUcinaneNaKrawedziTerminala) {
       {"cut just after a two-byte letter: the letter whole", 14, 25, 8, 2, "do końca", "\x1b[3;9Hdo koń"},
       {"cut just before it: none of its bytes", 13, 25, 8, 2, "do końca", "\x1b[3;9Hdo ko"},
       {"wrapped at 80 by characters, not bytes", 120, 30, 76, 0, "żółćę", "\x1b[1;77Hżółć\x1b[2;1Hę"},
+      {"one column short of a wide character's right half: none of it", 11, 25, 9, 0, "x茶", "\x1b[1;10Hx"},
   };
   for (const auto& p : przypadki) {
     EXPECT_EQ(wyslane(p.kolumny, p.wiersze, p.kolumna, p.wiersz, p.tekst), p.bajty) << p.opis;

@@ -42,23 +42,31 @@ std::string katalogi_programu() {
   return BUDZIK_KATALOGI_SYSTEMU;
 }
 
+// One character's bytes in the locale's character set: how many, or none (-1) where
+// the set has no such character.
+std::size_t w_zestawie(char32_t znak, char (&bajty)[MB_LEN_MAX], std::mbstate_t& stan) {
+  if (znak < 0x80) {
+    bajty[0] = static_cast<char>(znak);
+    return 1;
+  }
+#if defined(__STDC_ISO_10646__)  // wchar_t holds the character's own number
+  const std::size_t n = std::wcrtomb(bajty, static_cast<wchar_t>(znak), &stan);
+  if (n == static_cast<std::size_t>(-1)) stan = {};
+  return n;
+#else
+  return static_cast<std::size_t>(-1);
+#endif
+}
+
 // Whether every letter has bytes in the locale's character set.
 bool pokazywalny(const char* tekst) {
   if (w_utf8) return true;
-#if defined(__STDC_ISO_10646__)  // wchar_t holds the character's own number
   std::mbstate_t stan{};
   char bajty[MB_LEN_MAX];
   for (const char32_t znak : z_utf8(tekst)) {
-    if (znak >= 0x80 && std::wcrtomb(bajty, static_cast<wchar_t>(znak), &stan) == static_cast<std::size_t>(-1)) {
-      return false;
-    }
+    if (w_zestawie(znak, bajty, stan) == static_cast<std::size_t>(-1)) return false;
   }
   return true;
-#else
-  for (const char* c = tekst; *c != '\0'; ++c)
-    if ((*c & 0x80) != 0) return false;
-  return true;
-#endif
 }
 
 }  // namespace
@@ -98,14 +106,8 @@ void do_wypisania(std::string& tekst) {
   std::mbstate_t stan{};
   char bajty[MB_LEN_MAX];
   for (const char32_t znak : z_utf8(tekst)) {
-#if defined(__STDC_ISO_10646__)
-    const std::size_t n = znak < 0x80 ? (bajty[0] = static_cast<char>(znak), 1)
-                                      : std::wcrtomb(bajty, static_cast<wchar_t>(znak), &stan);
-#else
-    const std::size_t n = znak < 0x80 ? (bajty[0] = static_cast<char>(znak), 1) : static_cast<std::size_t>(-1);
-#endif
+    const std::size_t n = w_zestawie(znak, bajty, stan);
     if (n == static_cast<std::size_t>(-1)) {
-      stan = {};
       wynik += '?';
     } else {
       wynik.append(bajty, n);

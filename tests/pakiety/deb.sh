@@ -1,52 +1,85 @@
 #!/usr/bin/env bash
-# Builds the .deb, checks what it holds and needs, runs lintian on it, unpacks it into a
-# temporary root and runs the start-menu cases against the binary installed there.
+# The Debian package as a packager builds it: from a copy of the sources, the source
+# package and the .deb by dpkg-buildpackage. Checks what the .deb holds and needs, runs
+# lintian on both, the start-menu cases against the unpacked binary, then installs the
+# .deb and runs its autopkgtest tests against the installed package (the null runner,
+# on this machine: as root, or with sudo), and takes it away again if it was not there.
 set -euo pipefail
-budowa=$1
-testy_terminala=$2
+testy_terminala=$1
 zrodla=$(cd "$(dirname "$0")/../.." && pwd)
+. "$zrodla/tests/pakiety/zrodla.sh"
 tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
+jako_root=()
+[ "$(id -u)" -eq 0 ] || jako_root=(sudo -n)
+trap '"${jako_root[@]}" rm -rf "$tmp"' EXIT
 
-cpack --config "$budowa/CPackConfig.cmake" -G DEB -B "$tmp/pakiet" >/dev/null
-deb=$(ls "$tmp"/pakiet/budzik_*.deb)
+# The build a packager makes, with its tests: nothing of this shell's asks otherwise.
+unset DEB_BUILD_OPTIONS DEB_BUILD_PROFILES
+kopia_zrodel "$zrodla" "$tmp/budzik"
+tarball_zrodel "$tmp/budzik"
+(cd "$tmp/budzik" && dpkg-buildpackage -us -uc >"$tmp/budowa.log" 2>&1) ||
+  { tail -n 60 "$tmp/budowa.log"; echo "dpkg-buildpackage failed"; exit 1; }
+grep -E '^100% tests passed, 0 tests failed out of [1-9]' "$tmp/budowa.log" ||
+  { echo "the in-process tests did not run in the package's build"; exit 1; }
+wersja=$(cd "$tmp/budzik" && dpkg-parsechangelog -S Version)
+deb=$tmp/budzik_${wersja}_$(dpkg --print-architecture).deb
+dsc=$tmp/budzik_$wersja.dsc
+[ -f "$deb" ] && [ -f "$dsc" ] || { echo "no $deb or $dsc"; ls "$tmp"; exit 1; }
+
+# lintian on the source and the binary: no tag of any level but those overridden, each
+# with its reason, in debian/.
+lintian --pedantic --display-info --display-experimental \
+  --fail-on error,warning,info,pedantic,experimental "$dsc" "$deb"
+
 zawartosc=$(dpkg-deb -c "$deb")
-for plik in usr/bin/budzik usr/share/doc/budzik/README.md usr/share/doc/budzik/copyright \
-            usr/share/doc/budzik/changelog.gz usr/share/man/man1/budzik.1.gz \
-            usr/share/man/pl/man1/budzik.1.gz usr/share/locale/pl/LC_MESSAGES/budzik.mo \
-            usr/share/locale/en/LC_MESSAGES/budzik.mo; do
+for plik in usr/bin/budzik usr/share/doc/budzik/README.md.gz usr/share/doc/budzik/copyright \
+            usr/share/doc/budzik/changelog.gz usr/share/doc/budzik/changelog.Debian.gz \
+            usr/share/man/man1/budzik.1.gz usr/share/man/pl/man1/budzik.1.gz \
+            usr/share/locale/pl/LC_MESSAGES/budzik.mo usr/share/locale/en/LC_MESSAGES/budzik.mo; do
   grep -q " ./$plik\$" <<<"$zawartosc" || { echo "no $plik in $deb"; exit 1; }
 done
-if grep -qiE 'gtest|testy|zapisywacz' <<<"$zawartosc"; then echo "test files in $deb"; exit 1; fi
-
-# Depends names exactly what the binary loads: the C++ runtime is linked in.
-zalezne=$(dpkg-deb -f "$deb" Depends)
-echo "$(basename "$deb"): $zalezne"
-grep -q 'libasound2' <<<"$zalezne" || { echo "no ALSA dependency"; exit 1; }
-if grep -qE 'libstdc|libgcc' <<<"$zalezne"; then echo "depends on a runtime the binary does not load"; exit 1; fi
-
-# Clean but for the maintainer's placeholder address, which only a publisher's real
-# one (BUDZIK_OPIEKUN) can clear.
-lintian --fail-on error,warning --suppress-tags bogus-mail-host,bogus-mail-host-in-debian-changelog "$deb"
+if grep -qiE 'gtest|testy|zapisywacz|\.a$|\.h$' <<<"$zawartosc"; then echo "test or build files in $deb"; exit 1; fi
 
 dpkg-deb -x "$deb" "$tmp/root"
+# Depends names the package of every library the binary loads.
+zalezne=$(dpkg-deb -f "$deb" Depends)
+echo "$(basename "$deb"): $zalezne"
+for biblioteka in $(objdump -p "$tmp/root/usr/bin/budzik" | awk '$1 == "NEEDED" {print $2}'); do
+  pakiet=$(dpkg -S "*/$biblioteka" | head -n 1 | cut -d: -f1)
+  grep -qE "(^|, )$pakiet( |,|$)" <<<"$zalezne" ||
+    { echo "the binary loads $biblioteka from $pakiet, which Depends does not name"; exit 1; }
+done
+
 # The manual pages render without a warning and name the version the program gives.
-wersja=$("$tmp/root/usr/bin/budzik" --version | head -1)
+program=$("$tmp/root/usr/bin/budzik" --version | head -n 1)
+[ "$program" = "budzik ${wersja%-*}" ] || { echo "$program, packaged as $wersja"; exit 1; }
 for strona in man1:budzik.1 pl/man1:budzik.pl.1; do
   zainstalowana="$tmp/root/usr/share/man/${strona%%:*}/budzik.1.gz"
   ostrzezenia=$(zcat "$zainstalowana" | LC_ALL=C.UTF-8 groff -man -ww -z -Tutf8 -K utf8 2>&1)
   [ -z "$ostrzezenia" ] || { echo "manual page warnings: $ostrzezenia"; exit 1; }
   cmp <(zcat "$zainstalowana") "$zrodla/${strona#*:}"
-  grep -q "^\.TH BUDZIK 1 \"[^\"]*\" \"$wersja\"" "$zrodla/${strona#*:}" ||
-    { echo "${strona#*:} does not say \"$wersja\""; exit 1; }
+  grep -q "^\.TH BUDZIK 1 \"[^\"]*\" \"$program\"" "$zrodla/${strona#*:}" ||
+    { echo "${strona#*:} does not say \"$program\""; exit 1; }
 done
-# The installed program speaks Polish and English from the catalogs installed with it.
-LANG=C.UTF-8 LANGUAGE=pl "$tmp/root/usr/bin/budzik" --version | grep -q '^Języki: pl en' ||
-  { echo "no Polish from the installed program"; exit 1; }
-LANG=C.UTF-8 LANGUAGE=en "$tmp/root/usr/bin/budzik" --version | grep -q '^Languages: pl en' ||
-  { echo "no English from the installed program"; exit 1; }
-zcat "$tmp/root/usr/share/doc/budzik/changelog.gz" | head -1 | grep -q "^budzik (${wersja#budzik }) " ||
-  { echo "the changelog does not start at $wersja"; exit 1; }
+zcat "$tmp/root/usr/share/doc/budzik/changelog.gz" | head -n 1 | grep -q "^budzik (${wersja%-*}) " ||
+  { echo "the changelog does not start at ${wersja%-*}"; exit 1; }
 
+# The start-menu cases against the binary the package carries.
 BUDZIK_POD_TESTEM="$tmp/root/usr/bin/budzik" "$testy_terminala" \
   --gtest_filter='Terminal.ZbiorBezPrzyszlegoMomentuDajeMenuIZero:Argumenty.*'
+
+# autopkgtest against the installed package; what was installed before is put back.
+przedtem=$(dpkg-query -W -f='${Status} ${Version}' budzik 2>/dev/null || true)
+status=0
+"${jako_root[@]}" autopkgtest --output-dir "$tmp/autopkgtest" "$deb" "$tmp/budzik/" -- null \
+  >"$tmp/autopkgtest.log" 2>&1 || status=$?
+if [[ "$przedtem" != "install ok installed"* ]]; then
+  "${jako_root[@]}" dpkg --purge budzik >/dev/null
+else
+  echo "budzik ${przedtem##* } was installed before this test; $wersja is installed now"
+fi
+cat "$tmp/autopkgtest/summary" 2>/dev/null || tail -n 60 "$tmp/autopkgtest.log"
+[ "$status" -eq 0 ] || { grep -B2 -A20 -E 'FAIL|Traceback' "$tmp/autopkgtest.log" | head -n 80; echo "autopkgtest: status $status"; exit 1; }
+for test in wersja-i-pomoc odliczanie jezyki podrecznik; do
+  grep -qE "^$test +PASS" "$tmp/autopkgtest/summary" || { echo "autopkgtest did not pass $test"; exit 1; }
+done

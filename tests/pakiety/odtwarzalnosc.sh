@@ -1,12 +1,16 @@
 #!/usr/bin/env bash
 # Builds the packages twice, each from its own checkout of the same commit in folders
 # whose paths differ in length, a little apart in time, and compares them byte for
-# byte. "deb": the .deb from the program-alone preset; "windows": budzik.exe and the .zip.
+# byte. "deb": the .deb and its debug symbols from dpkg-buildpackage, the second build
+# without its tests (nocheck), which must not change what is packaged; "windows":
+# budzik.exe and the .zip.
 set -euo pipefail
 rodzaj=$1
 zrodla=$(cd "$(dirname "$0")/../.." && pwd)
+. "$zrodla/tests/pakiety/zrodla.sh"
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
+unset DEB_BUILD_OPTIONS DEB_BUILD_PROFILES
 
 # A time of our own for both builds, neither the commit's nor now: the packages must
 # carry it, which a build that ignored SOURCE_DATE_EPOCH would not.
@@ -14,26 +18,23 @@ export SOURCE_DATE_EPOCH=1234567890
 
 wyniki=()
 for kopia in "$tmp/a" "$tmp/znacznie/dluzsza/sciezka/do/kopii/b"; do
-  mkdir -p "$(dirname "$kopia")"
-  if git -C "$zrodla" rev-parse --git-dir >/dev/null 2>&1; then
-    git clone -q "$zrodla" "$kopia"  # the commit checked out, as a packager would have it
-  else
-    mkdir "$kopia" && tar -C "$zrodla" --exclude=./build -cf - . | tar -C "$kopia" -xf -
-  fi
+  kopia_zrodel "$zrodla" "$kopia"
   (
     cd "$kopia"
     if [ "$rodzaj" = deb ]; then
-      cmake --preset budzik >/dev/null
-      cmake --build --preset budzik >/dev/null
-      cpack --config build/budzik/CPackConfig.cmake -G DEB -B "$kopia/pakiety" >/dev/null
+      [ ${#wyniki[@]} -eq 0 ] || export DEB_BUILD_OPTIONS=nocheck DEB_BUILD_PROFILES=nocheck
+      dpkg-buildpackage -us -uc -b >../budowa.log 2>&1 || { tail -n 60 ../budowa.log; exit 1; }
+      mkdir pakiety && mv ../*.deb pakiety/
+      testy=$(find . -path '*/tests/testy_jednostkowe' -type f)
+      if [ ${#wyniki[@]} -eq 0 ]; then [ -n "$testy" ]; else [ -z "$testy" ]; fi ||
+        { echo "the tests were built with nocheck, or not without it"; exit 1; }
     else
       cmake --preset windows >/dev/null
       cmake --build --preset windows --target budzik >/dev/null
       cpack --config build/windows/CPackConfig.cmake -B "$kopia/pakiety" >/dev/null
       cp build/windows/budzik.exe pakiety/
     fi
-    [ ! -e build/budzik/tests/testy_jednostkowe ] && [ ! -e build/windows/tests/testy_jednostkowe.exe ] ||
-      { echo "the tests were built for a package"; exit 1; }
+    [ ! -e build/windows/tests/testy_jednostkowe.exe ] || { echo "the tests were built for the .zip"; exit 1; }
   )
   wyniki+=("$kopia/pakiety")
 done

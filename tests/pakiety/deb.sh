@@ -45,8 +45,8 @@ dpkg-deb -x "$deb" "$tmp/root"
 zalezne=$(dpkg-deb -f "$deb" Depends)
 echo "$(basename "$deb"): $zalezne"
 for biblioteka in $(objdump -p "$tmp/root/usr/bin/budzik" | awk '$1 == "NEEDED" {print $2}'); do
-  pakiet=$(dpkg -S "*/$biblioteka" | head -n 1 | cut -d: -f1)
-  grep -qE "(^|, )$pakiet( |,|$)" <<<"$zalezne" ||
+  pakiet=$(dpkg -S "*/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/$biblioteka" | head -n 1 | cut -d: -f1)
+  tr ',|' '\n\n' <<<"$zalezne" | awk '{print $1}' | grep -qxF "$pakiet" ||
     { echo "the binary loads $biblioteka from $pakiet, which Depends does not name"; exit 1; }
 done
 

@@ -29,6 +29,7 @@ class Terminal:
         self.ekran = Ekran(80, 24)
         self.strumien = pyte.ByteStream(self.ekran)
         self.wypisane = b""
+        self.zamkniety = False  # the program's side of the terminal closed: nothing more comes
         self.glowny, self.podrzedny = os.openpty()
         fcntl.ioctl(self.podrzedny, termios.TIOCSWINSZ, struct.pack("HHHH", 24, 80, 0, 0))
         self.poczatkowe = termios.tcgetattr(self.podrzedny)
@@ -53,8 +54,9 @@ class Terminal:
             try:
                 dane = os.read(self.glowny, 65536)
             except OSError:
-                return
+                dane = b""
             if not dane:
+                self.zamkniety = True
                 return
             self.wypisane += dane
             self.strumien.feed(dane)
@@ -62,7 +64,7 @@ class Terminal:
     def czekaj_na(self, warunek, sekund=30):
         """Reads the program's output until the condition holds, or gives up."""
         do_kiedy = time.monotonic() + sekund
-        while time.monotonic() < do_kiedy:
+        while time.monotonic() < do_kiedy and not self.zamkniety:
             if warunek():
                 return True
             self._czytaj(min(do_kiedy, time.monotonic() + 0.2))
@@ -82,7 +84,14 @@ class Terminal:
     def czekaj_na_koniec(self, sekund=30):
         do_kiedy = time.monotonic() + sekund
         while self.proces.poll() is None and time.monotonic() < do_kiedy:
-            self._czytaj(min(do_kiedy, time.monotonic() + 0.2))
+            if self.zamkniety:
+                # Nothing more to read: only the exit is awaited.
+                try:
+                    self.proces.wait(max(0.0, do_kiedy - time.monotonic()))
+                except subprocess.TimeoutExpired:
+                    pass
+            else:
+                self._czytaj(min(do_kiedy, time.monotonic() + 0.2))
         self._czytaj(time.monotonic() + 0.2)
         if self.proces.poll() is None:
             self.proces.kill()

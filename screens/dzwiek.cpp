@@ -28,7 +28,7 @@ std::optional<std::int64_t> alarm_alarm(std::int32_t moment) {
   konsola::postep(konsola::Postep::alarm, 100);
   // Beyond the window: a notification the terminal raises, sent with the first tone's
   // screen, so it never holds the tone up.
-  konsola::powiadom(tytul_powiadomienia(), wstaw(jezyk::tlumacz("Alarm na %s"), chwila_alarmu(moment).c_str()));
+  konsola::powiadom(tytul_powiadomienia(nazwa_alarmu), wstaw(jezyk::tlumacz("Alarm na %s"), chwila_alarmu(moment).c_str()));
   bool drzemka_oferowana = pokaz_oferte(drzemka_mozliwa(czas_teraz()));
   // The key silences at once: the tone playing is cut, and no further tone, bell or
   // flash starts.

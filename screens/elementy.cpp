@@ -135,7 +135,7 @@ std::string przegapiony_tekst(std::int32_t moment) {
 
 std::string nazwa_lub_budzik() { return nazwa_alarmu.empty() ? std::string("budzik") : nazwa_alarmu; }
 
-std::string tytul_powiadomienia() { return nazwa_alarmu.empty() ? std::string("budzik") : "budzik: " + nazwa_alarmu; }
+std::string tytul_powiadomienia(const std::string& nazwa) { return nazwa.empty() ? std::string("budzik") : "budzik: " + nazwa; }
 
 void pokaz_stary_alarm() {
   const std::int32_t byl = stary_alarm;

@@ -33,8 +33,8 @@ std::string przegapiony_tekst(std::int32_t moment);
 // What the alarm in force is called where the program is named otherwise (the window's
 // title, the notification): its name, or "budzik".
 std::string nazwa_lub_budzik();
-// The notification's title: "budzik", with the alarm's name after it.
-std::string tytul_powiadomienia();
+// A notification's title: "budzik", with the alarm's name after it.
+std::string tytul_powiadomienia(const std::string& nazwa);
 // The line telling that the file found at start-up was another user's (in a shared
 // directory) and was passed over.
 std::string obcy_zbior_tekst();

@@ -66,10 +66,10 @@ constexpr const char* ksztalty[11][duze_wierszy] = {
 };
 const char* const* ksztalt(char c) { return ksztalty[c == ':' ? 10 : c - '0']; }
 // Columns a character takes, the blank after it included.
-int szerokosc_znaku(char c) { return c == ':' ? 4 : 8; }
+int kolumny_duzego(char c) { return c == ':' ? 4 : 8; }
 int szerokosc_duzych(const std::string& tekst) {
   int w = -2;  // no blank after the last
-  for (const char c : tekst) w += szerokosc_znaku(c);
+  for (const char c : tekst) w += kolumny_duzego(c);
   return w;
 }
 int kolumna_duzych(const std::string& tekst) { return (Siatka::kolumny - szerokosc_duzych(tekst)) / 2 + 1; }
@@ -96,7 +96,7 @@ void pokaz_duze() {
   if (!miesci) return;
   const std::string blok = jezyk::da_sie_pokazac("\u2588") ? "\u2588\u2588" : "##";
   int x = kolumna;
-  for (std::size_t i = 0; i < tekst.size(); x += szerokosc_znaku(tekst[i]), ++i) {
+  for (std::size_t i = 0; i < tekst.size(); x += kolumny_duzego(tekst[i]), ++i) {
     // Only a character that changed: a second's bytes stay few.
     if (i < duze_s.size() && duze_s[i] == tekst[i]) continue;
     // Within a glyph, only the cells that differ from the one it replaces.

@@ -23,8 +23,7 @@ void co_zrobic_1() {
   if (przegapiony_alarm != 0) {
     const std::string przegapiony = przegapiony_tekst(przegapiony_alarm);
     pisz_xy(10, 7, przegapiony);
-    konsola::powiadom(nazwa_przegapionego.empty() ? std::string("budzik") : "budzik: " + nazwa_przegapionego,
-                      przegapiony);
+    konsola::powiadom(tytul_powiadomienia(nazwa_przegapionego), przegapiony);
     przegapiony_alarm = 0;
   } else if (obcy_zbior >= 0) {
     pisz_xy(10, 7, obcy_zbior_tekst());

@@ -235,4 +235,4 @@ TEST(CzytajCzas, TrwanieIPoraDnia) {
   EXPECT_EQ(we.reszta(), "5\n");
 }
 
-}
+}  // namespace

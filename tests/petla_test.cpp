@@ -597,7 +597,7 @@ TEST_F(Petla, NazwaZPlikuTylkoPoprawna) {
       {"a name", "\nherbata\n", "herbata"},
       {"written on Windows", "\r\nherbata\r\n", "herbata"},
       {"of any script", "\nчай żółw\n", "чай żółw"},
-      {"wider than its room", "\n" + std::string(16 * 3, 'x').replace(0, 48, "茶茶茶茶茶茶茶茶茶茶茶茶茶茶茶茶") + "\n", ""},
+      {"wider than its room", "\n茶茶茶茶茶茶茶茶茶茶茶茶茶茶茶茶\n", ""},
       {"a title sequence", "\n\x1b]2;zly\x07\n", ""},
       {"C1 string terminator", "\nzly\xc2\x9c\n", ""},
       {"a broken character", "\nzl\xc5y\n", ""},

@@ -109,6 +109,54 @@ const Stan stany[] = {
 
 void PrintTo(const Stan& s, std::ostream* o) { *o << s.nazwa; }
 
+// The writer beside the flow has gone back to sleep: a write whose file has landed may
+// still be syncing its directory and handing its result to the flow, and on a loaded
+// machine that tail can outlast any fixed pause.
+bool pisarz_spi(Terminal& t) {
+  const auto sen_pisarza = [&] {
+    double n = 0;
+    for (const KosztWatku& w : koszt_watkow(t.pid()))
+      if (w.tid != t.pid()) n += w.wybudzen;
+    return n;
+  };
+  for (int proba = 0; proba < 40; ++proba) {
+    const double przed = sen_pisarza();
+    t.czekaj_na([] { return false; }, 250ms);
+    if (sen_pisarza() == przed) return true;
+  }
+  return false;
+}
+
+// Over `okno` in the state reached: the flow wakes within its bound, the writer not at
+// all, and the program still runs.
+void sprawdz_spoczynek(Terminal& t, const std::string& nazwa) {
+  ASSERT_TRUE(pisarz_spi(t)) << nazwa << ": the writer never went back to sleep";
+  t.czekaj_na([] { return false; }, 300ms);  // what the state's first second draws
+
+  const auto przed = koszt_watkow(t.pid());
+  const KosztWatku od = koszt_procesu(t.pid());
+  t.czekaj_na([] { return false; }, okno);  // the terminal read meanwhile, as a user's would be
+  const KosztWatku po = koszt_procesu(t.pid());
+  const auto potem = koszt_watkow(t.pid());
+
+  const double cpu_ms = (po.cpu_ns - od.cpu_ns) / 1e6;
+  const double wybudzen = po.wybudzen - od.wybudzen;
+  EXPECT_LE(wybudzen, najwiecej_wybudzen) << nazwa << ": " << cpu_ms << " ms of CPU";
+  EXPECT_LE(cpu_ms, najwiecej_cpu_ms) << nazwa << ": " << wybudzen << " wake-ups";
+  // The writer beside the flow sleeps while it has nothing to write.
+  int porownane = 0;
+  for (const KosztWatku& w : potem) {
+    if (w.tid == t.pid()) continue;
+    for (const KosztWatku& b : przed) {
+      if (b.tid != w.tid) continue;
+      ++porownane;
+      EXPECT_EQ(w.wybudzen, b.wybudzen) << nazwa << ": the writer woke";
+    }
+  }
+  EXPECT_EQ(porownane, 1) << nazwa << ": the writer's thread, seen before and after";
+  EXPECT_TRUE(t.dziala()) << t.ekran();
+}
+
 class Spoczynek : public ::testing::TestWithParam<Stan> {};
 
 TEST_P(Spoczynek, SpiGdyCzeka) {
@@ -122,30 +170,7 @@ TEST_P(Spoczynek, SpiGdyCzeka) {
   polecenie.insert(polecenie.end(), s.argumenty.begin(), s.argumenty.end());
   Terminal t(polecenie, k.sciezka(), k.srodowisko());
   ASSERT_NO_FATAL_FAILURE(s.dojdz(t, k));
-  t.czekaj_na([] { return false; }, 300ms);  // what the state's first second draws
-
-  const auto przed = koszt_watkow(t.pid());
-  const KosztWatku od = koszt_procesu(t.pid());
-  t.czekaj_na([] { return false; }, okno);  // the terminal read meanwhile, as a user's would be
-  const KosztWatku po = koszt_procesu(t.pid());
-  const auto potem = koszt_watkow(t.pid());
-
-  const double cpu_ms = (po.cpu_ns - od.cpu_ns) / 1e6;
-  const double wybudzen = po.wybudzen - od.wybudzen;
-  EXPECT_LE(wybudzen, najwiecej_wybudzen) << s.nazwa << ": " << cpu_ms << " ms of CPU";
-  EXPECT_LE(cpu_ms, najwiecej_cpu_ms) << s.nazwa << ": " << wybudzen << " wake-ups";
-  // The writer beside the flow sleeps while it has nothing to write.
-  int porownane = 0;
-  for (const KosztWatku& w : potem) {
-    if (w.tid == t.pid()) continue;
-    for (const KosztWatku& b : przed) {
-      if (b.tid != w.tid) continue;
-      ++porownane;
-      EXPECT_EQ(w.wybudzen, b.wybudzen) << s.nazwa << ": the writer woke";
-    }
-  }
-  EXPECT_EQ(porownane, 1) << s.nazwa << ": the writer's thread, seen before and after";
-  EXPECT_TRUE(t.dziala()) << t.ekran();
+  sprawdz_spoczynek(t, s.nazwa);
   t.sygnal(SIGTERM);
   t.czekaj_na_koniec();
 }
@@ -167,15 +192,13 @@ TEST(Spoczynek, OdliczanieDrzemki) {
   alarm.przed_momentem(1);
   ASSERT_TRUE(t.czekaj_na([&] { return t.dzwonki() > 0; }, 10s)) << t.ekran();
   ASSERT_TRUE(t.czekaj_na_tekst(10, 10, oferta_drzemki(5))) << t.ekran();
+  // The rung alarm's 0 first, then the snooze's moment: the old moment still in the
+  // file is neither.
+  ASSERT_TRUE(zbior_bedzie(t, k, "0")) << k.zbior();
   t.wyslij("d");
   ASSERT_TRUE(t.czekaj_na([&] { return pokazane_sekundy(t) > 200; })) << t.ekran();
-  ASSERT_GT(moment_w_zbiorze(t, k), 0);
-  t.czekaj_na([] { return false; }, 300ms);
-  const KosztWatku od = koszt_procesu(t.pid());
-  t.czekaj_na([] { return false; }, okno);
-  const KosztWatku po = koszt_procesu(t.pid());
-  EXPECT_LE(po.wybudzen - od.wybudzen, najwiecej_wybudzen);
-  EXPECT_LE((po.cpu_ns - od.cpu_ns) / 1e6, najwiecej_cpu_ms);
+  ASSERT_GT(moment_w_zbiorze(t, k), alarm.moment) << k.zbior();
+  sprawdz_spoczynek(t, "odliczanie drzemki");
   t.sygnal(SIGTERM);
   t.czekaj_na_koniec();
 }

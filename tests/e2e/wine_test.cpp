@@ -371,7 +371,12 @@ TEST(Wine, NazwaDuzeCyfryIRaz) {
   ASSERT_TRUE(t.czekaj_na([&] { return pokazuje_okolo(t, 1500, 3); }, start_wine)) << t.ekran();
   EXPECT_TRUE(t.czekaj_na_tekst(50, 5, "herbata")) << t.ekran();
   EXPECT_TRUE(t.czekaj_na([&] { return t.wiersz(17).find("\u2588\u2588") != std::string::npos; })) << t.ekran();
-  EXPECT_EQ(k.zbior().substr(k.zbior().find('\n') + 1), "herbata\n") << k.zbior();
+  // The write lands beside the screen, not before it.
+  EXPECT_TRUE(t.czekaj_na([&] {
+    const std::string z = k.zbior();
+    const std::size_t koniec = z.find('\n');
+    return koniec != std::string::npos && cala_liczba(z.substr(0, koniec)) && z.substr(koniec + 1) == "herbata\n";
+  })) << k.zbior();
   t.wyslij("x");
   ASSERT_TRUE(t.czekaj_na_tekst(10, 10, menu_przerwania)) << t.ekran();
   t.wyslij("p");

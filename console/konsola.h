@@ -85,8 +85,9 @@ std::int64_t time();
 // Seconds the user's local time is ahead of UTC at the instant `utc` (seconds since
 // 1970 UTC), summer time included: from TZ, or the system's zone. Where no zone is
 // configured (TZ unset and the system's zone plain UTC, as servers and containers come)
-// it is przesuniecie_bez_strefy: the fixed UTC+1 the program has always shown.
-inline constexpr std::int32_t przesuniecie_bez_strefy = 3600;
+// that is UTC, the system's own clock as `date` shows it; so is an instant the zone
+// cannot tell (przesuniecie_bez_strefy).
+inline constexpr std::int32_t przesuniecie_bez_strefy = 0;
 std::int32_t przesuniecie(std::int64_t utc);
 
 // Sleeps until a key is waiting, a write of the file has ended that the caller has not

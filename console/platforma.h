@@ -33,7 +33,7 @@ std::int64_t monotoniczny_ms();
 // The precise wall clock: nanoseconds since 1970-01-01 00:00:00 UTC.
 std::int64_t zegar_ns();
 // The local zone's offset from UTC at the instant `utc`, in seconds, summer time
-// included; false where no zone is configured (TZ unset, the system's zone plain UTC).
+// included (0 where no zone is configured); false where the zone cannot tell.
 bool strefa(std::int64_t utc, std::int32_t& przesuniecie);
 // Sends the screen, then sleeps `ns` nanoseconds of a clock no step of the wall clock
 // moves. True when the time ran out or a key is waiting (at once when one already is);

@@ -16,11 +16,12 @@ void co_zrobic_6();
 void ustaw_alarm();
 // Why an entry is refused: hours below 0, minutes outside 0-59, minutes in one digit
 // after a separator, a moment past what the alarm holds (19.01.2038) or a clock already
-// past it, in mode D an hour already gone today, a line that is no time (nie_czas) or,
-// at the minutes' own prompt, no minutes (nie_minuty).
+// past it, a line that is no time (nie_czas) or, at the minutes' own prompt, no minutes
+// (nie_minuty).
 enum class Odmowa {
-  brak, ujemne_godziny, zle_minuty, jedna_cyfra, za_daleko, zegar_po_2038, minela, nie_czas, nie_minuty,
+  brak, ujemne_godziny, zle_minuty, jedna_cyfra, za_daleko, zegar_po_2038, nie_czas, nie_minuty,
   luka,  // mode D: an hour the clock skips that day (summer time begins)
+  doba,  // mode D: an hour of a day the zone skips whole (it moves across the date line)
   trwanie_o_godzinie,  // mode D: a length of time in units ("25m")
   pora_za_czas,        // mode O: an hour on a 12-hour clock ("7pm")
   zla_pora,            // hours outside 1-12 before am or pm

@@ -129,8 +129,7 @@ Odmowa ocen_wpis(std::int32_t tryb, std::int64_t godziny, std::int64_t minuty, s
   // With the clock itself past the limit no moment can be set: that is the clock's
   // doing, not the hours'.
   if (!miesci_sie_w_32(w.moment)) return miesci_sie_w_32(czas_teraz()) ? Odmowa::za_daleko : Odmowa::zegar_po_2038;
-  if (w.do_godziny < 0) return Odmowa::minela;
-  if (w.rodzaj == ZLokalnego::Rodzaj::luka) return Odmowa::luka;
+  if (w.rodzaj == ZLokalnego::Rodzaj::luka) return w.cala_doba ? Odmowa::doba : Odmowa::luka;
   // Taken, the first of the two; the countdown says which.
   podwojna_godzina = w.rodzaj == ZLokalnego::Rodzaj::dwa ? dolne_32(w.moment) : 0;
   return Odmowa::brak;
@@ -174,9 +173,6 @@ CzasZTekstu czas_z_tekstu(std::int32_t tryb, const char* tekst, std::int64_t& mo
       std::int64_t g = w.godziny;
       std::int64_t m = w.minuty;
       w.powod = ocen_czas(tryb, g, m, w.czas, moment);
-      // From the command line an hour already gone today is tomorrow's, as on any alarm
-      // clock; the countdown shows the day beside it.
-      if (w.powod == Odmowa::minela) w.powod = ocen_wpis(tryb, g + 24, m, moment);
       w.godziny = static_cast<std::int32_t>(std::min<std::int64_t>(g, najwiecej_32));
       w.minuty = static_cast<std::int32_t>(m);
     }
@@ -220,11 +216,9 @@ std::string powod_odmowy(Odmowa odmowa, std::int64_t godziny, std::int64_t minut
       return wstaw(jezyk::tlumacz("Godziny %02lld:%02lld tego dnia nie ma: zegar przeskakuje ja (czas letni)"),
                    static_cast<long long>(godziny % 24), static_cast<long long>(minuty));
     }
-    case Odmowa::minela: {
-      return wstaw(jezyk::tlumacz("Godzina %02lld:%02lld juz minela, jutrzejsza %02lld:%02lld to %lld:%02lld"),
-                   static_cast<long long>(godziny), static_cast<long long>(minuty), static_cast<long long>(godziny),
-                   static_cast<long long>(minuty), static_cast<long long>(godziny + 24),
-                   static_cast<long long>(minuty));
+    case Odmowa::doba: {
+      return wstaw(jezyk::tlumacz("Godziny %02lld:%02lld tego dnia nie ma: strefa pomija caly ten dzien"),
+                   static_cast<long long>(godziny % 24), static_cast<long long>(minuty));
     }
   }
   return {};
@@ -248,8 +242,8 @@ void ustaw_alarm() {
     } else if (!wczytaj_minuty()) {
       return;
     }
-    // A moment past what the alarm holds, or an hour already gone today: the whole
-    // entry is asked again, saying why.
+    // A moment past what the alarm holds, or a time the clock skips: the whole entry is
+    // asked again, saying why.
     std::int64_t moment = 0;
     std::int64_t godziny = godz_alarm;
     std::int64_t minuty = min_alarm;

@@ -69,7 +69,13 @@ class NaKonsoli : public ::testing::Test {
     dokoncz_zapis(-1);
     zeruj_stan();
     testowa::resetuj(zegar_ms);
+    w_strefie_testow();
     std::filesystem::remove_all(nazwa_zbioru);
+  }
+  // The screens are asserted on a clock an hour ahead of UTC, a zone fixed at UTC+1 with
+  // no summer time: a case that needs another zone, or none, sets its own.
+  static void w_strefie_testow() {
+    testowa::strefa([](std::int64_t) { return std::optional<std::int32_t>(3600); });
   }
   // `ile` cells from (kolumna, wiersz), both 1-based, of the screen as it stood at the
   // `ktory`-th key read (from 0) or number read.

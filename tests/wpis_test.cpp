@@ -10,6 +10,7 @@
 #include "screens/ekrany.h"
 #include "screens/elementy.h"
 #include "tests/na_konsoli.h"
+#include "tests/strefy.h"
 
 namespace {
 
@@ -85,19 +86,20 @@ TEST_F(Wpis, TrybDWokolSkorygowanejPolnocy) {
   } przypadki[] = {
       {"pozniej dzis", ms(10, 0, 0), "12 30\n", skorygowany(0, 12, 30), 1},
       {"biezaca minuta w pierwszej sekundzie", ms(10, 0, 0, 999), "11 0\n", skorygowany(0, 11, 0), 1},
-      {"biezaca minuta po pierwszej sekundzie", ms(10, 0, 1), "11 0\n35 0\n", skorygowany(1, 11, 0), 2},
-      {"minuta temu", ms(10, 0, 0), "10 59\n24 0\n", skorygowany(1, 0, 0), 2},
+      // An hour gone today is tomorrow's, at the first attempt.
+      {"biezaca minuta po pierwszej sekundzie", ms(10, 0, 1), "11 0\n", skorygowany(1, 11, 0), 1},
+      {"minuta temu", ms(10, 0, 0), "10 59\n", skorygowany(1, 10, 59), 1},
       {"24 to jutrzejsza polnoc", ms(10, 0, 0), "24 0\n", skorygowany(1, 0, 0), 1},
       {"25 i 30 to 01:30 jutro", ms(10, 0, 0), "25 30\n", skorygowany(1, 1, 30), 1},
       // 23:30 UTC is already 00:30 of the next corrected day, and its hours 0-23 are
-      // that day's: 1 0 is in half an hour, 25 0 tomorrow, 0 15 has gone.
+      // that day's: 1 0 is in half an hour, 25 0 tomorrow, 0 15 has gone: tomorrow's.
       {"po polnocy 1 0", ms(23, 30, 0), "1 0\n", skorygowany(1, 1, 0), 1},
       {"po polnocy 0 45", ms(23, 30, 0), "0 45\n", skorygowany(1, 0, 45), 1},
       {"po polnocy 25 0", ms(23, 30, 0), "25 0\n", skorygowany(2, 1, 0), 1},
-      {"po polnocy 0 15 minelo", ms(23, 30, 0), "0 15\n24 15\n", skorygowany(2, 0, 15), 2},
+      {"po polnocy 0 15 minelo", ms(23, 30, 0), "0 15\n", skorygowany(2, 0, 15), 1},
       {"po polnocy 23:59", ms(23, 30, 0), "23 59\n", skorygowany(1, 23, 59), 1},
       {"o polnocy 24 30", ms(23, 0, 0), "24 30\n", skorygowany(2, 0, 30), 1},
-      {"tuz przed polnoca", ms(22, 59, 59), "23 59\n24 0\n", skorygowany(1, 0, 0), 2},
+      {"tuz przed polnoca", ms(22, 59, 59), "23 59\n", skorygowany(1, 23, 59), 1},
   };
   for (const auto& p : przypadki) {
     SCOPED_TRACE(p.nazwa);
@@ -240,8 +242,6 @@ TEST_F(Wpis, OdmowyMowiaDlaczego) {
       {"minuty ujemne", 'o', "1\n-3\n0\n", 2, 5, "Minuty od 0 do 59"},
       {"jedna cyfra minut", 'o', "0.5\n05\n", 2, 5, "0.5: minuty zapisz dwiema cyframi - 0:05 albo 0:50"},
       {"jedna cyfra po przecinku", 'o', "12,3\n30\n", 2, 5, "12,3: minuty zapisz dwiema cyframi - 12:03 albo 12:30"},
-      // 11:00 on the corrected clock: 9 0 has gone, tomorrow's 09:00 is 33 0.
-      {"godzina minela", 'd', "9 0\n33 0\n", 2, 4, "Godzina 09:00 juz minela, jutrzejsza 09:00 to 33:00"},
   };
   for (const auto& p : przypadki) {
     SCOPED_TRACE(p.nazwa);
@@ -317,6 +317,10 @@ TEST_F(Wpis, CzasWpisanyJakWWierszuPolecen) {
       {"11:59 pm", 12 * 3600 + 59 * 60, "", 1},
       {"12pm", 3600, "", 1},
       {"11am", 0, "", 1},
+      // Gone today: tomorrow's; 12am the coming midnight, not noon.
+      {"10:59am", 23 * 3600 + 59 * 60, "", 1},
+      {"12am", 13 * 3600, "", 1},
+      {"7:00", 20 * 3600, "", 1},
       {"13pm", -1, "Przed am i pm godziny od 1 do 12", 1},
       {"0am", -1, "Przed am i pm godziny od 1 do 12", 1},
       {"7:5pm", -1, "7:5: minuty zapisz dwiema cyframi - 7:05 albo 7:50", 1},
@@ -396,92 +400,21 @@ TEST_F(Wpis, CzasWPoluMinut) {
   EXPECT_EQ(komorki_przy_wpisie(3, 10, 4, 10), "godz 7    ");
 }
 
-// Zones with summer time, by their rules (the European Union's and the United States'),
-// for the double: the offset from UTC at an instant.
-std::optional<std::int32_t> warszawa(std::int64_t utc) {
-  namespace ch = std::chrono;
-  const ch::sys_seconds t{ch::seconds{utc}};
-  const ch::year rok = ch::year_month_day{ch::floor<ch::days>(t)}.year();
-  const ch::sys_seconds od = ch::sys_days{rok / ch::March / ch::Sunday[ch::last]} + ch::hours{1};
-  const ch::sys_seconds do_ = ch::sys_days{rok / ch::October / ch::Sunday[ch::last]} + ch::hours{1};
-  return t >= od && t < do_ ? 7200 : 3600;
-}
-std::optional<std::int32_t> nowy_jork(std::int64_t utc) {
-  namespace ch = std::chrono;
-  const ch::sys_seconds t{ch::seconds{utc}};
-  const ch::year rok = ch::year_month_day{ch::floor<ch::days>(t)}.year();
-  const ch::sys_seconds od = ch::sys_days{rok / ch::March / ch::Sunday[2]} + ch::hours{7};
-  const ch::sys_seconds do_ = ch::sys_days{rok / ch::November / ch::Sunday[1]} + ch::hours{6};
-  return t >= od && t < do_ ? -14400 : -18000;
-}
-constexpr std::int64_t utc(int r, unsigned m, unsigned d, int godz, int min) {
-  namespace ch = std::chrono;
-  return ch::sys_days{ch::year{r} / ch::month{m} / ch::day{d}}.time_since_epoch().count() * 86400 + godz * 3600 +
-         min * 60;
-}
-
-// Mode D on the user's clock, summer time included; where no zone is configured, the
-// fixed UTC+1 as ever. The file keeps its meaning: UTC plus 3600, whatever the zone. An
-// hour the clock skips is refused, saying so; one it repeats is the first of the two.
-TEST_F(Wpis, GodzinaNaZegarzeUzytkownika) {
-  using Strefa = std::function<std::optional<std::int32_t>(std::int64_t)>;
-  const struct {
-    const char* nazwa;
-    Strefa strefa;
-    std::int64_t zegar_utc;
-    const char* wpisane;
-    std::int64_t moment_utc;
-    std::string koniec;
-    std::string powod = "";
-    std::string wiersz_9 = "";  // the countdown's first screen
-  } przypadki[] = {
-      {"Warsaw, winter", warszawa, utc(2026, 12, 15, 10, 0), "12 0\n", utc(2026, 12, 15, 11, 0), "12 : 00 : 00"},
-      {"Warsaw, summer", warszawa, utc(2026, 7, 15, 10, 0), "13 0\n", utc(2026, 7, 15, 11, 0), "13 : 00 : 00"},
-      {"New York, winter", nowy_jork, utc(2026, 12, 15, 10, 0), "6 30\n", utc(2026, 12, 15, 11, 30), "06 : 30 : 00"},
-      {"New York, summer", nowy_jork, utc(2026, 7, 15, 10, 0), "6 30\n", utc(2026, 7, 15, 10, 30), "06 : 30 : 00"},
-      {"TZ=UTC", [](std::int64_t) { return std::optional<std::int32_t>(0); }, utc(2026, 12, 15, 10, 0), "11 0\n",
-       utc(2026, 12, 15, 11, 0), "11 : 00 : 00"},
-      {"no zone configured", nullptr, utc(2026, 12, 15, 10, 0), "12 0\n", utc(2026, 12, 15, 11, 0), "12 : 00 : 00"},
-      // 29.03.2026: 02:00 CET is 03:00 CEST.
-      {"Warsaw, the spring gap", warszawa, utc(2026, 3, 29, 0, 30), "2 30\n3 30\n", utc(2026, 3, 29, 1, 30),
-       "03 : 30 : 00", "Godziny 02:30 tego dnia nie ma: zegar przeskakuje ja (czas letni)"},
-      // 25.10.2026: 03:00 CEST is 02:00 CET; 02:30 comes twice, first at 00:30 UTC.
-      {"Warsaw, the autumn repeat", warszawa, utc(2026, 10, 24, 23, 0), "2 30\n", utc(2026, 10, 25, 0, 30),
-       "02 : 30 : 00", "", "Godzina 02:30 wypada dwa razy (zmiana czasu): alarm na pierwsza"},
-  };
-  for (const auto& p : przypadki) {
-    SCOPED_TRACE(p.nazwa);
-    od_nowa(p.zegar_utc * 1000);
-    testowa::strefa(p.strefa);
-    wpisz('d', p.wpisane, true);
-    EXPECT_EQ(czas_alarmu, p.moment_utc + 3600) << "the file's meaning: UTC plus 3600";
-    poczatek_pokazu_czasu();
-    EXPECT_EQ(testowa::komorki(10, 9, 71), p.wiersz_9 + puste(71 - static_cast<int>(p.wiersz_9.size())));
-    pokaz_blok_konca();
-    EXPECT_EQ(testowa::komorki(50, 4, 12), p.koniec);
-    if (!p.powod.empty()) {
-      ASSERT_GE(testowa::ekrany_przy_wpisie().size(), 3u);
-      EXPECT_EQ(komorki_przy_wpisie(2, 10, 7, static_cast<int>(p.powod.size())), p.powod);
-    }
-  }
-}
-
 // A countdown across a summer-time change counts real seconds: the time left goes down
 // by one a second, never jumping an hour, and the end time is the zone's time of that
 // moment (after the change).
 TEST_F(Wpis, OdliczaniePrzezZmianeCzasu) {
-  const struct {
-    const char* nazwa;
-    std::int64_t zmiana_utc;  // the change, 01:00 UTC
-    const char* koniec;       // 30 s after it, on Warsaw's clock
-  } przypadki[] = {
-      {"spring", utc(2026, 3, 29, 1, 0), "03 : 00 : 30"},
-      {"autumn", utc(2026, 10, 25, 1, 0), "02 : 00 : 30"},
-  };
-  for (const auto& p : przypadki) {
-    SCOPED_TRACE(p.nazwa);
+  const WStrefie strefa("Europe/Warsaw");
+  const auto zmiany = zmiany_strefy(polnoc_utc - 300 * 86400, polnoc_utc);  // spring and autumn 2026
+  ASSERT_EQ(zmiany.size(), 2u);
+  for (const std::int64_t zmiana : zmiany) {
+    const struct {
+      std::int64_t zmiana_utc;
+      std::string koniec;  // 30 s after it, on the zone's clock
+    } p{zmiana, hh_mm_ss(zegar_scienny(zmiana + 30) % 86400)};
+    SCOPED_TRACE(p.koniec);
     od_nowa((p.zmiana_utc - 10) * 1000);
-    testowa::strefa(warszawa);
+    testowa::strefa(przesuniecie_z_bazy);
     const std::int64_t moment_utc = p.zmiana_utc + 30;
     zapisz_zbior(std::to_string(moment_utc + 3600));
     testowa::klawisz('x', (moment_utc + 1) * 1000);  // silences the alarm

@@ -80,8 +80,8 @@ void zamknij_wejscie();
 // Standard input is the terminal: numbers are typed as keys into the program's field.
 void wejscie_z_klawiszy();
 
-// The local zone: its offset from UTC at an instant, or nothing where no zone is
-// configured (the default, as on a machine kept in UTC).
+// The local zone: its offset from UTC at an instant, or nothing where the zone cannot
+// tell (the default, which the program takes as UTC).
 void strefa(std::function<std::optional<std::int32_t>(std::int64_t)> przesuniecie);
 
 // The terminal, asked what it is, answers at `o_ms` (never, below 0): until then no

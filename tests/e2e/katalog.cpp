@@ -30,7 +30,9 @@ Katalog::~Katalog() {
   std::filesystem::remove_all(sciezka_, blad);
 }
 
-std::map<std::string, std::string> Katalog::srodowisko() const { return {{"HOME", sciezka_.string()}}; }
+std::map<std::string, std::string> Katalog::srodowisko() const {
+  return {{"HOME", sciezka_.string()}, {"TZ", strefa_testow}};
+}
 
 std::vector<std::int16_t> Katalog::dzwiek() const {
   std::vector<std::filesystem::path> pliki;

@@ -106,6 +106,11 @@ class Terminal {
 
 // A fresh working directory and HOME for one run of the program, with an ALSA setup
 // that records every tone to a file instead of a sound card.
+// The zone the screens are asserted in: fixed at UTC+1, no summer time, so a time of
+// day there is the file's number (UTC + 3600) read as a clock. A case that needs another
+// zone, or none, sets TZ itself.
+inline constexpr const char* strefa_testow = "<+01>-1";
+
 class Katalog {
  public:
   Katalog();

@@ -28,9 +28,7 @@ std::map<std::string, std::string> srodowisko_wine(const Katalog& k) {
   const char* prefiks = std::getenv("WINEPREFIX");
   if (prefiks != nullptr) s["WINEPREFIX"] = prefiks;
   s["WINEDEBUG"] = "-all";
-  // A zone fixed at UTC+1, as the C runtime writes it: the clock the program shows where
-  // no zone is configured. Wine in a UTC container reports Greenwich Standard Time, a
-  // zone someone may live in, which the program honours.
+  // The tests' zone, fixed at UTC+1, as the C runtime writes it.
   s["TZ"] = "CET-1";
   // The source texts, as on POSIX: the language tests choose their own.
   s["LC_ALL"] = "C";

@@ -9,23 +9,22 @@
 #include "tests/e2e/terminal.h"
 
 namespace {
-constexpr const char* strefa_utc_plus_1 = "<+01>-1";
 
 // libfaketime for the program's wall clock alone: the monotonic clock its waits run on
 // stays true, so a faked second still lasts a second.
 std::map<std::string, std::string> faketime(const std::string& zmienna, const std::string& wartosc) {
   return {{"LD_PRELOAD", BUDZIK_LIBFAKETIME},
           {zmienna, wartosc},
-          // A zone fixed at UTC+1: the clock the program shows where no zone is
-          // configured, and the zone libfaketime reads its dates in.
-          {"TZ", strefa_utc_plus_1},
+          // The zone the screens are asserted in, and the one libfaketime reads its
+          // dates in.
+          {"TZ", strefa_testow},
           {"FAKETIME_DONT_FAKE_MONOTONIC", "1"},
           {"FAKETIME_NO_CACHE", "1"},
           // A sanitized build must let the clock library load ahead of it.
           {"ASAN_OPTIONS", "verify_asan_link_order=0"}};
 }
 
-// The instant as libfaketime reads it: a date in the program's zone, UTC+1.
+// The instant as libfaketime reads it: a date in the tests' zone, UTC+1.
 std::string data_utc(std::int64_t sekundy_utc) {
   const std::time_t t = static_cast<std::time_t>(sekundy_utc + 3600);
   std::tm tm{};

@@ -10,6 +10,7 @@ std::int32_t godz_0, min_0, sek_0, godz_s, min_s, sek_s, godz_a, min_a, sek_a;
 std::int32_t godz_alarm, min_alarm;
 int szerokosc_godzin_s = 2;
 std::string ostrzezenie_s;
+std::string dzien_konca_s;
 int poczatek, wlacz_alarm;
 std::int32_t zatrzymany_alarm;
 int sterownik, sterownik2, sterownik3;
@@ -41,6 +42,7 @@ void zeruj_stan() {
   godz_alarm = min_alarm = 0;
   szerokosc_godzin_s = 2;
   ostrzezenie_s.clear();
+  dzien_konca_s.clear();
   poczatek = wlacz_alarm = 0;
   zatrzymany_alarm = 0;
   sterownik = sterownik2 = sterownik3 = 0;

@@ -16,6 +16,7 @@ extern std::int32_t godz_0, min_0, sek_0;  // roznica split up
 extern std::int32_t godz_s, min_s, sek_s;  // what the countdown screen last drew
 extern int szerokosc_godzin_s;         // the columns its hours took (2 up to 99 hours)
 extern std::string ostrzezenie_s;      // its line on an alarm the file lacks, "" for none
+extern std::string dzien_konca_s;      // the day it drew beside the alarm's time of day, "" for none
 extern std::int32_t godz_a, min_a, sek_a;  // the alarm moment as a time of day
 extern std::int32_t godz_alarm, min_alarm; // what the user typed
 extern int poczatek;                   // countdown frame drawn

@@ -8,6 +8,7 @@
 #include "console/ekran.h"
 #include "console/jezyk.h"
 #include "console/konsola.h"
+#include "console/znaki.h"
 #include "core/stan.h"
 #include "core/zbior.h"
 
@@ -33,6 +34,13 @@ void pokaz_koniec_czasu_alarmu(int x, int y) {
   }
 }
 
+std::string dzien_alarmu(std::int32_t moment) {
+  if (moment == 0) return {};  // no alarm, no day
+  const std::int64_t ktory = dzien(lokalnie(moment));
+  if (ktory == dzisiaj()) return {};
+  return ktory == dzisiaj() + 1 ? jezyk::tlumacz("jutro") : data_dnia(ktory);
+}
+
 void pokaz_blok_konca() {
   czas_alarmu_0 = czas_alarmu;
   koniec_czasu_alarmu();
@@ -40,13 +48,17 @@ void pokaz_blok_konca() {
   pokaz_koniec_czasu_alarmu(50, 4);
   // The alarm's name under its time of day: which alarm this is, whatever else runs.
   if (!nazwa_alarmu.empty()) pisz_xy(50, 5, nazwa_alarmu);
+  dzien_konca_s.clear();  // the screen under it was cleared
+  pokaz_dzien_konca();
+}
+
+void pokaz_dzien_konca() {
   // Which day, when not today, in the free columns after the time of day.
-  const std::int64_t ktory = dzien(lokalnie(czas_alarmu));
-  if (ktory == dzisiaj() + 1) {
-    pisz_xy(63, 4, jezyk::tlumacz("jutro"));
-  } else if (ktory != dzisiaj()) {
-    pisz_xy(63, 4, data_dnia(ktory));
-  }
+  const std::string tekst = dzien_alarmu(czas_alarmu);
+  if (tekst == dzien_konca_s) return;
+  wyczysc_xy(kolumna_dnia_konca, 4, static_cast<int>(dlugosc_utf8(dzien_konca_s)));
+  if (!tekst.empty()) pisz_xy(kolumna_dnia_konca, 4, tekst);
+  dzien_konca_s = tekst;
 }
 
 namespace {

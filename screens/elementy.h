@@ -9,8 +9,15 @@
 
 // godz_a, min_a, sek_a as HH : MM : SS from (x, y).
 void pokaz_koniec_czasu_alarmu(int x, int y);
-// "Godzina konca alarmu" over the alarm's time of day, at column 50.
+// "Godzina konca alarmu" over the alarm's time of day, at column 50, and its day.
 void pokaz_blok_konca();
+// The day beside the block's time of day as the calendar now has it ("jutro", a date,
+// nothing today), drawn again only when it changes: the midnight that makes the alarm
+// today's takes it away.
+inline constexpr int kolumna_dnia_konca = 63;
+void pokaz_dzien_konca();
+// That day's text for `moment`: "" when it is today on the user's clock.
+std::string dzien_alarmu(std::int32_t moment);
 // Waits until a key among `przyjmowane` is pressed and leaves it in znak. Two-code keys
 // never choose, even when their second code is an accepted letter. While a write of the
 // file is under way, each time the wait wakes without a key (the write ended, or a

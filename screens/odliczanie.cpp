@@ -204,6 +204,7 @@ void pokaz_pola() {
 
 void pokaz_czas() {
   pokaz_pola();
+  pokaz_dzien_konca();
   pokaz_duze();
   pokaz_w_tytule();  // after the screen: the first one is not held up by the title
 }

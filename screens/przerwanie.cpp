@@ -36,7 +36,11 @@ Decyzja kontynuowanie_alarmu() {
     // The alarm's time of day right after the offer, whatever its language.
     const char* oferta = jezyk::tlumacz("D - do danego czasu    ");
     pisz_xy(10, 10, oferta);
-    pokaz_koniec_czasu_alarmu(10 + static_cast<int>(dlugosc_utf8(oferta)), 10);
+    const int kolumna = 10 + static_cast<int>(dlugosc_utf8(oferta));
+    pokaz_koniec_czasu_alarmu(kolumna, 10);
+    // Its day too, when not today: an offer to go on to a moment days away says so.
+    const std::string dzien = dzien_alarmu(czas_alarmu);
+    if (!dzien.empty()) pisz_xy(kolumna + 13, 10, dzien);
   }
   wyczysc_xy(50, 3, 32);
   wyczysc_xy(50, 4, 32);

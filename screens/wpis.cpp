@@ -94,9 +94,17 @@ bool wczytaj_godziny() {
   }
 }
 
+// What became of the minutes: taken, refused with their hours (a line typed whole at
+// the hours prompt is dropped whole, and both fields are asked again), or the end of
+// standard input.
+struct Minuty {
+  bool koniec = false;
+  Odmowa caly_wiersz = Odmowa::brak;
+};
+
 // Asked again, the minutes come with the hours shown as they were read: whatever else
 // their line held is not part of the time.
-bool wczytaj_minuty() {
+Minuty wczytaj_minuty() {
   for (bool ponownie = false;; ponownie = true) {
     if (ponownie) {
       wyczysc_xy(10, 4, 71);
@@ -112,12 +120,14 @@ bool wczytaj_minuty() {
     const konsola::Odczyt odczyt = konsola::czytaj_minuty(liczba, 10 + static_cast<int>(dlugosc_utf8(zacheta)), 5);
     const Pole pole = wczytaj_pole(min_alarm, odczyt, liczba, Odmowa::zle_minuty,
                                    w_wierszu_godzin ? Odmowa::nie_czas : Odmowa::nie_minuty);
-    if (pole.koniec) return false;
-    if (pole.odmowa == Odmowa::brak && min_alarm >= 0 && min_alarm <= 59) return true;
-    pokaz_odmowe(pole.odmowa != Odmowa::brak ? pole.odmowa : Odmowa::zle_minuty);
+    if (pole.koniec) return {true};
+    if (pole.odmowa == Odmowa::brak && min_alarm >= 0 && min_alarm <= 59) return {};
+    const Odmowa odmowa = pole.odmowa != Odmowa::brak ? pole.odmowa : Odmowa::zle_minuty;
+    // Refused as one line, the line goes as one: no half of it is kept for the next.
+    if (w_wierszu_godzin) return {false, odmowa};
+    pokaz_odmowe(odmowa);
   }
 }
-
 }  // namespace
 
 Odmowa ocen_wpis(std::int32_t tryb, std::int64_t godziny, std::int64_t minuty, std::int64_t& moment,
@@ -239,8 +249,11 @@ void ustaw_alarm() {
     const CzytanyCzas& czas = konsola::czytany_czas();
     if (czas.trwanie >= 0 || czas.pora != '\0') {
       min_alarm = 0;
-    } else if (!wczytaj_minuty()) {
-      return;
+    } else {
+      const Minuty minuty = wczytaj_minuty();
+      if (minuty.koniec) return;
+      odmowa = minuty.caly_wiersz;
+      if (odmowa != Odmowa::brak) continue;
     }
     // A moment past what the alarm holds, or a time the clock skips: the whole entry is
     // asked again, saying why.

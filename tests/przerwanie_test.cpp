@@ -189,3 +189,57 @@ TEST_F(Przerwanie, ZeroPrzyKlawiszuToAlarmPoKontynuacji) {
 }
 
 }  // namespace
+
+namespace {
+
+// The day beside the end time follows the calendar: "jutro" until the midnight that
+// makes the alarm today's, gone from that second on, without a key or a redraw.
+TEST_F(Przerwanie, DzienKoncaZnikaOPolnocy) {
+  // 23:59:57 on the tests' clock (UTC+1), an alarm at 07:30 the next morning.
+  od_nowa((polnoc_utc + 23 * 3600 - 3) * 1000);
+  const std::int64_t moment = polnoc_utc + 86400 + 7 * 3600 + 1800 - 3600 + korekta_zegara;
+  zapisz_zbior(std::to_string(moment));
+  testowa::klawisz('x', (polnoc_utc + 23 * 3600 + 5) * 1000);
+  testowa::klawisz('p', (polnoc_utc + 23 * 3600 + 5) * 1000);
+  uruchom();
+  int przed = 0, po = 0;
+  for (const auto& ekran : testowa::ekrany_przy_czekaniu()) {
+    if (wycinek(ekran, 10, 3, 20) != naglowek_odliczania) continue;
+    EXPECT_EQ(wycinek(ekran, 50, 4, 12), "07 : 30 : 00");
+    const std::string zostalo = wycinek(ekran, 10, 4, 12);
+    // Past midnight once no more than 07:30:00 is left.
+    const bool po_polnocy = zostalo <= "07 : 30 : 00";
+    EXPECT_EQ(wycinek(ekran, 63, 4, 18), po_polnocy ? puste(18) : "jutro" + puste(13)) << zostalo;
+    ++(po_polnocy ? po : przed);
+  }
+  EXPECT_GT(przed, 0);
+  EXPECT_GT(po, 0);
+}
+
+// The offer to go on to the moment names its day when it is not today: tomorrow, or a
+// date days away.
+TEST_F(Przerwanie, DzienPrzyOfercieDoMomentu) {
+  const struct {
+    std::int64_t zostalo_s;
+    std::string dzien;
+  } przypadki[] = {
+      {600, ""},
+      {86400, "jutro"},
+      {3 * 86400, "18.12.2026"},  // the clock stands at 15.12.2026, 11:00 on the tests' clock
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.zostalo_s);
+    od_nowa();
+    odliczaj(p.zostalo_s);
+    klawisz('x', 0);
+    klawisz('k', minuta);
+    uruchom();
+    const auto oferta = ekrany_z(oferta_c, 10, 12);
+    ASSERT_EQ(oferta.size(), 1u);
+    EXPECT_EQ(komorki_przy_klawiszu(oferta[0], 33, 10, 12 + 1 + 10),
+              hh_mm_ss((dziesiata_utc + korekta_zegara + p.zostalo_s) % 86400) + " " + p.dzien +
+                  puste(10 - static_cast<int>(p.dzien.size())));
+  }
+}
+
+}  // namespace

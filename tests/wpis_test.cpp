@@ -139,8 +139,12 @@ TEST_F(Wpis, ZleLiczbySaPytaneJeszczeRaz) {
     std::int64_t sekund;  // from the clock to the moment, mode O
     int odczytow;
   } przypadki[] = {
-      {"minuty 60 odrzucone, godziny zostaja", "5 60\n59\n", 5 * 3600 + 59 * 60, 3},
-      {"minuty ujemne", "1 -1\n0\n", 3600, 3},
+      // Minutes refused on a line of their own: only they are asked again.
+      {"minuty 60 odrzucone, godziny zostaja", "5\n60\n59\n", 5 * 3600 + 59 * 60, 3},
+      {"minuty ujemne", "1\n-1\n0\n", 3600, 3},
+      // Refused on the hours' line, the line goes whole: both asked again.
+      {"minuty 60 w wierszu godzin", "5 60\n1 0\n", 3600, 4},
+      {"minuty ujemne w wierszu godzin", "1 -1\n2 0\n", 2 * 3600, 4},
       {"godziny ujemne", "-1\n3 0\n", 3 * 3600, 3},
       {"litery daja zero", "abc\nxyz\n", 0, 2},
       {"litery po liczbie to nie czas", "2x\n1 0\n", 3600, 3},
@@ -153,14 +157,14 @@ TEST_F(Wpis, ZleLiczbySaPytaneJeszczeRaz) {
       // minutes prompt drawn and filled; minutes past 59 refused as typed ones are.
       {"0:30 to pol godziny", "0:30\n", 30 * 60, 2},
       {"17.45", "17.45\n", 17 * 3600 + 45 * 60, 2},
-      {"1:75 odrzucone minuty", "1:75\n15\n", 3600 + 15 * 60, 3},
+      {"1:75 odrzucone w calosci", "1:75\n1:15\n", 3600 + 15 * 60, 4},
       {"1e3 to nie czas", "1e3\n2 0\n", 2 * 3600, 3},
       {"godz. 7: minuty pytane", "7:\n30\n", 7 * 3600 + 30 * 60, 2},
       {"ujemne godziny biora swoje minuty", "-1:30\n2 0\n", 2 * 3600, 3},
       {"przecinek", "1,30\n", 3600 + 30 * 60, 2},
       {"odstepy wokol separatora", "7 : 30\n", 7 * 3600 + 30 * 60, 2},
-      {"jedna cyfra minut pytana jeszcze raz", "0.5\n05\n", 5 * 60, 3},
-      {"jedna cyfra, potem 50", "0,5\n50\n", 50 * 60, 3},
+      {"jedna cyfra minut: wiersz jeszcze raz", "0.5\n0:05\n", 5 * 60, 4},
+      {"jedna cyfra, potem 0:50", "0,5\n0:50\n", 50 * 60, 4},
   };
   for (const auto& p : przypadki) {
     SCOPED_TRACE(p.nazwa);
@@ -238,10 +242,10 @@ TEST_F(Wpis, OdmowyMowiaDlaczego) {
        "Za duzo godzin: alarm wypadlby po 19.01.2038, poza zakresem budzika"},
       {"moment po 2038", 'o', "97265 0\n1 0\n", 2, 4,
        "Za duzo godzin: alarm wypadlby po 19.01.2038, poza zakresem budzika"},
-      {"minuty 75", 'o', "1 75\n0\n", 2, 5, "Minuty od 0 do 59"},
+      {"minuty 75 w wierszu godzin", 'o', "1 75\n1 0\n", 2, 4, "Minuty od 0 do 59"},
       {"minuty ujemne", 'o', "1\n-3\n0\n", 2, 5, "Minuty od 0 do 59"},
-      {"jedna cyfra minut", 'o', "0.5\n05\n", 2, 5, "0.5: minuty zapisz dwiema cyframi - 0:05 albo 0:50"},
-      {"jedna cyfra po przecinku", 'o', "12,3\n30\n", 2, 5, "12,3: minuty zapisz dwiema cyframi - 12:03 albo 12:30"},
+      {"jedna cyfra minut", 'o', "0.5\n0:05\n", 2, 4, "0.5: minuty zapisz dwiema cyframi - 0:05 albo 0:50"},
+      {"jedna cyfra po przecinku", 'o', "12,3\n12:30\n", 2, 4, "12,3: minuty zapisz dwiema cyframi - 12:03 albo 12:30"},
   };
   for (const auto& p : przypadki) {
     SCOPED_TRACE(p.nazwa);
@@ -255,28 +259,30 @@ TEST_F(Wpis, OdmowyMowiaDlaczego) {
   }
 }
 
-// A line with more after its minutes is no time, at a terminal and from a pipe alike: a
-// stray number never answers the next prompt, and the minutes are asked for again.
+// A line with more after its minutes is no time, at a terminal and from a pipe alike,
+// and is dropped whole: both fields are asked again, empty, and no half of the line is
+// kept for the next.
 TEST_F(Wpis, ResztaWierszaPoMinutach) {
-  for (const bool z_terminala : {true, false}) {
-    SCOPED_TRACE(z_terminala ? "terminal" : "pipe");
-    od_nowa();
-    if (z_terminala) {
-      testowa::wejscie_z_klawiszy();
-      testowa::klawisze("o1 2 3\r5\r");
-    } else {
-      testowa::klawisz('o');
-      testowa::wejscie("1 2 3\n5\n");
-    }
-    ustaw_alarm();
-    EXPECT_EQ(std::make_pair(godz_alarm, min_alarm), std::make_pair(1, 5));
-    ASSERT_EQ(testowa::ekrany_przy_wpisie().size(), 3u);
-    const std::string powod = "czas '1 2 3' nie ma postaci G:MM (np. 0:25, 7.30, 31:00)";
-    EXPECT_EQ(komorki_przy_wpisie(2, 10, 7, static_cast<int>(powod.size())), powod);
-    // Minutes asked again: the hours kept, shown as they are read.
-    EXPECT_EQ(komorki_przy_wpisie(2, 10, 4, 12), "godz 1      ");
-    if (z_terminala) {
-      EXPECT_EQ(komorki_przy_wpisie(2, 10, 5, 8), "min     ") << "nothing of the line left for it";
+  for (const char* linia : {"1 2 3", "7:30x"}) {
+    for (const bool z_terminala : {true, false}) {
+      SCOPED_TRACE(std::string(linia) + (z_terminala ? " terminal" : " pipe"));
+      od_nowa();
+      if (z_terminala) {
+        testowa::wejscie_z_klawiszy();
+        testowa::klawisze(std::string("o") + linia + "\r30\r5\r");
+      } else {
+        testowa::klawisz('o');
+        testowa::wejscie(std::string(linia) + "\n30\n5\n");
+      }
+      ustaw_alarm();
+      // The next line is the hours, not the minutes of the refused one.
+      EXPECT_EQ(std::make_pair(godz_alarm, min_alarm), std::make_pair(30, 5));
+      const std::string powod = "czas '" + std::string(linia) + "' nie ma postaci G:MM (np. 0:25, 7.30, 31:00)";
+      ASSERT_GE(testowa::ekrany_przy_wpisie().size(), 3u);
+      EXPECT_EQ(komorki_przy_wpisie(2, 10, 7, static_cast<int>(powod.size())), powod);
+      // The hours asked again, their field and the minutes' empty.
+      EXPECT_EQ(komorki_przy_wpisie(2, 10, 4, 12), "godz        ");
+      EXPECT_EQ(komorki_przy_wpisie(2, 10, 5, 12), puste(12));
     }
   }
 }
@@ -389,15 +395,20 @@ TEST_F(Wpis, CzasWpisanyJakWWierszuPolecen) {
 // A time typed where only the minutes are asked for is no minutes: never read as its
 // leading number. The hours asked with it again are shown as they will be read.
 TEST_F(Wpis, CzasWPoluMinut) {
-  wpisz('o', "7:5\n23:5\n23\n");
+  wpisz('o', "7\n23:5\n23\n");
   EXPECT_EQ(std::make_pair(godz_alarm, min_alarm), std::make_pair(7, 23));
+  ASSERT_EQ(testowa::ekrany_przy_wpisie().size(), 3u);
+  const std::string nie_minuty = "'23:5' to nie minuty: wpisz liczbe od 0 do 59";
+  EXPECT_EQ(komorki_przy_wpisie(2, 10, 7, 71), nie_minuty + puste(71 - static_cast<int>(nie_minuty.size())));
+  EXPECT_EQ(komorki_przy_wpisie(2, 10, 4, 10), "godz 7    ") << "the hours kept: the minutes had a line of their own";
+  // A one-digit time typed whole at the hours prompt goes whole.
+  od_nowa();
+  wpisz('o', "7:5\n7:05\n");
+  EXPECT_EQ(std::make_pair(godz_alarm, min_alarm), std::make_pair(7, 5));
   ASSERT_EQ(testowa::ekrany_przy_wpisie().size(), 4u);
   const std::string jedna = "7:5: minuty zapisz dwiema cyframi - 7:05 albo 7:50";
   EXPECT_EQ(komorki_przy_wpisie(2, 10, 7, static_cast<int>(jedna.size())), jedna);
-  EXPECT_EQ(komorki_przy_wpisie(2, 10, 4, 10), "godz 7    ") << "not godz 7:5";
-  const std::string nie_minuty = "'23:5' to nie minuty: wpisz liczbe od 0 do 59";
-  EXPECT_EQ(komorki_przy_wpisie(3, 10, 7, 71), nie_minuty + puste(71 - static_cast<int>(nie_minuty.size())));
-  EXPECT_EQ(komorki_przy_wpisie(3, 10, 4, 10), "godz 7    ");
+  EXPECT_EQ(komorki_przy_wpisie(2, 10, 4, 10), "godz      ") << "not godz 7";
 }
 
 // A countdown across a summer-time change counts real seconds: the time left goes down

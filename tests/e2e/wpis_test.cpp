@@ -63,26 +63,20 @@ TEST(TerminalWpis, CalyCyklOZeroJeden) {
 }
 
 TEST(TerminalWpis, TrybDTuzPrzedPolnoca) {
-  // 2026-12-15 22:59:30 UTC: 23:59:30 on the corrected clock.
-  constexpr std::int64_t start = polnoc_utc + 22 * 3600 + 59 * 60 + 30;
+  // 2026-12-15 22:50:30 UTC: 23:50:30 on the tests' clock, ten minutes from a midnight
+  // that would take the day away.
+  constexpr std::int64_t start = polnoc_utc + 22 * 3600 + 50 * 60 + 30;
   Katalog k;
   Terminal t(sciezka_budzika(), k.sciezka(), polacz(k.srodowisko(), sztuczny_czas(start)));
   ASSERT_TRUE(t.czekaj_na_tekst(10, 10, menu_startowe)) << t.ekran();
   t.wyslij("ad");
   ASSERT_TRUE(t.czekaj_na_tekst(10, 4, "godz ")) << t.ekran();
   EXPECT_EQ(t.komorki(10, 10, 17), "DO DANEJ GODZINY ");
-  t.wyslij("23 59\r");  // passed half a minute ago: asked again
-  ASSERT_TRUE(t.czekaj_na([&] { return t.komorki(10, 5, 10) == std::string(10, ' '); })) << t.ekran();
-  ASSERT_TRUE(t.czekaj_na_tekst(10, 4, "godz      ")) << t.ekran();
-  EXPECT_EQ(t.komorki(10, 10, 17), "DO DANEJ GODZINY ");
-  t.wyslij("24\r0\r");  // the coming midnight, hours and minutes on lines of their own
+  t.wyslij("23 50\r");  // passed half a minute ago: tomorrow's, as on any alarm clock
   ASSERT_TRUE(t.czekaj_na_tekst(10, 3, naglowek_odliczania)) << t.ekran();
-  EXPECT_TRUE(t.czekaj_na_tekst(50, 4, "00 : 00 : 00")) << t.ekran();
-  EXPECT_TRUE(t.czekaj_na([&] {
-    const auto pole = t.komorki(10, 4, 12);
-    return pole.rfind("00 : 00 : ", 0) == 0 && pole != "00 : 00 : 00";
-  })) << t.ekran();
-  EXPECT_TRUE(zbior_bedzie(t, k, std::to_string(start - 30 + 60 + korekta_zegara))) << k.zbior();
+  EXPECT_TRUE(t.czekaj_na_tekst(50, 4, "23 : 50 : 00 jutro")) << t.ekran();
+  EXPECT_TRUE(t.czekaj_na([&] { return pokazuje_okolo(t, 86400 - 30, 3); })) << t.ekran();
+  EXPECT_TRUE(zbior_bedzie(t, k, std::to_string(start - 30 + 86400 + korekta_zegara))) << k.zbior();
   t.wyslij("xP");
   t.czekaj_na_koniec();
 }
@@ -135,8 +129,8 @@ TEST(TerminalWpis, PisanieZWyprzedzeniemTrafiaDoPytania) {
 namespace {
 
 // A paste costs the terminal one draw of the field for what arrived together, not one
-// for each character; a line with more after its minutes is no time, said so, and the
-// minutes asked again.
+// for each character; a line with more after its minutes is no time, said so, and
+// dropped whole: the hours asked again, both fields empty.
 TEST(TerminalWpis, WklejenieIResztaWiersza) {
   Katalog k;
   Terminal t(sciezka_budzika(), k.sciezka(), k.srodowisko());
@@ -151,9 +145,9 @@ TEST(TerminalWpis, WklejenieIResztaWiersza) {
   t.wyslij("1 2 3\r");
   const std::string powod = "czas '1 2 3' nie ma postaci G:MM (np. 0:25, 7.30, 31:00)";
   ASSERT_TRUE(t.czekaj_na_tekst(10, 7, powod)) << t.ekran();
-  EXPECT_EQ(t.komorki(10, 4, 12), "godz 1      ") << "the hours as they are read";
-  EXPECT_EQ(t.komorki(10, 5, 8), "min     ");
-  t.wyslij("2\r");
+  EXPECT_EQ(t.komorki(10, 4, 12), "godz        ") << "nothing of the line kept";
+  EXPECT_EQ(t.komorki(10, 5, 8), std::string(8, ' '));
+  t.wyslij("1:02\r");
   EXPECT_TRUE(t.czekaj_na([&] { return pokazuje_okolo(t, 3720); })) << t.ekran();
   t.wyslij("xp");
   EXPECT_EQ(t.czekaj_na_koniec(), 0);

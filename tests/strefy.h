@@ -10,12 +10,17 @@
 #include <string>
 #include <vector>
 
-// While it lives, the process's zone is `tz` (as TZ names it); the one before after.
+// While it lives, the process's zone is `tz` (as TZ names it; none: TZ unset, the
+// system's zone); the one before after.
 class WStrefie {
  public:
-  explicit WStrefie(const std::string& tz) {
+  explicit WStrefie(const std::optional<std::string>& tz) {
     if (const char* byla = std::getenv("TZ")) poprzednia_ = byla;
-    ::setenv("TZ", tz.c_str(), 1);
+    if (tz) {
+      ::setenv("TZ", tz->c_str(), 1);
+    } else {
+      ::unsetenv("TZ");
+    }
     ::tzset();
   }
   ~WStrefie() {

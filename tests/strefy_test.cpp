@@ -163,6 +163,41 @@ TEST_F(Strefy, DlugoscPrzezZmianeCzasu) {
   }
 }
 
+// A countdown across a summer-time change counts real seconds: the time left goes down
+// by one a second, never jumping an hour, and the end time is the zone's time of that
+// moment (after the change).
+TEST_F(Strefy, OdliczaniePrzezZmianeCzasu) {
+  const WStrefie strefa("Europe/Warsaw");
+  const auto zmiany = zmiany_strefy(polnoc_utc - 300 * 86400, polnoc_utc);  // spring and autumn 2026
+  ASSERT_EQ(zmiany.size(), 2u);
+  for (const std::int64_t zmiana : zmiany) {
+    const struct {
+      std::int64_t zmiana_utc;
+      std::string koniec;  // 30 s after it, on the zone's clock
+    } p{zmiana, hh_mm_ss(zegar_scienny(zmiana + 30) % 86400)};
+    SCOPED_TRACE(p.koniec);
+    od_nowa((p.zmiana_utc - 10) * 1000);
+    testowa::strefa(przesuniecie_z_bazy);
+    const std::int64_t moment_utc = p.zmiana_utc + 30;
+    zapisz_zbior(std::to_string(moment_utc + 3600));
+    testowa::klawisz('x', (moment_utc + 1) * 1000);  // silences the alarm
+    testowa::klawisz('p', (moment_utc + 1) * 1000);
+    uruchom();
+    std::vector<std::string> pozostalo;
+    for (const auto& ekran : testowa::ekrany_przy_czekaniu()) {
+      if (wycinek(ekran, 10, 3, 20) != naglowek_odliczania) continue;
+      EXPECT_EQ(wycinek(ekran, 50, 4, 12), p.koniec);
+      const std::string teraz = wycinek(ekran, 10, 4, 12);
+      if (pozostalo.empty() || pozostalo.back() != teraz) pozostalo.push_back(teraz);
+    }
+    std::vector<std::string> oczekiwane;
+    for (int s = 40; s >= 0; --s) oczekiwane.push_back(hh_mm_ss(s));  // 0 while it rings
+    EXPECT_EQ(pozostalo, oczekiwane) << "a second at a time, through the change";
+    ASSERT_FALSE(testowa::tony().empty());
+    EXPECT_EQ(testowa::tony().front().od_ms, moment_utc * 1000) << "rings at the instant stored";
+  }
+}
+
 // Where no zone is configured the program's clock is the system's own: UTC.
 TEST_F(Strefy, BezStrefyUtc) {
   od_nowa(dziesiata_utc * 1000);

@@ -6,6 +6,7 @@
 
 #include "tests/e2e/sprawdzenia.h"
 #include "tests/e2e/terminal.h"
+#include "tests/strefy.h"
 
 namespace {
 
@@ -97,6 +98,88 @@ TEST(WierszPolecen, StrefaUzytkownika) {
     t.wyslij("xp");
     EXPECT_EQ(t.czekaj_na_koniec(), 0);
   }
+}
+
+// -d around the changes of zones with a skipped hour, a doubled hour and a skipped
+// day, on the real program: the moment, or the refusal, is what walking the zone's own
+// clock in the tz database says an alarm clock must make of it (tests/strefy.h).
+TEST(WierszPolecen, GodzinaPrzyZmianieCzasu) {
+  const struct {
+    const char* tz;
+    std::int64_t od, do_;  // where its changes are looked for: 2027, and Apia's 2011
+  } strefy[] = {
+      {"Europe/Warsaw", 1798761600, 1830297600},
+      {"America/New_York", 1798761600, 1830297600},
+      {"Pacific/Apia", 1324339200, 1326153600},
+  };
+  for (const auto& s : strefy) {
+    std::vector<std::int64_t> zmiany;
+    {
+      const WStrefie w(s.tz);
+      zmiany = zmiany_strefy(s.od, s.do_);
+    }
+    ASSERT_FALSE(zmiany.empty()) << s.tz;
+    for (const std::int64_t zmiana : zmiany) {
+      for (const std::int64_t teraz : {zmiana - 900, zmiana + 2400}) {
+        std::int64_t sciana = 0;
+        Oczekiwany o{};
+        {
+          const WStrefie w(s.tz);
+          // Half an hour after the old clock's last reading: in the gap or the doubled hour.
+          sciana = zegar_scienny(zmiana - 1) + 1 + 1800;
+          o = nastepna_godzina(teraz, static_cast<int>(sciana / 3600 % 24), static_cast<int>(sciana / 60 % 60));
+        }
+        const int godziny = static_cast<int>(sciana / 3600 % 24);
+        const int minuty = static_cast<int>(sciana / 60 % 60);
+        char linia[8];
+        std::snprintf(linia, sizeof linia, "%d:%02d", godziny, minuty);
+        SCOPED_TRACE(std::string(s.tz) + " -d " + linia + " at " + std::to_string(teraz));
+        Katalog k;
+        k.zapisz_zbior("0");
+        const auto zegar = k.sciezka() / "zegar";
+        przestaw_zegar(zegar, teraz - teraz_utc());
+        auto srodowisko = polacz(k.srodowisko(), czas_z_pliku(zegar));
+        srodowisko["TZ"] = s.tz;
+        std::vector<std::string> polecenie = sciezka_budzika();
+        polecenie.insert(polecenie.end(), {"-d", linia});
+        Terminal t(polecenie, k.sciezka(), srodowisko);
+        if (o.wynik != Oczekiwany::Wynik::moment) {
+          const int status = t.czekaj_na_koniec();
+          ASSERT_TRUE(WIFEXITED(status)) << status;
+          EXPECT_EQ(WEXITSTATUS(status), 2);
+          char hhmm[8];
+          std::snprintf(hhmm, sizeof hhmm, "%02d:%02d", godziny, minuty);
+          const std::string powod =
+              std::string("budzik: Godziny ") + hhmm + " tego dnia nie ma: " +
+              (o.wynik == Oczekiwany::Wynik::luka ? "zegar przeskakuje ja (czas letni)" : "strefa pomija caly ten dzien");
+          EXPECT_NE(t.ekran().find(powod), std::string::npos) << t.ekran();
+          EXPECT_EQ(k.zbior(), "0");
+          continue;
+        }
+        ASSERT_TRUE(t.czekaj_na_tekst(50, 4, hh_mm_ss(godziny * 3600 + minuty * 60))) << t.ekran();
+        EXPECT_TRUE(zbior_bedzie(t, k, std::to_string(o.utc + korekta_zegara))) << k.zbior();
+        t.wyslij("xp");
+        EXPECT_EQ(t.czekaj_na_koniec(), 0);
+      }
+    }
+  }
+}
+
+// Where no zone is configured (TZ unset) the program's clock is the system's own, as
+// `date` shows it: UTC on a system kept in UTC.
+TEST(WierszPolecen, BezStrefyZegarSystemu) {
+  Katalog k;
+  auto srodowisko = k.srodowisko();
+  srodowisko.erase("TZ");
+  std::vector<std::string> polecenie = sciezka_budzika();
+  polecenie.insert(polecenie.end(), {"-o", "25m"});
+  Terminal t(polecenie, k.sciezka(), srodowisko);
+  const std::int64_t moment = moment_w_zbiorze(t, k);
+  ASSERT_NE(moment, 0) << k.zbior();
+  const WStrefie systemowa(std::nullopt);
+  EXPECT_TRUE(t.czekaj_na_tekst(50, 4, hh_mm_ss(zegar_scienny(moment - korekta_zegara) % 86400))) << t.ekran();
+  t.wyslij("xp");
+  EXPECT_EQ(t.czekaj_na_koniec(), 0);
 }
 
 // Refused before the terminal or the file is touched, saying why: at 11:00 on the

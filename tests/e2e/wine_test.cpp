@@ -14,6 +14,7 @@
 #include <string>
 
 #include "tests/e2e/terminal.h"
+#include "tests/strefy.h"
 #include "tests/teksty.h"
 
 namespace {
@@ -103,6 +104,24 @@ TEST(Wine, WpisOIWznowieniePoWyjsciu) {
   t.wyslij("xP");
   t.czekaj_na_koniec(20s);
   EXPECT_EQ(k.zbior(), std::to_string(moment));
+}
+
+// With no TZ, the clock is the system's zone as wine hands it on (UTC on a system kept
+// in UTC), as `date` shows it.
+TEST(Wine, BezStrefyZegarSystemu) {
+  if (brak_exe()) GTEST_SKIP() << BUDZIK_EXE_WINDOWS << " is missing: build the windows preset first";
+  Katalog k;
+  auto polecenie = budzik_exe();
+  polecenie.insert(polecenie.end(), {"-o", "25m"});
+  auto srodowisko = srodowisko_wine(k);
+  srodowisko.erase("TZ");
+  Terminal t(polecenie, k.sciezka(), srodowisko);
+  const std::int64_t moment = moment_w_zbiorze(t, k, start_wine);
+  ASSERT_NE(moment, 0) << k.zbior();
+  const WStrefie systemowa(std::nullopt);
+  EXPECT_TRUE(t.czekaj_na_tekst(50, 4, hh_mm_ss(zegar_scienny(moment - korekta_zegara) % 86400))) << t.ekran();
+  t.wyslij("xp");
+  t.czekaj_na_koniec(20s);
 }
 
 // budzik.exe counting down an alarm stored ten minutes ahead, the countdown showing.

@@ -1,5 +1,8 @@
 #include "console/liczby.h"
 
+#include <string>
+#include <string_view>
+
 #include "console/zakres32.h"
 
 namespace {
@@ -105,14 +108,18 @@ bool koniec_wiersza(int c) { return c == '\n' || c == -1; }
 int mala(int c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; }
 
 // Blanks up to the end of the line, or else no time: the line dropped. Where the time
-// is on one line (`z_pora`), "am" or "pm" may come before the end, setting czas.pora.
+// is on one line (`z_pora`), "am" or "pm" may come before the end ("a.m.", "p.m." with
+// their dots too), setting czas.pora.
 konsola::Odczyt do_konca_wiersza(ZrodloZnakow& zrodlo, konsola::Odczyt odczyt, CzytanyCzas* z_pora = nullptr) {
   while (odstep(zrodlo.podejrzyj())) zrodlo.pomin();
   const int c = mala(zrodlo.podejrzyj());
   if (z_pora != nullptr && (c == 'a' || c == 'p')) {
     zrodlo.pomin();
+    const bool z_kropkami = zrodlo.podejrzyj() == '.';
+    if (z_kropkami) zrodlo.pomin();
     if (mala(zrodlo.podejrzyj()) == 'm') {
       zrodlo.pomin();
+      if (z_kropkami && zrodlo.podejrzyj() == '.') zrodlo.pomin();
       while (odstep(zrodlo.podejrzyj())) zrodlo.pomin();
       if (koniec_wiersza(zrodlo.podejrzyj())) {
         z_pora->pora = static_cast<char>(c);
@@ -126,20 +133,54 @@ konsola::Odczyt do_konca_wiersza(ZrodloZnakow& zrodlo, konsola::Odczyt odczyt, C
   return konsola::Odczyt::nie_czas;
 }
 
-// A length of time in units, its first number read: "25m", "1h30m", "1h 30m", "90s".
-// Hours, minutes, seconds in that order, each at most once, then the end of the line.
+// A letter of a unit's name: ASCII, or a byte of a UTF-8 letter ("dzień").
+bool litera(int c) { return (mala(c) >= 'a' && mala(c) <= 'z') || c >= 0x80; }
+
+// The units of a length of time, by the names people write them with: English and
+// Polish, in full, in their plural forms and abbreviated.
+struct Jednostka {
+  std::string_view nazwa;
+  std::int64_t sekund;
+};
+constexpr Jednostka jednostki[] = {
+    {"d", 86400}, {"day", 86400}, {"days", 86400}, {"dzien", 86400}, {"dzie\xc5\x84", 86400}, {"dni", 86400},
+    {"h", 3600}, {"hr", 3600}, {"hrs", 3600}, {"hour", 3600}, {"hours", 3600},
+    {"g", 3600}, {"godz", 3600}, {"godzina", 3600}, {"godziny", 3600}, {"godzin", 3600},
+    {"m", 60}, {"min", 60}, {"mins", 60}, {"minute", 60}, {"minutes", 60},
+    {"minuta", 60}, {"minuty", 60}, {"minut", 60},
+    {"s", 1}, {"sec", 1}, {"secs", 1}, {"second", 1}, {"seconds", 1},
+    {"sek", 1}, {"sekunda", 1}, {"sekundy", 1}, {"sekund", 1},
+};
+
+// A unit's name, in any case: its seconds, or 0 for a word that names none.
+std::int64_t jednostka_z_wejscia(ZrodloZnakow& zrodlo) {
+  std::string slowo;
+  for (int c = zrodlo.podejrzyj(); litera(c); c = zrodlo.podejrzyj()) {
+    if (slowo.size() < 16) slowo += static_cast<char>(mala(c));
+    zrodlo.pomin();
+  }
+  // Capital N with an acute is the small one's neighbour in UTF-8.
+  for (std::size_t i = 0; i + 1 < slowo.size(); ++i) {
+    if (slowo[i] == '\xc5' && slowo[i + 1] == '\x83') slowo[i + 1] = '\x84';
+  }
+  for (const Jednostka& j : jednostki) {
+    if (j.nazwa == slowo) return j.sekund;
+  }
+  return 0;
+}
+
+// A length of time in units, its first number read: "25m", "1h30m", "1h 30 min", "90
+// sec". Days, hours, minutes, seconds in that order, each at most once, then the end of
+// the line.
 konsola::Odczyt trwanie_z_wejscia(ZrodloZnakow& zrodlo, std::int64_t pierwsza, CzytanyCzas& czas) {
-  constexpr std::int64_t sekund[] = {3600, 60, 1};
   std::int64_t liczba = pierwsza;
   std::int64_t suma = 0;
-  int poprzednia = -1;
+  std::int64_t poprzednia = 86400 + 1;
   for (;;) {
-    const int c = mala(zrodlo.podejrzyj());
-    const int jednostka = c == 'h' ? 0 : c == 'm' ? 1 : c == 's' ? 2 : -1;
-    if (jednostka <= poprzednia) break;
-    zrodlo.pomin();
-    suma += liczba * sekund[jednostka];  // each part within 32 bits: no overflow
-    poprzednia = jednostka;
+    const std::int64_t sekund = jednostka_z_wejscia(zrodlo);
+    if (sekund == 0 || sekund >= poprzednia) break;
+    suma += liczba * sekund;  // each part within 32 bits, four at most: no overflow
+    poprzednia = sekund;
     while (odstep(zrodlo.podejrzyj())) zrodlo.pomin();
     if (koniec_wiersza(zrodlo.podejrzyj())) {
       czas.trwanie = suma;
@@ -161,6 +202,34 @@ konsola::Odczyt trwanie_z_wejscia(ZrodloZnakow& zrodlo, std::int64_t pierwsza, C
   return konsola::Odczyt::nie_czas;
 }
 
+// "1.5h", "0,5 h": a whole number and a decimal fraction of one unit, read up to the
+// unit; that unit, then the end of the line. Taken only where it makes whole seconds.
+konsola::Odczyt ulamek_z_wejscia(ZrodloZnakow& zrodlo, std::int64_t calosc, const std::string& cyfry,
+                                 CzytanyCzas& czas) {
+  const std::int64_t sekund = jednostka_z_wejscia(zrodlo);
+  while (odstep(zrodlo.podejrzyj())) zrodlo.pomin();
+  if (sekund == 0 || !koniec_wiersza(zrodlo.podejrzyj()) || cyfry.size() > 6) {
+    porzuc_wiersz(zrodlo);
+    return konsola::Odczyt::nie_czas;
+  }
+  if (calosc * sekund > najwiecej_32) {
+    porzuc_wiersz(zrodlo);
+    return konsola::Odczyt::za_duza;
+  }
+  std::int64_t mianownik = 1;
+  std::int64_t licznik = 0;
+  for (const char c : cyfry) {
+    mianownik *= 10;
+    licznik = licznik * 10 + (c - '0');
+  }
+  if (licznik * sekund % mianownik != 0) {
+    porzuc_wiersz(zrodlo);
+    return konsola::Odczyt::nie_czas;
+  }
+  czas.trwanie = calosc * sekund + licznik * sekund / mianownik;
+  return konsola::Odczyt::liczba;
+}
+
 }  // namespace
 
 konsola::Odczyt godziny_z_wejscia(ZrodloZnakow& zrodlo, std::int32_t& wynik, CzytanyCzas& czas) {
@@ -170,6 +239,7 @@ konsola::Odczyt godziny_z_wejscia(ZrodloZnakow& zrodlo, std::int32_t& wynik, Czy
   czas.po_wierszu = false;
   czas.trwanie = -1;
   czas.pora = '\0';
+  czas.cyfry_minut.clear();
   ZWierszem z(zrodlo, czas);
   const konsola::Odczyt odczyt = liczba_z_wejscia(z, wynik);
   if (odczyt != konsola::Odczyt::liczba) return odczyt;
@@ -181,15 +251,28 @@ konsola::Odczyt godziny_z_wejscia(ZrodloZnakow& zrodlo, std::int32_t& wynik, Czy
   for (; odstep(z.podejrzyj()); odstepy = true) z.pomin();
   int c = z.podejrzyj();
   if (koniec_wiersza(c)) return odczyt;
-  // "25m", "1h30m"; "7am", "7 pm": whole on this line.
-  if (mala(c) == 'h' || mala(c) == 'm' || mala(c) == 's') return trwanie_z_wejscia(z, wynik, czas);
+  // "7am", "7 p.m."; "25m", "1 hour": whole on this line.
   if (mala(c) == 'a' || mala(c) == 'p') return do_konca_wiersza(z, odczyt, &czas);
+  if (litera(c)) return trwanie_z_wejscia(z, wynik, czas);
   if (separator_czasu(c)) {
     z.pomin();
     while (odstep(z.podejrzyj())) z.pomin();
     if (cyfra(z.podejrzyj())) {
+      // The digits after it: minutes, or a decimal fraction when a unit follows them.
+      std::string cyfry;
+      for (int d = z.podejrzyj(); cyfra(d); d = z.podejrzyj()) {
+        if (cyfry.size() < 12) cyfry += static_cast<char>(d);
+        z.pomin();
+      }
+      while (odstep(z.podejrzyj())) z.pomin();
+      const int po = mala(z.podejrzyj());
+      if (c != ':' && litera(po) && po != 'a' && po != 'p') {
+        const konsola::Odczyt ulamek = ulamek_z_wejscia(z, wynik, cyfry, czas);
+        return ulamek == konsola::Odczyt::liczba ? odczyt : ulamek;
+      }
       czas.separator = static_cast<char>(c);
       czas.minuty_w_wierszu = true;
+      czas.cyfry_minut = cyfry;
       return odczyt;
     }
     // "7:" alone: the hours, and the minutes asked for.
@@ -210,26 +293,25 @@ konsola::Odczyt minuty_z_wejscia(ZrodloZnakow& zrodlo, std::int32_t& wynik, Czyt
   czas.minuty_w_wierszu = false;
   // "7:30pm", "7 30 pm": the half of the day after minutes typed with their hours.
   CzytanyCzas* z_pora = w_wierszu ? &czas : nullptr;
-  if (!po_separatorze || !cyfra(z.podejrzyj())) {
+  if (!po_separatorze) {
     const konsola::Odczyt odczyt = liczba_z_wejscia(z, wynik);
     // Those that found no number, or too large a one, have dropped their line.
     if (odczyt != konsola::Odczyt::liczba) return odczyt;
     return do_konca_wiersza(z, odczyt, z_pora);
   }
-  // After a separator: the digits as a clock writes them.
+  // After a separator: the digits as a clock writes them, read with the hours.
   std::int64_t wartosc = 0;
-  int cyfr = 0;
-  for (int c = z.podejrzyj(); cyfra(c); c = z.podejrzyj()) {
+  for (const char c : czas.cyfry_minut) {
     if (wartosc <= najwiecej_32) wartosc = wartosc * 10 + (c - '0');
-    ++cyfr;
-    z.pomin();
   }
   konsola::Odczyt odczyt = konsola::Odczyt::liczba;
-  if (!miesci_sie_w_32(wartosc)) {
+  if (!miesci_sie_w_32(wartosc) || czas.cyfry_minut.size() >= 12) {
     odczyt = konsola::Odczyt::za_duza;
   } else {
     wynik = static_cast<std::int32_t>(wartosc);
-    if (cyfr == 1) odczyt = konsola::Odczyt::jedna_cyfra;
+    // One digit could be 05 or 50; a 0 is 00 either way.
+    if (czas.cyfry_minut.size() == 1 && wartosc != 0) odczyt = konsola::Odczyt::jedna_cyfra;
   }
+  czas.cyfry_minut.clear();
   return do_konca_wiersza(z, odczyt, z_pora);
 }

@@ -66,17 +66,21 @@ konsola::Odczyt liczba_z_wejscia(ZrodloZnakow& zrodlo, std::int32_t& wynik);
 // "7.30", "7,30", blanks allowed around the separator) or blanks and the minutes ("7 30"),
 // or nothing, and the minutes then come on a line of their own. Two forms people type
 // elsewhere are whole on one line, with no minutes to ask for: a length of time in units
-// ("25m", "1h30m", "1h 30m", "90s": hours, minutes, seconds in that order, each at most
-// once, letters in either case; trwanie holds its seconds), and an hour on a 12-hour
-// clock ("7am", "7 pm", "12am"; pora says which half, the hours stay as typed). Minutes
-// typed with the hours take am or pm after them too ("7:30pm"). Anything else where a
-// time is due is no time at all (Odczyt::nie_czas: "7;30", "7h30", "7::30", "25x",
-// "7:30x", "30m1h"; at the minutes' own line anything but a number, as "23:5"): never
-// read as part of one, its line dropped. A line with no number where one is due still
-// reads as no number (which the entry takes as 0).
+// ("25m", "1h30m", "1h 30min", "90 s", "2 hours", "1 godz 30 min": days, hours,
+// minutes, seconds in that order, each at most once, the units' English and Polish
+// names and abbreviations in any case, blanks or none between the parts; or one decimal
+// fraction of one unit, with '.' or ',', that makes whole seconds: "1.5h", "0,5 h";
+// trwanie holds its seconds), and an hour on a 12-hour clock ("7am", "7 pm", "12am",
+// "7 a.m."; pora says which half, the hours stay as typed). Minutes typed with the hours
+// take am or pm after them too ("7:30pm"). Anything else where a time is due is no time
+// at all (Odczyt::nie_czas: "7;30", "7h30", "7::30", "25x", "7:30x", "30m1h", "0.3s";
+// at the minutes' own line anything but a number, as "23:5"): never read as part of
+// one, its line dropped. A line with no number where one is due still reads as no number
+// (which the entry takes as 0).
 struct CzytanyCzas {
   char separator = '\0';     // the hours' separator, '\0' for none
   bool minuty_w_wierszu = false;  // the minutes follow on the hours' line, not yet read
+  std::string cyfry_minut;   // after a separator, their digits, read with the hours
   std::int64_t trwanie = -1; // a length of time in units, in seconds; -1 for none
   char pora = '\0';          // 'a' or 'p': the hours are on a 12-hour clock
   std::string wiersz;        // the line read so far, as typed, to name in a reason:

@@ -20,12 +20,16 @@ void ustaw_alarm();
 // (nie_minuty).
 enum class Odmowa {
   brak, ujemne_godziny, zle_minuty, jedna_cyfra, za_daleko, zegar_po_2038, nie_czas, nie_minuty,
+  ujemna_dlugosc,  // mode O: ujemne_godziny, told as the length it is
+  nie_dlugosc,     // mode O: nie_czas, told with the forms a length takes
   luka,  // mode D: an hour the clock skips that day (summer time begins)
   doba,  // mode D: an hour of a day the zone skips whole (it moves across the date line)
   trwanie_o_godzinie,  // mode D: a length of time in units ("25m")
   pora_za_czas,        // mode O: an hour on a 12-hour clock ("7pm")
   zla_pora,            // hours outside 1-12 before am or pm
 };
+// A refusal as its mode tells it: a length's hours and forms are a length's.
+Odmowa w_trybie(std::int32_t tryb, Odmowa odmowa);
 // Whether the entry takes these hours and minutes in this mode, and the moment they
 // name, read off the clock as the entry reads it.
 Odmowa ocen_wpis(std::int32_t tryb, std::int64_t godziny, std::int64_t minuty, std::int64_t& moment,

@@ -51,7 +51,8 @@ constexpr int wiersz_odmowy = 7;
 void pokaz_odmowe(Odmowa odmowa) {
   wyczysc_xy(10, wiersz_odmowy, 71);
   if (odmowa != Odmowa::brak) {
-    pisz_xy(10, wiersz_odmowy, powod_odmowy(odmowa, godz_alarm, min_alarm, konsola::czytany_czas()));
+    pisz_xy(10, wiersz_odmowy,
+            powod_odmowy(w_trybie(sterownik_czas, odmowa), godz_alarm, min_alarm, konsola::czytany_czas()));
   }
 }
 
@@ -130,6 +131,13 @@ Minuty wczytaj_minuty() {
 }
 }  // namespace
 
+Odmowa w_trybie(std::int32_t tryb, Odmowa odmowa) {
+  if (tryb != 2) return odmowa;
+  if (odmowa == Odmowa::ujemne_godziny) return Odmowa::ujemna_dlugosc;
+  if (odmowa == Odmowa::nie_czas) return Odmowa::nie_dlugosc;
+  return odmowa;
+}
+
 Odmowa ocen_wpis(std::int32_t tryb, std::int64_t godziny, std::int64_t minuty, std::int64_t& moment,
                  std::int64_t sekundy) {
   if (godziny < 0) return Odmowa::ujemne_godziny;
@@ -193,6 +201,7 @@ CzasZTekstu czas_z_tekstu(std::int32_t tryb, const char* tekst, std::int64_t& mo
     w.czas.wiersz.clear();
     for (const char* c = tekst; *c != '\0'; ++c) dopisz_do_powodu(w.czas.wiersz, static_cast<unsigned char>(*c));
   }
+  w.powod = w_trybie(tryb, w.powod);
   return w;
 }
 
@@ -210,11 +219,14 @@ std::string powod_odmowy(Odmowa odmowa, std::int64_t godziny, std::int64_t minut
       return dlugosc_utf8(tekst) + dlugosc_utf8(obie) <= 71 ? tekst + obie : tekst;
     }
     case Odmowa::ujemne_godziny: return jezyk::tlumacz("Godziny nie moga byc ujemne");
+    case Odmowa::ujemna_dlugosc: return jezyk::tlumacz("Czas trwania nie moze byc ujemny");
     case Odmowa::zle_minuty: return jezyk::tlumacz("Minuty od 0 do 59");
     case Odmowa::za_daleko: return jezyk::tlumacz("Za duzo godzin: alarm wypadlby po 19.01.2038, poza zakresem budzika");
     case Odmowa::zegar_po_2038: return jezyk::tlumacz("Zegar systemu wskazuje date po 19.01.2038, poza zakresem budzika");
     case Odmowa::nie_czas:
-      return wstaw(jezyk::tlumacz("czas '%s' nie ma postaci G:MM (np. 0:25, 7.30, 31:00)"), czas.wiersz.c_str());
+      return wstaw(jezyk::tlumacz("'%s' to nie godzina dnia (np. 7:30, 7pm, 31:00)"), czas.wiersz.c_str());
+    case Odmowa::nie_dlugosc:
+      return wstaw(jezyk::tlumacz("'%s' to nie czas trwania (np. 25m, 1h30m, 1,5 h, 0:25)"), czas.wiersz.c_str());
     case Odmowa::nie_minuty: return wstaw(jezyk::tlumacz("'%s' to nie minuty: wpisz liczbe od 0 do 59"), czas.wiersz.c_str());
     case Odmowa::trwanie_o_godzinie:
       return wstaw(jezyk::tlumacz("'%s' to czas trwania, nie godzina: alarm za tyle to tryb O (-o)"),

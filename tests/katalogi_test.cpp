@@ -65,7 +65,8 @@ const std::map<std::string, Miejsce> miejsca = {
     {"Podaj czas alarmu ", {40, 0}},
     {"D - do danego czasu    ", {59, 0}},  // the time of day follows, 12 cells
     {"Klawisz zostal wcisniety za pozno. Czas alarmu zostal przesuniety. Mozna zatrzymac alarm.", {160, 0}},
-    {"czas '%s' nie ma postaci G:MM (np. 0:25, 7.30, 31:00)", {71, 20}},  // 17 and "..."
+    {"'%s' to nie godzina dnia (np. 7:30, 7pm, 31:00)", {71, 20}},  // 17 and "..."
+    {"'%s' to nie czas trwania (np. 25m, 1h30m, 1,5 h, 0:25)", {71, 20}},
     {"'%s' to nie minuty: wpisz liczbe od 0 do 59", {71, 20}},
     {"%s%c%s: minuty zapisz dwiema cyframi", {71, 8}},
     {"Plik zajety: %s - alarm nie przetrwa wyjscia (P)", {71, 0}},  // filled in by what follows

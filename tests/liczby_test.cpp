@@ -92,7 +92,8 @@ TEST(CzytajCzas, GodzinyIMinutyZJednegoWiersza) {
       {"7:30x\n4\n", Odczyt::liczba, 7, Odczyt::nie_czas, brak, "4\n", "7:30x"},
       {"1:30:00\n", Odczyt::liczba, 1, Odczyt::nie_czas, brak, "", "1:30:00"},
       {"7 30 45\n", Odczyt::liczba, 7, Odczyt::nie_czas, brak, "", "7 30 45"},
-      {"0.5x\n", Odczyt::liczba, 0, Odczyt::nie_czas, brak, "", "0.5x"},
+      {"0.5x\n", Odczyt::nie_czas, 0, Odczyt::koniec, brak, "", "0.5x"},
+      {"0:0\n", Odczyt::liczba, 0, Odczyt::liczba, 0, "\n"},
       // Kept printable and short: a pipe's bytes never reach the screen as they are.
       {"7\x1b[2J;\x7f\n", Odczyt::nie_czas, 7, Odczyt::koniec, brak, "", "7?[2J;?"},
       {"7;123456789012345678901234\n", Odczyt::nie_czas, 7, Odczyt::koniec, brak, "", "7;123456789012345..."},
@@ -200,6 +201,20 @@ TEST(CzytajCzas, TrwanieIPoraDnia) {
       {"7am\n5\n", -1, 'a', 7},
       {"7 PM\n5\n", -1, 'p', 7},
       {"12 am \n5\n", -1, 'a', 12},
+      {"7 a.m.\n5\n", -1, 'a', 7},
+      {"7 P.M.\n5\n", -1, 'p', 7},
+      // Units by their names, English and Polish, blanks or none between the parts.
+      {"25 min\n5\n", 25 * 60, '\0', 25},
+      {"1 hour 30 minutes\n5\n", 5400, '\0', 1},
+      {"1 godz 30 min\n5\n", 5400, '\0', 1},
+      {"2 Godziny 5 sekund\n5\n", 7205, '\0', 2},
+      {"1d 2h\n5\n", 93600, '\0', 1},
+      {"1 DZIE\xc5\x83\n5\n", 86400, '\0', 1},
+      {"45 sec\n5\n", 45, '\0', 45},
+      // A decimal fraction of one unit, making whole seconds.
+      {"1.5h\n5\n", 5400, '\0', 1},
+      {"0,5 h\n5\n", 1800, '\0', 0},
+      {"1.25 min\n5\n", 75, '\0', 1},
   };
   for (const auto& p : przypadki) {
     SCOPED_TRACE(p.wejscie);
@@ -226,6 +241,20 @@ TEST(CzytajCzas, TrwanieIPoraDnia) {
     EXPECT_EQ(std::make_pair(godz, min), std::make_pair(7, 30));
     EXPECT_EQ(czas.pora, 'p');
     EXPECT_EQ(we.reszta(), "\n5\n");
+  }
+  // Units out of order or twice, unknown words, fractions that are no whole second or
+  // come with more parts: no time, the line dropped.
+  for (const char* wejscie : {"1h 2d\n5\n", "1m1m\n5\n", "5 parsecs\n5\n", "0.3s\n5\n", "1.5h30m\n5\n",
+                              "1:5h\n5\n"}) {
+    SCOPED_TRACE(wejscie);
+    ZrodloTekstu we(wejscie);
+    CzytanyCzas czas;
+    std::int32_t godz = brak;
+    Odczyt odczyt = godziny_z_wejscia(we, godz, czas);
+    if (czas.minuty_w_wierszu) odczyt = minuty_z_wejscia(we, godz, czas);
+    EXPECT_EQ(odczyt, Odczyt::nie_czas);
+    EXPECT_EQ(czas.trwanie, -1);
+    EXPECT_EQ(we.reszta(), "5\n");
   }
   // A part too large for 32 bits is too large, its line dropped.
   ZrodloTekstu we("1h99999999999m\n5\n");

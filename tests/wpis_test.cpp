@@ -236,7 +236,8 @@ TEST_F(Wpis, OdmowyMowiaDlaczego) {
     int wiersz_pytania;       // the prompt asked again
     const char* powod;
   } przypadki[] = {
-      {"ujemne godziny", 'o', "-5\n1 0\n", 1, 4, "Godziny nie moga byc ujemne"},
+      {"ujemny czas trwania", 'o', "-5\n1 0\n", 1, 4, "Czas trwania nie moze byc ujemny"},
+      {"ujemne godziny", 'd', "-5\n12 0\n", 1, 4, "Godziny nie moga byc ujemne"},
       {"godziny ponad 32 bity", 'o', "99999999999\n1 0\n", 1, 4,
        "Za duzo godzin: alarm wypadlby po 19.01.2038, poza zakresem budzika"},
       {"moment po 2038", 'o', "97265 0\n1 0\n", 2, 4,
@@ -276,7 +277,7 @@ TEST_F(Wpis, ResztaWierszaPoMinutach) {
       ustaw_alarm();
       // The next line is the hours, not the minutes of the refused one.
       EXPECT_EQ(std::make_pair(godz_alarm, min_alarm), std::make_pair(30, 5));
-      const std::string powod = "czas '" + std::string(linia) + "' nie ma postaci G:MM (np. 0:25, 7.30, 31:00)";
+      const std::string powod = "'" + std::string(linia) + "' to nie czas trwania (np. 25m, 1h30m, 1,5 h, 0:25)";
       ASSERT_GE(testowa::ekrany_przy_wpisie().size(), 3u);
       EXPECT_EQ(komorki_przy_wpisie(2, 10, 7, static_cast<int>(powod.size())), powod);
       // The hours asked again, their field and the minutes' empty.
@@ -290,7 +291,8 @@ TEST_F(Wpis, ResztaWierszaPoMinutach) {
 // after -o are taken as the same time, or refused with the same reason, which names what
 // was typed. Nothing is read as whole hours when more than hours was typed.
 TEST_F(Wpis, CzasWpisanyJakWWierszuPolecen) {
-  const std::string nie_czas = "' nie ma postaci G:MM (np. 0:25, 7.30, 31:00)";
+  const std::string nie_dlugosc = "' to nie czas trwania (np. 25m, 1h30m, 1,5 h, 0:25)";
+  const std::string nie_godzina = "' to nie godzina dnia (np. 7:30, 7pm, 31:00)";
   // The fake clock stands at 11:00 on the user's clock (UTC+1).
   const struct {
     std::string tekst;
@@ -315,10 +317,30 @@ TEST_F(Wpis, CzasWpisanyJakWWierszuPolecen) {
       {"90m", 5400},
       {"2h 5m 7s", 2 * 3600 + 5 * 60 + 7},
       {"25 m", 25 * 60},
+      // The units by their names, English and Polish, as other timers read them.
+      {"25 min", 25 * 60},
+      {"25min", 25 * 60},
+      {"1 hour", 3600},
+      {"2 hours", 7200},
+      {"1h 30min", 5400},
+      {"45 sec", 45},
+      {"1d", 86400},
+      {"25 minut", 25 * 60},
+      {"1 godz 30 min", 5400},
+      {"2 godziny", 7200},
+      // A decimal fraction of one unit, where it makes whole seconds.
+      {"1.5h", 5400},
+      {"0.5h", 1800},
+      {"1,5 h", 5400},
+      {"0.3s", -1, "'0.3s" + nie_dlugosc},
+      // Minutes of one digit that read the same either way.
+      {"0:0", 0},
       // An hour on a 12-hour clock, in mode D.
       {"7pm", 8 * 3600, "", 1},
       {"7 PM", 8 * 3600, "", 1},
       {"7:30pm", 8 * 3600 + 30 * 60, "", 1},
+      {"7:30 p.m.", 8 * 3600 + 30 * 60, "", 1},
+      {"7 a.m.", 20 * 3600, "", 1},
       {"11:59 pm", 12 * 3600 + 59 * 60, "", 1},
       {"12pm", 3600, "", 1},
       {"11am", 0, "", 1},
@@ -333,24 +355,27 @@ TEST_F(Wpis, CzasWpisanyJakWWierszuPolecen) {
       {"7pm", -1, "'7pm' to godzina dnia, nie czas trwania: to tryb D (-d)"},
       {"7:30pm", -1, "'7:30pm' to godzina dnia, nie czas trwania: to tryb D (-d)"},
       {"25m", -1, "'25m' to czas trwania, nie godzina: alarm za tyle to tryb O (-o)", 1},
+      {"1.5h", -1, "'1.5h' to czas trwania, nie godzina: alarm za tyle to tryb O (-o)", 1},
       // What is no time at all.
-      {"30m1h", -1, "czas '30m1h" + nie_czas},
-      {"1h30", -1, "czas '1h30" + nie_czas},
-      {"1h1h", -1, "czas '1h1h" + nie_czas},
-      {"25x", -1, "czas '25x" + nie_czas},
-      {"7pmx", -1, "czas '7pmx" + nie_czas, 1},
-      {"7p", -1, "czas '7p" + nie_czas, 1},
-      {"7;30", -1, "czas '7;30" + nie_czas},
-      {"7h30", -1, "czas '7h30" + nie_czas},
-      {"7::30", -1, "czas '7::30" + nie_czas},
-      {"7 :: 30", -1, "czas '7 :: 30" + nie_czas},
-      {"7:30x", -1, "czas '7:30x" + nie_czas},
-      {"1:30:00", -1, "czas '1:30:00" + nie_czas},
-      {"7\x1b[2J", -1, "czas '7?[2J" + nie_czas},
+      {"30m1h", -1, "'30m1h" + nie_dlugosc},
+      {"1h30", -1, "'1h30" + nie_dlugosc},
+      {"1h1h", -1, "'1h1h" + nie_dlugosc},
+      {"25x", -1, "'25x" + nie_dlugosc},
+      {"7pmx", -1, "'7pmx" + nie_godzina, 1},
+      {"7p", -1, "'7p" + nie_godzina, 1},
+      {"7;30", -1, "'7;30" + nie_dlugosc},
+      {"7h30", -1, "'7h30" + nie_dlugosc},
+      {"7::30", -1, "'7::30" + nie_dlugosc},
+      {"7 :: 30", -1, "'7 :: 30" + nie_dlugosc},
+      {"7:30x", -1, "'7:30x" + nie_dlugosc},
+      {"1:30:00", -1, "'1:30:00" + nie_dlugosc},
+      {"7\x1b[2J", -1, "'7?[2J" + nie_dlugosc},
       {"0.5", -1, "0.5: minuty zapisz dwiema cyframi - 0:05 albo 0:50"},
       {"1:60", -1, "Minuty od 0 do 59"},
       {"1:300", -1, "Minuty od 0 do 59"},
-      {"-1:00", -1, "Godziny nie moga byc ujemne"},
+      {"-1:00", -1, "Czas trwania nie moze byc ujemny"},
+      {"-1m", -1, "Czas trwania nie moze byc ujemny"},
+      {"-1:00", -1, "Godziny nie moga byc ujemne", 1},
       {"99999999999:00", -1, "Za duzo godzin: alarm wypadlby po 19.01.2038, poza zakresem budzika"},
       {"97265:00", -1, "Za duzo godzin: alarm wypadlby po 19.01.2038, poza zakresem budzika"},
       {"99999999999m", -1, "Za duzo godzin: alarm wypadlby po 19.01.2038, poza zakresem budzika"},
@@ -387,7 +412,7 @@ TEST_F(Wpis, CzasWpisanyJakWWierszuPolecen) {
   std::int64_t moment = 0;
   for (const char* pol : {"7", "7:", ""}) {
     const CzasZTekstu z = czas_z_tekstu(2, pol, moment);
-    EXPECT_EQ(powod_odmowy(z.powod, z.godziny, z.minuty, z.czas), "czas '" + std::string(pol) + nie_czas) << pol;
+    EXPECT_EQ(powod_odmowy(z.powod, z.godziny, z.minuty, z.czas), "'" + std::string(pol) + nie_dlugosc) << pol;
   }
 }
 

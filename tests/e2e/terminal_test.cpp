@@ -311,9 +311,10 @@ TEST(Argumenty, OdpowiedzBezPrzejmowaniaTerminala) {
       {{"--version", "x"}, 2, "budzik: nieznany argument 'x' - zobacz: budzik --help"},
       // An alarm the entry would refuse is refused before anything is touched.
       {{"-o"}, 2, "budzik: -o wymaga czasu G:MM, np. -o 0:25"},
-      {{"-o", "25"}, 2, "budzik: czas '25' nie ma postaci G:MM (np. 0:25, 7.30, 31:00)"},
+      {{"-o", "25"}, 2, "budzik: '25' to nie czas trwania (np. 25m, 1h30m, 1,5 h, 0:25)"},
       {{"-o", "1:60"}, 2, "budzik: Minuty od 0 do 59"},
       {{"-d", "-1:00"}, 2, "budzik: Godziny nie moga byc ujemne"},
+      {{"-o", "-1m"}, 2, "budzik: Czas trwania nie moze byc ujemny"},
       {{"-o", "600000:00"}, 2, "budzik: Za duzo godzin: alarm wypadlby po 19.01.2038, poza zakresem budzika"},
       {{"-o", "97265:00"}, 2, "budzik: Za duzo godzin: alarm wypadlby po 19.01.2038, poza zakresem budzika"},
       {{"-o", "0:25", "-d", "7:00"}, 2, "budzik: jeden alarm naraz: -o albo -d, raz"},
@@ -321,7 +322,7 @@ TEST(Argumenty, OdpowiedzBezPrzejmowaniaTerminala) {
       // what is no time at all is said to be none.
       {{"-o", "0.5"}, 2, "budzik: 0.5: minuty zapisz dwiema cyframi - 0:05 albo 0:50"},
       {{"-o", "1,5"}, 2, "budzik: 1,5: minuty zapisz dwiema cyframi - 1:05 albo 1:50"},
-      {{"-o", "-h"}, 2, "budzik: czas '-h' nie ma postaci G:MM (np. 0:25, 7.30, 31:00)"},
+      {{"-o", "-h"}, 2, "budzik: '-h' to nie czas trwania (np. 25m, 1h30m, 1,5 h, 0:25)"},
       {{"--", "-o", "0:25"}, 2, "budzik: nieoczekiwany argument '-o' - zobacz: budzik --help"},
       {{"--drzemka", "0"}, 2, "budzik: --drzemka wymaga liczby minut od 1 do 60, np. --drzemka 10"},
       {{"--drzemka=61"}, 2, "budzik: --drzemka wymaga liczby minut od 1 do 60, np. --drzemka 10"},

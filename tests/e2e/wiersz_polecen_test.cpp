@@ -190,7 +190,7 @@ TEST(WierszPolecen, BezStrefyZegarSystemu) {
 TEST(WierszPolecen, OdmowaPrzedStartem) {
   constexpr std::int64_t po_2038 = 2147483647LL + 86400;
   const std::string zegar = "budzik: Zegar systemu wskazuje date po 19.01.2038, poza zakresem budzika";
-  const std::string nie_czas = "' nie ma postaci G:MM (np. 0:25, 7.30, 31:00)";
+  const std::string nie_czas = "' to nie czas trwania (np. 25m, 1h30m, 1,5 h, 0:25)";
   const struct {
     std::vector<std::string> argumenty;
     std::int64_t zegar_utc;
@@ -198,12 +198,12 @@ TEST(WierszPolecen, OdmowaPrzedStartem) {
   } przypadki[] = {
       {{"-o", "0:05"}, po_2038, zegar},
       {{"-d", "23:59"}, po_2038, zegar},
-      {{"-o", "7::30"}, dziesiata_utc, "budzik: czas '7::30" + nie_czas},
-      {{"-o", "25x"}, dziesiata_utc, "budzik: czas '25x" + nie_czas},
+      {{"-o", "7::30"}, dziesiata_utc, "budzik: '7::30" + nie_czas},
+      {{"-o", "25x"}, dziesiata_utc, "budzik: '25x" + nie_czas},
       {{"-d", "25m"}, dziesiata_utc, "budzik: '25m' to czas trwania, nie godzina: alarm za tyle to tryb O (-o)"},
       {{"-o", "7pm"}, dziesiata_utc, "budzik: '7pm' to godzina dnia, nie czas trwania: to tryb D (-d)"},
       {{"-d", "13pm"}, dziesiata_utc, "budzik: Przed am i pm godziny od 1 do 12"},
-      {{"-o", "7\x1b[2J"}, dziesiata_utc, "budzik: czas '7?[2J" + nie_czas},
+      {{"-o", "7\x1b[2J"}, dziesiata_utc, "budzik: '7?[2J" + nie_czas},
       {{"--drzemka", "5", "--drzemka", "6", "-o", "0:05"}, dziesiata_utc,
        "budzik: --drzemka podana dwa razy - jedna dlugosc drzemki"},
       {{"--bez-powiadomien", "-o", "0:05", "--bez-powiadomien"}, dziesiata_utc,

@@ -143,7 +143,7 @@ TEST(TerminalWpis, WklejenieIResztaWiersza) {
   const std::size_t wyslane = t.wszystko_wypisane().size() - przed;
   EXPECT_LT(wyslane, 8192u) << "bytes sent for a 10 kB paste";
   t.wyslij("1 2 3\r");
-  const std::string powod = "czas '1 2 3' nie ma postaci G:MM (np. 0:25, 7.30, 31:00)";
+  const std::string powod = "'1 2 3' to nie czas trwania (np. 25m, 1h30m, 1,5 h, 0:25)";
   ASSERT_TRUE(t.czekaj_na_tekst(10, 7, powod)) << t.ekran();
   EXPECT_EQ(t.komorki(10, 4, 12), "godz        ") << "nothing of the line kept";
   EXPECT_EQ(t.komorki(10, 5, 8), std::string(8, ' '));

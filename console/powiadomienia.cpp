@@ -2,11 +2,13 @@
 
 #include <cstdio>
 
+#include "console/znaki.h"
+
 namespace powiadomienia {
 
 namespace {
 
-constexpr std::size_t najdluzszy_tekst = 200;  // well within every protocol's limit
+constexpr std::size_t najdluzszy_tekst = 200;  // bytes: well within every protocol's limit
 
 bool zaczyna(std::string_view s, std::string_view od) { return s.substr(0, od.size()) == od; }
 
@@ -36,13 +38,18 @@ bool liczba_co_najmniej(std::string_view s, long prog) {
   return n >= prog;
 }
 
+// Character by character, not byte by byte: in UTF-8 every byte of a letter past ASCII
+// is 0x80 or more, so a byte rule for C1 controls would cut ł or ą in half. A byte that
+// begins no whole character is left out, as the controls are, and the cut to the
+// length falls between characters.
 std::string oczyszczony(std::string_view tekst, bool bez_srednika) {
   std::string wynik;
-  for (const char c : tekst) {
-    const auto u = static_cast<unsigned char>(c);
-    if (u < 0x20 || u == 0x7f || (u >= 0x80 && u < 0xa0)) continue;
-    wynik += bez_srednika && c == ';' ? ',' : c;
-    if (wynik.size() == najdluzszy_tekst) break;
+  for (const char32_t z : z_utf8(tekst)) {
+    if (sterujacy(z) || z == U'\uFFFD') continue;
+    std::string znak;
+    dopisz_utf8(znak, bez_srednika && z == U';' ? U',' : z);
+    if (wynik.size() + znak.size() > najdluzszy_tekst) break;
+    wynik += znak;
   }
   return wynik;
 }

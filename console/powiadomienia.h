@@ -44,7 +44,8 @@ inline constexpr char pytania[] = "\x1b[>0q\x1b]99;i=budzik:p=?;\x1b\\";
 // iTerm2 3.6.6+.
 bool pokazuje_postep(const Otoczenie& o);
 
-// A text for a notification: no control characters, at most 200 characters.
+// A text for a notification: whole UTF-8 characters, none of them a control, at most
+// 200 bytes.
 std::string czysty(std::string_view tekst);
 
 // The bytes of one notification, or none for Protokol::brak. The texts lose their

@@ -1,6 +1,7 @@
 // Which terminal gets which notification and progress sequence, and their bytes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "console/powiadomienia.h"
@@ -74,6 +75,37 @@ TEST(Powiadomienia, Sekwencje) {
   EXPECT_EQ(powiadomienia::sekwencja_postepu(2, 100), "\x1b]9;4;2;100\x1b\\");
   EXPECT_EQ(powiadomienia::sekwencja_postepu(1, 250), "\x1b]9;4;1;100\x1b\\");
   EXPECT_EQ(powiadomienia::sekwencja_postepu(0, 7), "\x1b]9;4;0\x1b\\");
+}
+
+// Letters past ASCII arrive whole in every protocol: UTF-8's bytes of ł, ą, ę or ś lie
+// in 0x80-0x9F, where a byte rule for C1 controls would cut them out. C1 controls
+// themselves, written as characters, still go, and so does a byte of no character.
+TEST(Powiadomienia, ZnakiCaleWKazdymProtokole) {
+  const struct {
+    const char* tekst;
+    const char* zostaje;
+  } przypadki[] = {
+      {"\u017c\u00f3\u0142w", "\u017c\u00f3\u0142w"},                              // żółw
+      {"Min\u0105\u0142 alarm", "Min\u0105\u0142 alarm"},                            // Minął alarm
+      {"\u0119\u015b\u0107\u0144 \u8336 \U0001F680", "\u0119\u015b\u0107\u0144 \u8336 \U0001F680"},
+      {"a\u0085b\u009cc\u009bd", "abcd"},                                         // C1 as characters
+      {"a\x9c" "b\xc5" "c", "abc"},                                                 // bytes of no character
+  };
+  for (const auto& p : przypadki) {
+    for (const Protokol protokol : {Protokol::osc99, Protokol::osc777, Protokol::osc9}) {
+      const std::string s = powiadomienia::powiadomienie(protokol, p.tekst, p.tekst);
+      EXPECT_NE(s.find(p.zostaje), std::string::npos) << p.tekst << " in protocol " << static_cast<int>(protokol);
+      EXPECT_EQ(std::count(s.begin(), s.end(), '\x1b'), protokol == Protokol::osc99 ? 4 : protokol == Protokol::osc777 ? 2 : 1)
+          << "only the sequence's own Escapes";
+    }
+  }
+  // Held to 200 bytes between two characters: 150 two-byte letters keep 100.
+  std::string lyzki;
+  for (int i = 0; i < 150; ++i) lyzki += "\u0142";
+  EXPECT_EQ(powiadomienia::czysty(lyzki), lyzki.substr(0, 200));
+  // A three-byte character that would pass 200 bytes is left out whole.
+  const std::string z_przodu(199, 'x');
+  EXPECT_EQ(powiadomienia::czysty(z_przodu + "\u8336"), z_przodu);
 }
 
 // Known by its answers where its environment says nothing more than xterm (over SSH).

@@ -14,6 +14,7 @@
 #include "console/jezyk.h"
 #include "console/testowa/testowa.h"
 #include "console/znaki.h"
+#include "program/opcje.h"
 
 namespace {
 
@@ -101,12 +102,10 @@ TEST(Katalogi, TlumaczeniaMieszczaSieNaEkranie) {
     for (const std::string& zrodlo : zrodla) {
       const std::string tekst = jezyk::tlumacz(zrodlo.c_str());
       EXPECT_FALSE(tekst.empty()) << zrodlo;
-      if (zrodlo.rfind("Uzycie:", 0) == 0) {
-        // --help: 23 lines at most under a 24-row terminal's prompt, none past 80.
+      if (zrodlo.find('\n') != std::string::npos) {
+        // The usage's paragraphs: no line past 80 (the whole usage is held below).
         std::istringstream linie(tekst);
-        int ile = 0;
-        for (std::string l; std::getline(linie, l); ++ile) EXPECT_LE(dlugosc_utf8(l), 80u) << l;
-        EXPECT_LE(ile, 23);
+        for (std::string l; std::getline(linie, l);) EXPECT_LE(dlugosc_utf8(l), 80u) << l;
         continue;
       }
       const auto m = miejsca.find(zrodlo);
@@ -114,6 +113,12 @@ TEST(Katalogi, TlumaczeniaMieszczaSieNaEkranie) {
       const int pozwolone = std::max(miejsce.kolumn, szerokosc(zrodlo, miejsce.szerokosc_s));
       EXPECT_LE(szerokosc(tekst, miejsce.szerokosc_s), pozwolone) << zrodlo << "\n -> " << tekst;
     }
+    // --help as it is put together, each option's line beside its names: 23 lines at
+    // most under a 24-row terminal's prompt, none past 80.
+    std::istringstream linie(pomoc());
+    int ile = 0;
+    for (std::string l; std::getline(linie, l); ++ile) EXPECT_LE(dlugosc_utf8(l), 80u) << l;
+    EXPECT_LE(ile, 23);
   }
   jezyk::zrodlowy();
   testowa::zmienna_srodowiska("LANGUAGE", nullptr);

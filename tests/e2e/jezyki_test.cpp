@@ -104,7 +104,7 @@ TEST(Jezyki, ZnakiZestawuTerminala) {
 }
 
 // --help in each language fits a 24-row terminal: its first line still on row 1 once it
-// is all written. Where the program finds no catalog (a copy away from its build
+// is all written, its last just above the cursor. Where the program finds no catalog (a copy away from its build
 // folder, none installed) it speaks its source texts.
 TEST(Jezyki, PomocWKazdymJezykuIBezKatalogu) {
   const std::string zrodlowa = "Uzycie: budzik [-o CZAS | -d GODZINA] [-n NAZWA] [--raz] [--duze] [--drzemka M]";
@@ -120,7 +120,7 @@ TEST(Jezyki, PomocWKazdymJezykuIBezKatalogu) {
        "Użycie: budzik [-o CZAS | -d GODZINA] [-n NAZWA] [--raz] [--duze] [--drzemka M]",
        "  zanim alarm zadzwonił i został uciszony (P, koniec wejścia). Zob. man budzik."},
       {"en", {{"LANG", "en_US.UTF-8"}}, false,
-       "Usage: budzik [-o TIME | -d HOUR] [-n NAME] [--raz] [--duze] [--drzemka M]",
+       "Usage: budzik [-o TIME | -d HOUR] [-n NAME] [--once] [--big] [--snooze M]",
        "  before the alarm rang and was silenced (P, end of input). See man budzik."},
       {"pl, no catalog", {{"LANG", "pl_PL.UTF-8"}}, true, zrodlowa,
        "  zanim alarm zadzwonil i zostal uciszony (P, koniec wejscia). Zob. man budzik."},
@@ -140,7 +140,8 @@ TEST(Jezyki, PomocWKazdymJezykuIBezKatalogu) {
     ASSERT_TRUE(WIFEXITED(status)) << status;
     EXPECT_EQ(WEXITSTATUS(status), 0);
     EXPECT_EQ(t.wiersz(1), wiersz_z(1, p.pierwszy)) << t.ekran();
-    EXPECT_EQ(t.wiersz(23), wiersz_z(1, p.ostatni)) << t.ekran();
+    ASSERT_GT(t.kursor().second, 1) << t.ekran();
+    EXPECT_EQ(t.wiersz(t.kursor().second - 1), wiersz_z(1, p.ostatni)) << t.ekran();
   }
 }
 

@@ -308,9 +308,9 @@ TEST(Argumenty, OdpowiedzBezPrzejmowaniaTerminala) {
       {{"--version"}, 0, "budzik " BUDZIK_WERSJA},
       {{"-V"}, 0, "budzik " BUDZIK_WERSJA},
       {{"--budz"}, 2, "budzik: nieznany argument '--budz' - zobacz: budzik --help"},
-      {{"--version", "x"}, 2, "budzik: nieznany argument 'x' - zobacz: budzik --help"},
+      {{"--version", "x"}, 2, "budzik: nieoczekiwany argument 'x' - zobacz: budzik --help"},
       // An alarm the entry would refuse is refused before anything is touched.
-      {{"-o"}, 2, "budzik: -o wymaga czasu G:MM, np. -o 0:25"},
+      {{"-o"}, 2, "budzik: -o wymaga czasu trwania, np. -o 25m lub -o 1:30"},
       {{"-o", "25"}, 2, "budzik: '25' to nie czas trwania (np. 25m, 1h30m, 1,5 h, 0:25)"},
       {{"-o", "1:60"}, 2, "budzik: Minuty od 0 do 59"},
       {{"-d", "-1:00"}, 2, "budzik: Godziny nie moga byc ujemne"},
@@ -353,8 +353,8 @@ TEST(Argumenty, OdpowiedzBezPrzejmowaniaTerminala) {
   polecenie.push_back("--help");
   Terminal t(polecenie, k.sciezka(), k.srodowisko());
   t.czekaj_na_koniec();
-  for (const char* slowo : {"D - do danej godziny", "O - o dany czas", "P - koniec", "D - drzemka", "--drzemka M",
-                            "G,MM", "25m", "1h30m", "7pm", "czas_alarmu.txt", "--bez-powiadomien", "--nazwa", "--raz",
+  for (const char* slowo : {"D - do danej godziny", "O - o dany czas", "P - koniec", "D - drzemka", "--snooze M",
+                            "19.05", "25m", "1h30m", "7pm", "czas_alarmu.txt", "--bez-powiadomien", "--nazwa", "--raz",
                             "--duze", "Kod wyjscia", "3 z --raz"}) {
     EXPECT_NE(t.wszystko_wypisane().find(slowo), std::string::npos) << slowo;
   }

@@ -205,9 +205,9 @@ TEST(WierszPolecen, OdmowaPrzedStartem) {
       {{"-d", "13pm"}, dziesiata_utc, "budzik: Przed am i pm godziny od 1 do 12"},
       {{"-o", "7\x1b[2J"}, dziesiata_utc, "budzik: '7?[2J" + nie_czas},
       {{"--drzemka", "5", "--drzemka", "6", "-o", "0:05"}, dziesiata_utc,
-       "budzik: --drzemka podana dwa razy - jedna dlugosc drzemki"},
+       "budzik: opcja --drzemka podana dwa razy - zobacz: budzik --help"},
       {{"--bez-powiadomien", "-o", "0:05", "--bez-powiadomien"}, dziesiata_utc,
-       "budzik: --bez-powiadomien podane dwa razy"},
+       "budzik: opcja --bez-powiadomien podana dwa razy - zobacz: budzik --help"},
   };
   for (const auto& p : przypadki) {
     SCOPED_TRACE(p.linia + " " + p.argumenty.back());

@@ -321,8 +321,8 @@ TEST(Wine, ArgumentyBezPrzejmowaniaKonsoli) {
   } przypadki[] = {
       {"--version", 0, "budzik " BUDZIK_WERSJA},
       {"-h", 0, "Uzycie: budzik [-o CZAS | -d GODZINA] [-n NAZWA] [--raz] [--duze] [--drzemka M]"},
-      {"/?", 2, "budzik: nieznany argument '/?' - zobacz: budzik --help"},
-      {"-o", 2, "budzik: -o wymaga czasu G:MM, np. -o 0:25"},
+      {"/?", 2, "budzik: nieoczekiwany argument '/?' - zobacz: budzik --help"},
+      {"-o", 2, "budzik: -o wymaga czasu trwania, np. -o 25m lub -o 1:30"},
   };
   for (const auto& p : przypadki) {
     SCOPED_TRACE(p.argument);

@@ -1,0 +1,324 @@
+#include "program/opcje.h"
+
+#include <getopt.h>
+
+#include <cstring>
+#include <set>
+#include <string_view>
+
+#include "console/jezyk.h"
+#include "console/liczby.h"
+#include "console/znaki.h"
+#include "core/stan.h"
+
+namespace {
+
+// What each option is, whichever of its names was typed. A long name's id differs from
+// its short letter's, so a refusal knows which of the two the user wrote; -o and -d
+// have no long names, and their letters are their ids.
+enum Id : int {
+  id_o = 'o',
+  id_d = 'd',
+  id_nazwa = 256,
+  id_raz,
+  id_duze,
+  id_drzemka,
+  id_bez_powiadomien,
+  id_help,
+  id_version,
+};
+
+// The one table: each option's letter, its Polish long name (which scripts use) and
+// its English one, and whether it takes a value.
+struct Opcja {
+  char krotka;          // '\0' for none
+  Id dluga;             // the id its long names give
+  const char* polska;   // nullptr for none
+  const char* angielska;
+  bool wartosc;
+};
+constexpr Opcja opcje_tabela[] = {
+    {'o', id_o, nullptr, nullptr, true},
+    {'d', id_d, nullptr, nullptr, true},
+    {'n', id_nazwa, "nazwa", "name", true},
+    {'\0', id_raz, "raz", "once", false},
+    {'\0', id_duze, "duze", "big", false},
+    {'\0', id_drzemka, "drzemka", "snooze", true},
+    {'\0', id_bez_powiadomien, "bez-powiadomien", "no-notifications", false},
+    {'h', id_help, nullptr, "help", false},
+    {'V', id_version, nullptr, "version", false},
+};
+
+// The option a short letter or a long name's id stands for: the row of the table.
+const Opcja* wiersz_tabeli(int id) {
+  for (const Opcja& o : opcje_tabela)
+    if (id == o.dluga || (o.krotka != '\0' && id == o.krotka)) return &o;
+  return nullptr;
+}
+
+// The value's name in the usage, and the option's line there. Each its own message,
+// so a change to one option asks the translators for that line alone.
+const char* nazwa_wartosci(const Opcja& o) {
+  switch (o.dluga) {
+    // Translators: the value of -o in the usage, in capitals; "-o CZAS" and the line's
+    // other names take at most 24 cells before the description.
+    case id_o: return jezyk::tlumacz("CZAS");
+    // Translators: the value of -d in the usage, in capitals.
+    case id_d: return jezyk::tlumacz("GODZINA");
+    // Translators: the value of -n, --nazwa, --name in the usage, in capitals.
+    case id_nazwa: return jezyk::tlumacz("NAZWA");
+    // Translators: the value of --drzemka, --snooze in the usage: a number of minutes.
+    case id_drzemka: return jezyk::tlumacz("M");
+    default: return "";
+  }
+}
+
+const char* opis(const Opcja& o) {
+  switch (o.dluga) {
+    // Translators: the usage's line for -o, after its names; at most 54 cells, so that
+    // it stays beside them on an 80-column terminal.
+    case id_o: return jezyk::tlumacz("alarm za tyle: 0:25, 25m, 1h30m, 90s, 1,5 h");
+    // Translators: the usage's line for -d; at most 54 cells.
+    case id_d: return jezyk::tlumacz("alarm o godzinie: 7:30, 19.05, 7pm (minela: jutro)");
+    // Translators: the usage's line for -n, --nazwa, --name; at most 51 cells to stay
+    // on the names' row, else it takes a row of its own under them.
+    case id_nazwa: return jezyk::tlumacz("nazwa alarmu, do 30 znakow: na ekranie i w tytule");
+    // Translators: the usage's line for --raz, --once; at most 54 cells.
+    case id_raz: return jezyk::tlumacz("koniec po uciszeniu alarmu, bez menu startowego");
+    // Translators: the usage's line for --duze, --big; at most 54 cells.
+    case id_duze: return jezyk::tlumacz("pozostaly czas takze duzymi cyframi");
+    // Translators: the usage's line for --drzemka, --snooze; at most 54 cells.
+    case id_drzemka: return jezyk::tlumacz("drzemka trwa M minut, od 1 do 60 (bez tego: 5)");
+    // Translators: the usage's line for --bez-powiadomien, --no-notifications; at most
+    // 39 cells to stay on the names' row, else at most 54 on a row of its own.
+    case id_bez_powiadomien: return jezyk::tlumacz("bez powiadomien pulpitu i postepu");
+    // Translators: the usage's line for -h, --help; at most 54 cells.
+    case id_help: return jezyk::tlumacz("ten opis");
+    // Translators: the usage's line for -V, --version; at most 54 cells.
+    case id_version: return jezyk::tlumacz("wersja i jezyki programu");
+    default: return "";
+  }
+}
+
+// The option's names as the usage lists them: "-n, --nazwa, --name NAZWA".
+std::string nazwy(const Opcja& o) {
+  std::string w;
+  const auto dodaj = [&](const std::string& nazwa) { w += (w.empty() ? "" : ", ") + nazwa; };
+  if (o.krotka != '\0') dodaj(std::string("-") + o.krotka);
+  if (o.polska != nullptr) dodaj(std::string("--") + o.polska);
+  if (o.angielska != nullptr) dodaj(std::string("--") + o.angielska);
+  if (o.wartosc) w += std::string(" ") + nazwa_wartosci(o);
+  return w;
+}
+
+// The option a refusal speaks of, as the user wrote it: "-n", or the long name a typed
+// prefix stands for ("--dr" is "--drzemka").
+std::string nazwa_podana(int id, std::string_view wpisana) {
+  if (id < 256) return std::string("-") + static_cast<char>(id);
+  wpisana = wpisana.substr(0, wpisana.find('='));
+  const Opcja* o = wiersz_tabeli(id);
+  for (const char* dluga : {o->polska, o->angielska}) {
+    if (dluga == nullptr || wpisana.size() < 3) continue;
+    if (std::string_view(dluga).substr(0, wpisana.size() - 2) == wpisana.substr(2)) return std::string("--") + dluga;
+  }
+  return std::string(wpisana);
+}
+
+// Every long name that a typed prefix could stand for, when they name two options or more.
+std::string mozliwe(std::string_view wpisana) {
+  wpisana = wpisana.substr(0, wpisana.find('='));
+  if (wpisana.size() < 3) return {};
+  std::string w;
+  std::set<int> ktore;
+  for (const Opcja& o : opcje_tabela) {
+    for (const char* dluga : {o.polska, o.angielska}) {
+      if (dluga == nullptr || std::string_view(dluga).substr(0, wpisana.size() - 2) != wpisana.substr(2)) continue;
+      ktore.insert(o.dluga);
+      w += (w.empty() ? "--" : ", --") + std::string(dluga);
+    }
+  }
+  return ktore.size() > 1 ? w : std::string();
+}
+
+// A snooze's length: 1 to 60 minutes, in plain digits (no sign, no blanks, nothing after).
+std::optional<std::int32_t> minuty_z_tekstu(const char* tekst) {
+  if (*tekst < '0' || *tekst > '9') return std::nullopt;
+  ZrodloTekstu zrodlo(tekst);
+  const Skan skan = skanuj_liczbe(zrodlo);
+  if (!zrodlo.reszta().empty() || skan.wartosc < 1 || skan.wartosc > drzemka_najdluzsza) return std::nullopt;
+  return static_cast<std::int32_t>(skan.wartosc);
+}
+
+// An argument as a refusal may show it: its control characters as "?", so none reaches
+// the terminal.
+std::string widoczny(std::string_view argument) {
+  std::string w;
+  for (const char32_t c : z_utf8(argument)) dopisz_utf8(w, sterujacy(c) ? U'?' : c);
+  return w;
+}
+
+std::string brak_wartosci(int id, const std::string& nazwa) {
+  const Opcja* o = wiersz_tabeli(id);
+  switch (o != nullptr ? o->dluga : id_drzemka) {
+    // Translators: -o given no value; the examples are lengths of time.
+    case id_o: return jezyk::tlumacz("-o wymaga czasu trwania, np. -o 25m lub -o 1:30");
+    // Translators: -d given no value; the examples are times of day.
+    case id_d: return jezyk::tlumacz("-d wymaga godziny, np. -d 7:30 lub -d 7pm");
+    case id_nazwa:
+      // Translators: %s is the option as typed (-n, --nazwa, --name), %d the limit.
+      return wstaw(jezyk::tlumacz("%s wymaga nazwy do %d znakow, bez znakow sterujacych"), nazwa.c_str(),
+                   static_cast<int>(najdluzsza_nazwa));
+    default:
+      // Translators: %s, twice, is the option as typed (--drzemka, --snooze).
+      return wstaw(jezyk::tlumacz("%s wymaga liczby minut od 1 do 60, np. %s 10"), nazwa.c_str(), nazwa.c_str());
+  }
+}
+
+}  // namespace
+
+CzytaneOpcje czytaj_opcje(const std::vector<std::string>& argumenty) {
+  // getopt_long reorders the array it reads (options before the other arguments) and
+  // keeps its place in globals: it gets copies, and starts afresh each time.
+  std::vector<std::string> kopie{"budzik"};
+  kopie.insert(kopie.end(), argumenty.begin(), argumenty.end());
+  std::vector<char*> argv;
+  for (std::string& a : kopie) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  const int argc = static_cast<int>(kopie.size());
+
+  std::vector<option> dlugie;
+  std::string krotkie = ":";  // a missing value answers ':', told apart from an unknown option
+  for (const Opcja& o : opcje_tabela) {
+    for (const char* dluga : {o.polska, o.angielska}) {
+      if (dluga != nullptr) dlugie.push_back({dluga, o.wartosc ? required_argument : no_argument, nullptr, o.dluga});
+    }
+    if (o.krotka != '\0') krotkie += std::string(1, o.krotka) + (o.wartosc ? ":" : "");
+  }
+  dlugie.push_back({nullptr, 0, nullptr, 0});
+
+  CzytaneOpcje w;
+  Opcje& op = w.opcje;
+  const auto odmowa = [&](std::string powod) {
+    w.blad = std::move(powod);
+    return w;
+  };
+  std::set<int> podane;
+  ::opterr = 0;
+  ::optind = 0;  // 0, not 1: both getopt_longs then forget a previous reading's place
+  for (;;) {
+    // The argument getopt_long takes up next, unless it is inside a group of letters
+    // ("-hV"): a long option's refusal names it as it was typed.
+    const char* biezacy = "";
+    for (int i = ::optind > 0 ? ::optind : 1; i < argc; ++i) {
+      if (argv[i][0] == '-' && argv[i][1] != '\0') {
+        biezacy = argv[i];
+        break;
+      }
+    }
+    int indeks = -1;
+    const int c = getopt_long(argc, argv.data(), krotkie.c_str(), dlugie.data(), &indeks);
+    if (c == -1) break;
+    if (c == '?' || c == ':') {
+      const int id = ::optopt;
+      const bool dluga = id == 0 || id >= 256;
+      if (id != 0 && wiersz_tabeli(id) == nullptr) {
+        return odmowa(wstaw(jezyk::tlumacz("nieznany argument '%s' - zobacz: budzik --help"),
+                            widoczny(id < 256 ? std::string("-") + static_cast<char>(id) : biezacy).c_str()));
+      }
+      if (dluga && std::string_view(biezacy).find('=') != std::string_view::npos &&
+          (c == ':' || (id != 0 && !wiersz_tabeli(id)->wartosc))) {
+        // Translators: an option that takes no value was given one ("--raz=1").
+        return odmowa(wstaw(jezyk::tlumacz("%s nie przyjmuje wartosci - zobacz: budzik --help"),
+                            nazwa_podana(id, biezacy).c_str()));
+      }
+      if (c == ':') return odmowa(brak_wartosci(id, nazwa_podana(id, dluga ? biezacy : "")));
+      if (id == 0 && !mozliwe(biezacy).empty()) {
+        // Translators: a long option shortened so far that it could be two; the
+        // second %s lists the names it could stand for.
+        return odmowa(wstaw(jezyk::tlumacz("'%s' moze oznaczac: %s - zobacz: budzik --help"),
+                            widoczny(biezacy).c_str(), mozliwe(biezacy).c_str()));
+      }
+      const std::string nieznany = dluga ? widoczny(biezacy) : std::string("-") + static_cast<char>(id);
+      return odmowa(wstaw(jezyk::tlumacz("nieznany argument '%s' - zobacz: budzik --help"), nieznany.c_str()));
+    }
+    const Opcja& o = *wiersz_tabeli(c);
+    const std::string nazwa = indeks >= 0 ? std::string("--") + dlugie[static_cast<std::size_t>(indeks)].name
+                                          : std::string("-") + static_cast<char>(c);
+    // -h and -V may come again; they change nothing. -o and -d are one alarm between
+    // them (below). Any other option says one thing once.
+    const bool raz_tylko = o.dluga != id_help && o.dluga != id_version && o.dluga != id_o && o.dluga != id_d;
+    if (raz_tylko && !podane.insert(o.dluga).second) {
+      // Translators: an option given twice (which of two values was meant is not
+      // guessed); %s is the option as typed.
+      return odmowa(wstaw(jezyk::tlumacz("opcja %s podana dwa razy - zobacz: budzik --help"), nazwa.c_str()));
+    }
+    switch (o.dluga) {
+      case id_help: op.pomoc = op.pomoc || !op.wersja; break;
+      case id_version: op.wersja = op.wersja || !op.pomoc; break;
+      case id_o:
+      case id_d:
+        if (op.tryb != 0) return odmowa(jezyk::tlumacz("jeden alarm naraz: -o albo -d, raz"));
+        op.tryb = o.dluga == id_d ? 1 : 2;
+        op.czas = ::optarg;
+        break;
+      case id_nazwa:
+        // A name shown on the terminal, in its title and notification: nothing in it
+        // may act on the terminal, so a name that could is refused, not cleaned.
+        if (!nazwa_poprawna(::optarg)) return odmowa(brak_wartosci(id_nazwa, nazwa));
+        op.nazwa = ::optarg;
+        break;
+      case id_raz: op.raz = true; break;
+      case id_duze: op.duze = true; break;
+      case id_bez_powiadomien: op.bez_powiadomien = true; break;
+      case id_drzemka:
+        op.drzemka = minuty_z_tekstu(::optarg);
+        if (!op.drzemka) return odmowa(brak_wartosci(id_drzemka, nazwa));
+        break;
+    }
+  }
+  if (::optind > 0 && ::optind < argc) {
+    return odmowa(wstaw(jezyk::tlumacz("nieoczekiwany argument '%s' - zobacz: budzik --help"),
+                        widoczny(argv[static_cast<std::size_t>(::optind)]).c_str()));
+  }
+  return w;
+}
+
+std::string pomoc() {
+  // Translators: the usage's first line; 80 cells at most, as every line of it: the
+  // whole usage fits an 80x24 terminal.
+  std::string w = jezyk::tlumacz("Uzycie: budzik [-o CZAS | -d GODZINA] [-n NAZWA] [--raz] [--duze] [--drzemka M]\n");
+  // Translators: what the program does and its keys: ten lines of at most 80 cells.
+  w += jezyk::tlumacz(
+      "Budzik i minutnik dla konsoli tekstowej: odlicza sekundy do alarmu, a o czasie\n"
+      "gra na zmiane dwa tony (z dzwonkiem terminala), az do nacisniecia klawisza.\n"
+      "Menu startowe: A - alarm, P - koniec programu. Po A tryb alarmu:\n"
+      "  D - do danej godziny  godzina i minuty (strefa TZ lub systemu, bez nich UTC)\n"
+      "  O - o dany czas       alarm za tyle godzin i minut\n"
+      "Odliczanie: dowolny klawisz otwiera menu przerwania: P - koniec (alarm zostaje\n"
+      "  w pliku i wraca przy nastepnym uruchomieniu), K - dalej: D - do danego czasu,\n"
+      "  C - o czas pozostaly widoczny na ekranie; A - nowy: S - skasuj, K - dalej\n"
+      "Dzwonienie: D - drzemka, inny klawisz konczy alarm (i wybiera w menu startowym).\n"
+      "Plik czas_alarmu.txt w katalogu biezacym: chwila alarmu (0 - brak) i jego nazwa.\n");
+  // Each option on a line: its names, then its description from column 27 (on a row
+  // of its own where the names leave no room for it).
+  constexpr std::size_t kolumna_opisu = 26;
+  constexpr std::size_t szerokosc = 80;
+  for (const Opcja& o : opcje_tabela) {
+    std::string wiersz = "  " + nazwy(o);
+    const std::string tekst = opis(o);
+    const std::size_t zajete = dlugosc_utf8(wiersz);
+    if (zajete + 2 <= kolumna_opisu) {
+      wiersz.append(kolumna_opisu - zajete, ' ');
+    } else if (zajete + 2 + dlugosc_utf8(tekst) <= szerokosc) {
+      wiersz += "  ";
+    } else {
+      wiersz += "\n" + std::string(kolumna_opisu, ' ');
+    }
+    w += wiersz + tekst + "\n";
+  }
+  // Translators: the exit statuses: two lines of at most 80 cells.
+  w += jezyk::tlumacz(
+      "Kod wyjscia: 0 koniec, 1 brak terminala, 2 zly argument, 3 z --raz: koniec,\n"
+      "  zanim alarm zadzwonil i zostal uciszony (P, koniec wejscia). Zob. man budzik.\n");
+  return w;
+}

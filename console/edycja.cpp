@@ -13,6 +13,10 @@ bool EdycjaWiersza::klawisz(int kod) {
     case '\r':
     case '\n':
       return !tekst_.empty();
+    case 27:  // Escape, alone (the key decoder tells it from a sequence)
+      tekst_.clear();
+      wstecz_ = true;
+      return true;
     case 8:    // Backspace on a Windows console
     case 127:  // and on most terminals
       if (!tekst_.empty()) tekst_.pop_back();

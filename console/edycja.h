@@ -11,12 +11,15 @@ class EdycjaWiersza {
   // One key code. True when it was an Enter on a field that holds something: the line
   // is then done. An Enter on an empty field is no line yet, as a read that skips
   // blanks keeps waiting.
+  // Escape ends it too, with nothing taken: the user steps back (wstecz).
   bool klawisz(int kod);
   const std::string& tekst() const { return tekst_; }
+  bool wstecz() const { return wstecz_; }
   void wyczysc() { tekst_.clear(); }
 
  private:
   std::size_t szerokosc_;
   std::string tekst_;
   bool drugi_kod_ = false;  // the next code is the second of a two-code key
+  bool wstecz_ = false;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <string>
+#include <utility>
 
 #include "console/konsola.h"
 #include "console/liczby.h"
@@ -31,12 +32,15 @@ class WpisNaEkranie final : public ZrodloZnakow {
     while (od < linia_.size() && (linia_[od] == ' ' || linia_[od] == '\t')) ++od;
     if (od + 1 < linia_.size()) rysuj(linia_.substr(od, linia_.size() - od - 1));
   }
+  // After an Escape, no more characters until the read that met it has ended.
   int podejrzyj() override {
-    while (poz_ >= linia_.size()) wpisz_linie();
-    return static_cast<unsigned char>(linia_[poz_]);
+    while (!wstecz_ && poz_ >= linia_.size()) wpisz_linie();
+    return wstecz_ ? -1 : static_cast<unsigned char>(linia_[poz_]);
   }
   void pomin() override { ++poz_; }
   void porzuc_reszte() { poz_ = linia_.size(); }
+  // Whether the read just made met an Escape; the next one starts afresh.
+  bool wez_wstecz() { return std::exchange(wstecz_, false); }
 
  private:
   int szerokosc() const { return Siatka::kolumny - kolumna_; }
@@ -60,7 +64,8 @@ class WpisNaEkranie final : public ZrodloZnakow {
       if (konsola::_kbhit() == 0) rysuj(edycja.tekst());
     } while (!edycja.klawisz(konsola::_getch()));
     rysuj(edycja.tekst());
-    linia_ = edycja.tekst() + "\n";
+    wstecz_ = edycja.wstecz();
+    linia_ = wstecz_ ? std::string() : edycja.tekst() + "\n";
     poz_ = 0;
   }
   int kolumna_ = 0;
@@ -68,6 +73,7 @@ class WpisNaEkranie final : public ZrodloZnakow {
   std::size_t narysowane_ = 0;
   std::string linia_;
   std::size_t poz_ = 0;
+  bool wstecz_ = false;
 };
 
 WpisNaEkranie wpis;
@@ -176,7 +182,7 @@ Odczyt czytaj(std::int32_t& wynik, int kolumna, int wiersz, bool godziny) {
     if (w_polu) wpis.porzuc_reszte();
   }
   platforma::skoncz_wpisywanie(w_polu);
-  return odczyt;
+  return w_polu && wpis.wez_wstecz() ? Odczyt::wstecz : odczyt;
 }
 }  // namespace
 

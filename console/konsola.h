@@ -98,8 +98,8 @@ void czekaj_do(std::int64_t sekunda);
 // a typed time: minutes typed on the hours' line answer the minutes' read without a
 // wait. At a terminal the line is typed into a field the program draws itself at this
 // column and row, counted from 1 as screens count them (to the screen's right edge,
-// never further), with Backspace, Ctrl+U and Ctrl+W; elsewhere (a pipe, a file) it is
-// read as it comes.
+// never further), with Backspace, Ctrl+U and Ctrl+W, and Escape gives Odczyt::wstecz;
+// elsewhere (a pipe, a file) it is read as it comes.
 Odczyt czytaj_godziny(std::int32_t& wynik, int kolumna, int wiersz);
 Odczyt czytaj_minuty(std::int32_t& wynik, int kolumna, int wiersz);
 // What those reads know of the time: its separator, and the line a refused read held.

@@ -17,6 +17,7 @@ enum class Odczyt {
   jedna_cyfra,  // minutes after a separator in one digit ("0.5"), which could mean 05 or
                 // 50: the digit is given, never taken for either
   nie_czas,     // something else where a time is due: nothing taken, the line dropped
+  wstecz,       // Escape in the field at a terminal: back to the screen before
 };
 }  // namespace konsola
 

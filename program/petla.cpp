@@ -8,6 +8,7 @@
 //        P -> zakoncz_program: the cycle stops
 //     alarm entry (ustaw_alarm)     unless resumed
 //        taken -> alarm_ustawiony: armed and stored
+//        Escape at the mode menu -> the next pass's start menu
 //        input ended -> wejscie_zakonczone: the cycle stops
 //     countdown (odliczanie)        until no time is left; a key opens
 //     interruption (co_zrobic_2)    returns its decision, which the countdown carries out:
@@ -39,8 +40,8 @@ int budzik(std::optional<std::int32_t> z_wiersza_polecen) {
     if (sterownik2 == 0) {
       if (!pomin_menu_startowe()) co_zrobic_1();
       if (!prawda) break;
-      ustaw_alarm();
-      if (!prawda) break;  // standard input gave out during the entry
+      if (!ustaw_alarm()) continue;  // Escape: the start menu again
+      if (!prawda) break;            // standard input gave out during the entry
     }
     poczatek_pokazu_czasu();
     pokaz_blok_konca();

@@ -9,11 +9,13 @@
 
 // Start menu: A (alarm) or P (quit).
 void co_zrobic_1();
-// Alarm mode: D (to an hour of the day) or O (after a length of time).
-void co_zrobic_6();
+// Alarm mode: D (to an hour of the day) or O (after a length of time); false for
+// Escape, which steps back to the start menu.
+bool co_zrobic_6();
 // The whole alarm entry: the mode, then hours and minutes, until a moment is accepted,
-// armed and stored (or standard input gives out).
-void ustaw_alarm();
+// armed and stored (or standard input gives out). Escape at a prompt goes back to the
+// mode menu; false when Escape there went back to the start menu.
+bool ustaw_alarm();
 // Why an entry is refused: hours below 0, minutes outside 0-59, minutes in one digit
 // after a separator, a moment past what the alarm holds (19.01.2038) or a clock already
 // past it, a line that is no time (nie_czas) or, at the minutes' own prompt, no minutes

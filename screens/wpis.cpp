@@ -35,13 +35,15 @@ void co_zrobic_1() {
   konsola::cls();
 }
 
-void co_zrobic_6() {
+bool co_zrobic_6() {
   konsola::cls();
   pisz_xy(10, 9, jezyk::tlumacz("ALARM"));
   pisz_xy(10, 10, jezyk::tlumacz("D - DO DANEJ GODZINY  O - O DANY CZAS"));
-  wybor_z_menu("dDoO");
-  sterownik_czas = (znak == 'D' || znak == 'd') ? 1 : 2;
+  wybor_z_menu("dDoO\x1b");  // Escape: back to the start menu
   konsola::cls();
+  if (znak == 27) return false;
+  sterownik_czas = (znak == 'D' || znak == 'd') ? 1 : 2;
+  return true;
 }
 
 namespace {
@@ -61,6 +63,7 @@ void pokaz_odmowe(Odmowa odmowa) {
 struct Pole {
   bool koniec = false;
   Odmowa odmowa = Odmowa::brak;
+  bool wstecz = false;  // Escape: back to the mode menu
 };
 
 // A number too large for 32 bits is refused as `za_duza` says.
@@ -72,15 +75,19 @@ Pole wczytaj_pole(std::int32_t& wartosc, konsola::Odczyt odczyt, std::int32_t li
     case konsola::Odczyt::brak_liczby: wartosc = 0; return {};
     case konsola::Odczyt::za_duza: return {false, za_duza};
     case konsola::Odczyt::nie_czas: return {false, nie_czas};
+    case konsola::Odczyt::wstecz: return {false, Odmowa::brak, true};
     case konsola::Odczyt::koniec: break;
   }
   wejscie_zakonczone();
   return {true};
 }
 
+// What became of a field: taken, Escape, or the end of standard input.
+enum class Wpisane { jest, wstecz, koniec };
+
 // Hours below 0 are asked again, saying why; so are more than 32 bits hold, which
 // would pass 2038 whatever the minutes, and a line that is no time.
-bool wczytaj_godziny() {
+Wpisane wczytaj_godziny() {
   for (;;) {
     wyczysc_xy(10, 4, 71);  // to the right edge, where a long field may have reached
     // The field right after the prompt, whatever its language.
@@ -89,8 +96,9 @@ bool wczytaj_godziny() {
     std::int32_t liczba = 0;
     const konsola::Odczyt odczyt = konsola::czytaj_godziny(liczba, 10 + static_cast<int>(dlugosc_utf8(zacheta)), 4);
     const Pole pole = wczytaj_pole(godz_alarm, odczyt, liczba, Odmowa::za_daleko, Odmowa::nie_czas);
-    if (pole.koniec) return false;
-    if (pole.odmowa == Odmowa::brak && godz_alarm >= 0) return true;
+    if (pole.koniec) return Wpisane::koniec;
+    if (pole.wstecz) return Wpisane::wstecz;
+    if (pole.odmowa == Odmowa::brak && godz_alarm >= 0) return Wpisane::jest;
     pokaz_odmowe(pole.odmowa != Odmowa::brak ? pole.odmowa : Odmowa::ujemne_godziny);
   }
 }
@@ -99,7 +107,7 @@ bool wczytaj_godziny() {
 // the hours prompt is dropped whole, and both fields are asked again), or the end of
 // standard input.
 struct Minuty {
-  bool koniec = false;
+  Wpisane wpisane = Wpisane::jest;
   Odmowa caly_wiersz = Odmowa::brak;
 };
 
@@ -121,11 +129,12 @@ Minuty wczytaj_minuty() {
     const konsola::Odczyt odczyt = konsola::czytaj_minuty(liczba, 10 + static_cast<int>(dlugosc_utf8(zacheta)), 5);
     const Pole pole = wczytaj_pole(min_alarm, odczyt, liczba, Odmowa::zle_minuty,
                                    w_wierszu_godzin ? Odmowa::nie_czas : Odmowa::nie_minuty);
-    if (pole.koniec) return {true};
+    if (pole.koniec) return {Wpisane::koniec};
+    if (pole.wstecz) return {Wpisane::wstecz};
     if (pole.odmowa == Odmowa::brak && min_alarm >= 0 && min_alarm <= 59) return {};
     const Odmowa odmowa = pole.odmowa != Odmowa::brak ? pole.odmowa : Odmowa::zle_minuty;
     // Refused as one line, the line goes as one: no half of it is kept for the next.
-    if (w_wierszu_godzin) return {false, odmowa};
+    if (w_wierszu_godzin) return {Wpisane::jest, odmowa};
     pokaz_odmowe(odmowa);
   }
 }
@@ -246,8 +255,10 @@ std::string powod_odmowy(Odmowa odmowa, std::int64_t godziny, std::int64_t minut
   return {};
 }
 
-void ustaw_alarm() {
-  co_zrobic_6();
+namespace {
+// The entry in the mode chosen, until a moment is taken, the user steps back with
+// Escape, or standard input gives out.
+Wpisane wpis_w_trybie() {
   konsola::tytul("budzik");
   Odmowa odmowa = Odmowa::brak;
   for (;;) {
@@ -256,14 +267,15 @@ void ustaw_alarm() {
     pisz_xy(10, 3, jezyk::tlumacz("Podaj czas alarmu "));
     pokaz_odmowe(odmowa);
     pokaz_stary_alarm();
-    if (!wczytaj_godziny()) return;
+    const Wpisane godziny_wpisane = wczytaj_godziny();
+    if (godziny_wpisane != Wpisane::jest) return godziny_wpisane;
     // "25m" and "7pm" are whole: no minutes to ask for.
     const CzytanyCzas& czas = konsola::czytany_czas();
     if (czas.trwanie >= 0 || czas.pora != '\0') {
       min_alarm = 0;
     } else {
       const Minuty minuty = wczytaj_minuty();
-      if (minuty.koniec) return;
+      if (minuty.wpisane != Wpisane::jest) return minuty.wpisane;
       odmowa = minuty.caly_wiersz;
       if (odmowa != Odmowa::brak) continue;
     }
@@ -279,7 +291,17 @@ void ustaw_alarm() {
     }
     if (odmowa == Odmowa::brak) {
       alarm_ustawiony(dolne_32(moment));
-      return;
+      return Wpisane::jest;
     }
+  }
+}
+}  // namespace
+
+bool ustaw_alarm() {
+  // Escape steps back one screen: from a prompt to the mode menu, from there to the
+  // start menu.
+  for (;;) {
+    if (!co_zrobic_6()) return false;
+    if (wpis_w_trybie() != Wpisane::wstecz) return true;
   }
 }

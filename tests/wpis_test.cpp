@@ -225,6 +225,38 @@ TEST_F(Wpis, CalyCyklJakWTypowymUzyciu) {
   EXPECT_FALSE(prawda);
 }
 
+// Escape steps back one screen: from the mode menu to the start menu, from either
+// prompt to the mode menu, with whatever was typed dropped; the entry then starts anew
+// and takes the next time as ever.
+TEST_F(Wpis, EscapeCofaOJedenEkran) {
+  testowa::ustaw_ms(ms(10, 0, 0, 200));
+  testowa::wejscie_z_klawiszy();
+  const std::string esc(1, '\x1b');
+  // Start menu A; mode menu Escape; start menu A; mode O; hours "12", Escape; mode D;
+  // hours 7, minutes "3", Escape; mode O; 0 5: the alarm in five minutes, then P quits
+  // once it has rung.
+  testowa::klawisze("a" + esc + "ao12" + esc + "d7\r3" + esc + "o0 5\r");
+  const std::int64_t moment = skorygowany(0, 11, 5);
+  testowa::klawisz('P', (moment - korekta_zegara) * 1000 + 3000);
+  EXPECT_EQ(budzik(), 0);
+  EXPECT_EQ(sterownik_czas, 2);
+  EXPECT_EQ(std::make_pair(godz_alarm, min_alarm), std::make_pair(0, 5));
+  ASSERT_FALSE(testowa::tony().empty());
+  EXPECT_EQ(testowa::tony().front().od_ms, (moment - korekta_zegara) * 1000) << "the alarm the last entry set";
+  // The screens each key met, in order: where Escape went back to.
+  std::vector<std::string> gdzie;
+  for (const auto& ekran : testowa::ekrany_przy_klawiszu()) {
+    if (wycinek(ekran, 10, 10, 34) == menu_startowe) {
+      gdzie.push_back("start");
+    } else if (wycinek(ekran, 10, 10, 37) == menu_trybu) {
+      gdzie.push_back("tryb");
+    }
+  }
+  const std::vector<std::string> oczekiwane = {"start", "tryb", "start", "tryb", "tryb", "tryb"};
+  ASSERT_GE(gdzie.size(), oczekiwane.size());
+  EXPECT_EQ(std::vector<std::string>(gdzie.begin(), gdzie.begin() + 6), oczekiwane);
+}
+
 // Every refusal says why on row 7, the prompt it refused asked again under it; the line
 // is gone once an entry is taken.
 TEST_F(Wpis, OdmowyMowiaDlaczego) {

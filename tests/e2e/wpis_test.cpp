@@ -94,6 +94,25 @@ TEST(TerminalWpis, KoniecWejsciaNaTerminaluJestPomijany) {
   t.czekaj_na_koniec();
 }
 
+// A lone Escape, as a terminal sends the key, steps back: from the prompt to the mode
+// menu, and from there to the start menu; an arrow's sequence, which starts with the
+// same byte, does not.
+TEST(TerminalWpis, EscapeCofa) {
+  Katalog k;
+  Terminal t(sciezka_budzika(), k.sciezka(), k.srodowisko());
+  do_pytania_o_godziny(t);
+  if (HasFatalFailure()) return;
+  t.wyslij("12\x1b[D");  // typed, then the left arrow: still the prompt
+  ASSERT_TRUE(t.czekaj_na_tekst(10, 4, "godz 12")) << t.ekran();
+  t.wyslij("\x1b");
+  ASSERT_TRUE(t.czekaj_na_tekst(10, 10, menu_trybu)) << t.ekran();
+  t.wyslij("\x1b");
+  ASSERT_TRUE(t.czekaj_na_tekst(10, 10, menu_startowe)) << t.ekran();
+  t.wyslij("P");
+  EXPECT_EQ(t.czekaj_na_koniec(), 0);
+  EXPECT_EQ(k.zbior(), "0") << "no alarm set";
+}
+
 TEST(TerminalWpis, ZamknieteWejscieKonczyProgramZKomunikatem) {
   Katalog k;
   Terminal t(sciezka_budzika(), k.sciezka(), k.srodowisko(), "/dev/null");

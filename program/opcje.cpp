@@ -209,7 +209,7 @@ CzytaneOpcje czytaj_opcje(const std::vector<std::string>& argumenty) {
     // The argument getopt_long takes up next, unless it is inside a group of letters
     // ("-hV"): a long option's refusal names it as it was typed.
     const char* biezacy = "";
-    for (int i = ::optind > 0 ? ::optind : 1; i < argc; ++i) {
+    for (std::size_t i = ::optind > 0 ? static_cast<std::size_t>(::optind) : 1; i < kopie.size(); ++i) {
       if (argv[i][0] == '-' && argv[i][1] != '\0') {
         biezacy = argv[i];
         break;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 
 #include "console/liczby.h"
 #include "console/edycja.h"
@@ -31,7 +32,9 @@ void sprawdz_pole(const std::uint8_t* dane, std::size_t rozmiar) {
     for (const char c : pole.tekst()) {
       if (c < 32 || c > 126) std::abort();
     }
-    if (linia && pole.tekst().empty()) std::abort();
+    // A line ends with something typed, or empty on an Escape, which steps back.
+    if (linia && pole.tekst().empty() && !pole.wstecz()) std::abort();
+    if (kod == 27 && linia && (!pole.wstecz() || !pole.tekst().empty())) std::abort();
   }
 }
 
@@ -47,11 +50,17 @@ void sprawdz_czas(const std::uint8_t* dane, std::size_t rozmiar) {
     if (c < 32 || c > 126) std::abort();  // what a reason shows is printable
   }
   if (czas.wiersz.size() > 20) std::abort();
-  // A length of time in units: digits, blanks, the units' letters and a leading sign
-  // (hours may have one), nothing left.
+  // A length of time in units: digits, blanks, the units' names (ASCII letters, and the
+  // UTF-8 bytes of "dzień"), a decimal point or comma and a leading sign (hours may
+  // have one), nothing left.
   if (g == konsola::Odczyt::liczba && czas.trwanie >= 0) {
     if (!zrodlo.reszta().empty() || czas.minuty_w_wierszu || czas.pora != '\0') std::abort();
-    if (tekst.find_first_not_of("0123456789 \t\r\f\vhmsHMS+-") != std::string::npos) std::abort();
+    for (const char c : tekst) {
+      const auto u = static_cast<unsigned char>(c);
+      const bool dozwolony = (u >= '0' && u <= '9') || ((u | 0x20) >= 'a' && (u | 0x20) <= 'z') || u >= 0x80 ||
+                             std::string_view(" \t\r\f\v+-.,").find(c) != std::string_view::npos;
+      if (!dozwolony) std::abort();
+    }
     return;
   }
   if (g != konsola::Odczyt::liczba || !czas.minuty_w_wierszu) return;

@@ -31,15 +31,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t rozm
   // Read as an entry reads: hours, then the minutes; or number after number.
   const bool wpis = rozmiar > 0 && (dane[0] & 1) != 0;
   CzytanyCzas czas;
+  bool bez_postepu = false;  // the last read took nothing
   for (bool godziny = true;; godziny = !godziny) {
     const std::size_t przed = we.poz();
     std::int32_t wynik = 0;
     konsola::Odczyt odczyt = konsola::Odczyt::koniec;
+    // Minutes after a separator were read with their hours (which looked past them for
+    // a unit): their own read may find nothing more before the line's end.
+    bool moze_nic = false;
     if (wpis && godziny) {
       odczyt = godziny_z_wejscia(we, wynik, czas);
       if (czas.separator != '\0' && (!separator_czasu(czas.separator) || !czas.minuty_w_wierszu)) std::abort();
     } else if (wpis) {
       const bool po_separatorze = czas.separator != '\0';
+      moze_nic = po_separatorze && czas.minuty_w_wierszu;
       odczyt = minuty_z_wejscia(we, wynik, czas);
       if (odczyt == konsola::Odczyt::jedna_cyfra && (!po_separatorze || wynik < 0 || wynik > 9)) std::abort();
     } else {
@@ -54,7 +59,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t rozm
       if (we.poz() != rozmiar) std::abort();
       return 0;
     }
-    // No progress would have a prompt ask forever.
-    if (we.poz() == przed) std::abort();
+    // No progress would have a prompt ask forever: a read that may take nothing is
+    // followed by one that takes something.
+    if (we.poz() == przed && (!moze_nic || bez_postepu)) std::abort();
+    bez_postepu = we.poz() == przed;
   }
 }

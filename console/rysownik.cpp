@@ -8,6 +8,7 @@ void Rysownik::ustaw_rozmiar(int kolumny, int wiersze) {
   kolumny_ = kolumny > 0 ? kolumny : Siatka::kolumny;
   wiersze_ = wiersze > 0 ? wiersze : Siatka::wiersze;
   tx_ = ty_ = -1;
+  czysty_ = false;
 }
 
 void Rysownik::idz(int kolumna, int wiersz, std::string& wyjscie) {
@@ -22,8 +23,10 @@ void Rysownik::idz(int kolumna, int wiersz, std::string& wyjscie) {
 }
 
 void Rysownik::wyczyszczony(std::string& wyjscie) {
+  if (czysty_) return;
   wyjscie += "\x1b[H\x1b[2J";
   tx_ = ty_ = 0;
+  czysty_ = true;
 }
 
 void Rysownik::zapisane(const Siatka& ekran, const std::vector<Siatka::Odcinek>& odcinki,
@@ -32,6 +35,7 @@ void Rysownik::zapisane(const Siatka& ekran, const std::vector<Siatka::Odcinek>&
   for (const auto& o : odcinki) {
     const int do_ = std::min(o.do_, szerokosc);
     if (o.wiersz >= wiersze_ || o.od >= do_) continue;
+    czysty_ = false;
     idz(o.od, o.wiersz, wyjscie);
     // Whole characters, in UTF-8: a row is cut between cells, never inside a character.
     const std::u32string& wiersz = ekran.komorki(o.wiersz);
@@ -58,6 +62,7 @@ void Rysownik::kursor(const Siatka& ekran, std::string& wyjscie) {
 }
 
 void Rysownik::calosc(const Siatka& ekran, std::string& wyjscie) {
+  czysty_ = false;  // whatever the terminal shows now (another program's, after a stop)
   wyczyszczony(wyjscie);
   const int szerokosc = std::min(kolumny_, Siatka::kolumny);
   for (int w = 0; w < std::min(wiersze_, Siatka::wiersze); ++w) {

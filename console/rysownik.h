@@ -16,12 +16,16 @@ class Rysownik {
   int kolumny() const { return kolumny_; }
   int wiersze() const { return wiersze_; }
 
-  // The screen was cleared.
+  // The screen was cleared. A terminal already blank from the last clear, nothing
+  // written on it since, is sent nothing: two clears in a row are one.
   void wyczyszczony(std::string& wyjscie);
   // These cells of the screen were written.
   void zapisane(const Siatka& ekran, const std::vector<Siatka::Odcinek>& odcinki, std::string& wyjscie);
   // The terminal moved its cursor itself (it echoed typing): place it anew next time.
-  void zapomnij_kursor() { tx_ = ty_ = -1; }
+  void zapomnij_kursor() {
+    tx_ = ty_ = -1;
+    czysty_ = false;
+  }
   // The terminal's cursor to the screen's, where that is on the terminal.
   void kursor(const Siatka& ekran, std::string& wyjscie);
   // The whole screen anew: clear, every row that holds text, the cursor back.
@@ -33,4 +37,5 @@ class Rysownik {
   int wiersze_ = Siatka::wiersze;
   int tx_ = -1;  // where the terminal's cursor stands, -1 when unknown
   int ty_ = -1;
+  bool czysty_ = false;  // the terminal is blank: cleared, and nothing written since
 };

@@ -191,6 +191,36 @@ TEST(Rysownik, KolejneZapisyBezZbednychRuchow) {
       << "after the last column the terminal's cursor is not trusted";
 }
 
+// A clear is sent once for a terminal already blank from the last one: two screens that
+// each clear before they draw send one clear between them. Anything written, the
+// terminal's own echo, a new size or a redraw of the whole makes the next clear count.
+TEST(Rysownik, JednoCzyszczenieNaRaz) {
+  Siatka s;
+  Rysownik r;
+  std::string bajty;
+  r.wyczyszczony(bajty);
+  r.wyczyszczony(bajty);
+  EXPECT_EQ(bajty, "\x1b[H\x1b[2J") << "the first clear of a run is always sent, a second at once is not";
+  const struct {
+    const char* opis;
+    void (*miedzy)(Siatka&, Rysownik&, std::string&);
+  } przypadki[] = {
+      {"a write", [](Siatka& e, Rysownik& t, std::string& b) { t.zapisane(e, e.pisz("A"), b); }},
+      {"the terminal's echo", [](Siatka&, Rysownik& t, std::string&) { t.zapomnij_kursor(); }},
+      {"a new size", [](Siatka&, Rysownik& t, std::string&) { t.ustaw_rozmiar(100, 30); }},
+  };
+  for (const auto& p : przypadki) {
+    bajty.clear();
+    p.miedzy(s, r, bajty);
+    bajty.clear();
+    r.wyczyszczony(bajty);
+    EXPECT_EQ(bajty, "\x1b[H\x1b[2J") << p.opis;
+  }
+  bajty.clear();
+  r.calosc(s, bajty);
+  EXPECT_EQ(bajty.rfind("\x1b[H\x1b[2J", 0), 0u) << "a redraw of the whole clears whatever the terminal shows";
+}
+
 TEST(Rysownik, CaloscWJednymKawalku) {
   Siatka s;
   s.ustaw_kursor(9, 2);

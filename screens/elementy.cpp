@@ -116,10 +116,14 @@ void rysuj_stary_alarm(std::int32_t byl) {
 void wybor_z_menu(std::string_view przyjmowane) {
   konsola::tytul("budzik");
   pokaz_stary_alarm();
-  // Drawn again only when a write has ended, not at every wake while one hangs.
+  // Drawn again only when a write has ended, not at every wake while one hangs, and
+  // only when what they say has changed: a read back that finds the same says nothing.
   czekaj_na_klawisz(przyjmowane, [] {
     const std::int32_t byl = stary_alarm;
-    if (odbierz_zapisy_zbioru()) rysuj_stary_alarm(byl);
+    const std::string byl_powod = stary_alarm != 0 ? powod(wynik_zapisu) : std::string();
+    if (!odbierz_zapisy_zbioru()) return;
+    if (stary_alarm == byl && (stary_alarm == 0 || powod(wynik_zapisu) == byl_powod)) return;
+    rysuj_stary_alarm(byl);
   });
 }
 

@@ -378,6 +378,15 @@ TEST(Dysk, NieudaneZerowanieJestZgloszone) {
     EXPECT_TRUE(t.czekaj_na_tekst(10, 14, nadal_zawiera + chwila_na_ekranie(moment, dzis))) << t.ekran();
     EXPECT_TRUE(t.czekaj_na_tekst(10, 15, nie_mozna_skasowac + "brak prawa zapisu")) << t.ekran();
     if (po_dzwonieniu) {
+      // Said once: the file read back (1, 2 s after) finds the same, and nothing is sent
+      // again.
+      const auto ile_razy = [&] {
+        const std::string& w = t.wszystko_wypisane();
+        int n = 0;
+        for (std::size_t i = w.find(nadal_zawiera); i != std::string::npos; i = w.find(nadal_zawiera, i + 1)) ++n;
+        return n;
+      };
+      EXPECT_FALSE(t.czekaj_na([&] { return ile_razy() > 1; }, 3500ms)) << ile_razy() << " times";
       t.wyslij("p");
     } else {
       t.wyslij("o");  // the entry screen says it too; Ctrl+D there is no end of input

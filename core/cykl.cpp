@@ -69,6 +69,7 @@ void skasuj_i_ustaw_nowy() {
   zapis_zbioru_czasu();
   sterownik3 = 0;
   sterownik2 = 0;
+  zastapiony_alarm = 0;
 }
 
 namespace {
@@ -96,6 +97,9 @@ void kontynuuj_o_pozostaly_czas() {
 void alarm_nadszedl() {
   czas_alarmu = 0;
   zapis_zbioru_czasu();
+  // What its countdown had to tell goes with it, told or not: a snooze's countdown is
+  // another.
+  zastapiony_alarm = 0;
 }
 
 bool drzemka_mozliwa(std::int64_t sekunda_klawisza) {

@@ -497,6 +497,26 @@ TEST_F(Petla, AlarmZWierszaPolecen) {
   }
 }
 
+// The line telling which pending alarm one from the command line replaced belongs to
+// that alarm's countdown: the snooze's countdown after it is another, and the line is
+// gone from it.
+TEST_F(Petla, ZastapionyAlarmTylkoPrzyJegoOdliczaniu) {
+  const std::int64_t teraz = teraz_skorygowany();
+  zapisz_zbior(std::to_string(teraz + 7200));
+  const std::int64_t moment = teraz + 5;
+  const std::int64_t dzwoni_ms = (moment - korekta_zegara) * 1000;
+  testowa::klawisz('x', dzwoni_ms - 2000);           // the first countdown's menu: K C goes on
+  testowa::klawisze("kc", dzwoni_ms - 2000);
+  testowa::klawisz('d', dzwoni_ms + 500);            // snooze the ring
+  testowa::klawisz('x', dzwoni_ms + 500 + 60'000);   // then interrupt the snooze's countdown
+  testowa::klawisz('p', dzwoni_ms + 500 + 60'000);   // and quit, keeping it
+  EXPECT_EQ(budzik(static_cast<std::int32_t>(moment)), 0);
+  const auto menu = ekrany_z(menu_przerwania, 10, 10);
+  ASSERT_EQ(menu.size(), 2u);
+  EXPECT_EQ(komorki_przy_klawiszu(menu[0], 10, 8, 28), "Zastapiono alarm na 13:00:00") << "told in its countdown";
+  EXPECT_EQ(komorki_przy_klawiszu(menu[1], 10, 8, 40), puste(40)) << "not in the snooze's";
+}
+
 // --raz: the program ends once its alarm has rung and been silenced, with status 0 and
 // no start menu; ended before that (P in the interruption menu, P at the start menu,
 // the end of standard input), with a status of its own. A snooze is no end.

@@ -117,6 +117,7 @@ std::string nazwa_podana(int id, std::string_view wpisana) {
   if (id < 256) return std::string("-") + static_cast<char>(id);
   wpisana = wpisana.substr(0, wpisana.find('='));
   const Opcja* o = wiersz_tabeli(id);
+  if (o == nullptr) return std::string(wpisana);
   for (const char* dluga : {o->polska, o->angielska}) {
     if (dluga == nullptr || wpisana.size() < 3) continue;
     if (std::string_view(dluga).substr(0, wpisana.size() - 2) == wpisana.substr(2)) return std::string("--") + dluga;

@@ -15,8 +15,10 @@ namespace {
 // file holds (19.01.2038) any key just ends the alarm, and the row says why.
 bool pokaz_oferte(bool mozliwa) {
   wyczysc_xy(10, 10, 71);
+  // Translators: the ringing screen's row 10 from column 10: at most 71 cells, %d up to 60.
   pisz_xy(10, 10, mozliwa ? wstaw(jezyk::tlumacz("D - DRZEMKA %d MIN    INNY KLAWISZ - KONIEC ALARMU"),
                                   static_cast<int>(minuty_drzemki))
+                          // Translators: the ringing screen's row 10 when no snooze can be stored: at most 71 cells.
                           : std::string(jezyk::tlumacz("KLAWISZ - KONIEC ALARMU   (drzemka wypadlaby po 19.01.2038)")));
   return mozliwa;
 }
@@ -24,10 +26,12 @@ bool pokaz_oferte(bool mozliwa) {
 }  // namespace
 
 std::optional<std::int64_t> alarm_alarm(std::int32_t moment) {
+  // Translators: the window's title while the alarm rings; %s is the alarm's name or "budzik".
   konsola::tytul(wstaw(jezyk::tlumacz("ALARM %s"), nazwa_lub_budzik().c_str()));
   konsola::postep(konsola::Postep::alarm, 100);
   // Beyond the window: a notification the terminal raises, sent with the first tone's
   // screen, so it never holds the tone up.
+  // Translators: the desktop notification's text; %s is a time of day, with its date when not today.
   konsola::powiadom(tytul_powiadomienia(nazwa_alarmu), wstaw(jezyk::tlumacz("Alarm na %s"), chwila_alarmu(moment).c_str()));
   bool drzemka_oferowana = pokaz_oferte(drzemka_mozliwa(czas_teraz()));
   // The key silences at once: the tone playing is cut, and no further tone, bell or

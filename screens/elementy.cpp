@@ -38,12 +38,14 @@ std::string dzien_alarmu(std::int32_t moment) {
   if (moment == 0) return {};  // no alarm, no day
   const std::int64_t ktory = dzien(lokalnie(moment));
   if (ktory == dzisiaj()) return {};
+  // Translators: beside the alarm's time of day, from column 63: at most 18 cells.
   return ktory == dzisiaj() + 1 ? jezyk::tlumacz("jutro") : data_dnia(ktory);
 }
 
 void pokaz_blok_konca() {
   czas_alarmu_0 = czas_alarmu;
   koniec_czasu_alarmu();
+  // Translators: over the alarm's time of day, from column 50: at most 31 cells.
   pisz_xy(50, 3, jezyk::tlumacz("Godzina konca alarmu"));
   pokaz_koniec_czasu_alarmu(50, 4);
   // The alarm's name under its time of day: which alarm this is, whatever else runs.
@@ -108,7 +110,9 @@ void rysuj_stary_alarm(std::int32_t byl) {
     }
     return;
   }
+  // Translators: row 14 from column 10: at most 71 cells; %s is a time of day, with its date.
   pisz_xy(10, 14, wstaw(jezyk::tlumacz("czas_alarmu.txt nadal zawiera alarm na %s"), chwila_alarmu(stary_alarm).c_str()));
+  // Translators: row 15 from column 10: at most 71 cells; %s is the reason (a file error).
   pisz_xy(10, 15, wstaw(jezyk::tlumacz("Nie mozna go skasowac: %s"), powod(wynik_zapisu).c_str()));
 }
 }  // namespace
@@ -139,13 +143,17 @@ std::string chwila_alarmu(std::int32_t moment) {
 }
 
 std::string obcy_zbior_tekst() {
+  // Translators: row 7 or 8 from column 10: at most 71 cells, %d a user id.
   return wstaw(jezyk::tlumacz("czas_alarmu.txt nalezy do uzytkownika o uid %d - pominiety"), static_cast<int>(obcy_zbior));
 }
 
 std::string przegapiony_tekst(std::int32_t moment) {
   if (!nazwa_przegapionego.empty()) {
+    // Translators: a missed alarm, on a row from column 10 and in a notification: at most
+    // 71 cells; the first %s is a name of up to 30 cells, the second a time with its date.
     return wstaw(jezyk::tlumacz("Minal alarm '%s' na %s"), nazwa_przegapionego.c_str(), chwila_alarmu(moment).c_str());
   }
+  // Translators: a missed alarm, on a row from column 10: at most 71 cells; %s is a time of day with its date.
   return wstaw(jezyk::tlumacz("Alarm na %s minal, gdy program nie dzialal"), chwila_alarmu(moment).c_str());
 }
 

@@ -132,6 +132,7 @@ void pokaz_w_tytule() {
 void pokaz_pola() {
   if (poczatek == 0) {
     konsola::cls();
+    // Translators: over the time left, from column 10 before the block at column 50: at most 40 cells.
     pisz_xy(10, 3, jezyk::tlumacz("Czas do konca alarmu"));
     szerokosc_godzin_s = 2;
     pisz_xy(uklad(2).dwukropek_1, wiersz_czasu, ":");
@@ -152,6 +153,7 @@ void pokaz_pola() {
     if (podwojna_godzina != 0) {
       const std::int64_t sekunda = sekunda_dnia(lokalnie(podwojna_godzina));
       pisz_xy(10, wiersz_zmiany_czasu,
+              // Translators: row 9 from column 10: at most 71 cells.
               wstaw(jezyk::tlumacz("Godzina %02d:%02d wypada dwa razy (zmiana czasu): alarm na pierwsza"),
                     static_cast<int>(sekunda / 3600), static_cast<int>(sekunda / 60 % 60)));
     }
@@ -162,6 +164,7 @@ void pokaz_pola() {
   if (zastapiony_alarm != 0 && !konsola::zapis_trwa()) {
     odbierz_zapisy_zbioru();
     if (blad_zapisu == 0) {
+      // Translators: row 8 from column 10: at most 71 cells; %s is a time of day, with its date.
       pisz_xy(10, wiersz_informacji, wstaw(jezyk::tlumacz("Zastapiono alarm na %s"), chwila_alarmu(zastapiony_alarm).c_str()));
     }
     zastapiony_alarm = 0;
@@ -175,6 +178,7 @@ void pokaz_pola() {
     ostrzezenie_s = tekst;
   }
   if (sterownik3 == 1) {
+    // Translators: from row 1, column 1: at most 160 cells (two rows).
     pisz_xy(1, 1, jezyk::tlumacz("Klawisz zostal wcisniety za pozno. Czas alarmu zostal przesuniety. Mozna zatrzymac alarm."));
     sterownik3 = 0;
   }

@@ -9,6 +9,7 @@
 #include "screens/elementy.h"
 
 Decyzja co_zrobic_2() {
+  // Translators: the interruption menu, row 10 from column 10: at most 71 cells; the keys stay P, K, A.
   pisz_xy(10, 10, jezyk::tlumacz("P - PRZERWANIE PROGRAMU  K - KONTYNUOWANIE ALARMU  A - ALARM NOWY"));
   wybor_z_menu("AapPKk");
   if (znak == 'P' || znak == 'p') return Decyzja::wyjscie;
@@ -18,6 +19,7 @@ Decyzja co_zrobic_2() {
 
 Decyzja co_zrobic_3() {
   wyczysc_xy(10, 10, 67);
+  // Translators: row 10 from column 10: at most 71 cells; the keys stay S and K.
   pisz_xy(10, 10, jezyk::tlumacz("S - SKASOWAC I NOWY ALARM  K - KONTYNUOWANIE ALARMU"));
   wybor_z_menu("sSKk");
   if (znak == 'S' || znak == 's') return Decyzja::kasowanie;
@@ -34,6 +36,8 @@ Decyzja kontynuowanie_alarmu() {
   if (do_momentu) {
     wyczysc_xy(10, 10, 67);
     // The alarm's time of day right after the offer, whatever its language.
+    // Translators: row 11 from column 10, the alarm's time of day after it: at most 59
+    // cells, trailing blanks included; the key stays D.
     const char* oferta = jezyk::tlumacz("D - do danego czasu    ");
     pisz_xy(10, 10, oferta);
     const int kolumna = 10 + static_cast<int>(dlugosc_utf8(oferta));
@@ -45,6 +49,7 @@ Decyzja kontynuowanie_alarmu() {
   wyczysc_xy(50, 3, 32);
   wyczysc_xy(50, 4, 32);
   wyczysc_xy(50, 5, 32);  // the alarm's name
+  // Translators: row 12 from column 10: at most 71 cells; the key stays C.
   pisz_xy(10, 12, jezyk::tlumacz("C - o czas pozostaly widoczny na ekranie"));
   return do_momentu ? co_zrobic_4() : co_zrobic_5();
 }

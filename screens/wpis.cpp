@@ -18,6 +18,7 @@
 
 void co_zrobic_1() {
   konsola::cls();
+  // Translators: the start menu, row 10 from column 10: at most 71 cells; the keys stay A and P.
   pisz_xy(10, 10, jezyk::tlumacz("A - ALARM  P - PRZERWANIE PROGRAMU"));
   // Told once, on a row the menu leaves free; the next clear takes it away.
   if (przegapiony_alarm != 0) {
@@ -37,7 +38,9 @@ void co_zrobic_1() {
 
 bool co_zrobic_6() {
   konsola::cls();
+  // Translators: over the alarm menu, row 9 from column 10: at most 71 cells.
   pisz_xy(10, 9, jezyk::tlumacz("ALARM"));
+  // Translators: the alarm menu, row 10 from column 10: at most 71 cells; the keys stay D and O.
   pisz_xy(10, 10, jezyk::tlumacz("D - DO DANEJ GODZINY  O - O DANY CZAS"));
   wybor_z_menu("dDoO\x1b");  // Escape: back to the start menu
   konsola::cls();
@@ -91,6 +94,7 @@ Wpisane wczytaj_godziny() {
   for (;;) {
     wyczysc_xy(10, 4, 71);  // to the right edge, where a long field may have reached
     // The field right after the prompt, whatever its language.
+    // Translators: the hours prompt, the field after it on the same row: at most 20 cells.
     const char* zacheta = jezyk::tlumacz("godz ");
     pisz_xy(10, 4, zacheta);
     std::int32_t liczba = 0;
@@ -120,6 +124,7 @@ Minuty wczytaj_minuty() {
       pisz_xy(10, 4, jezyk::tlumacz("godz ") + std::to_string(godz_alarm));
     }
     wyczysc_xy(10, 5, 71);
+    // Translators: the minutes prompt, the field after it on the same row: at most 20 cells.
     const char* zacheta = jezyk::tlumacz("min ");
     pisz_xy(10, 5, zacheta);
     // On the hours' line, what is no time is told as a time; on a line of their own,
@@ -222,32 +227,48 @@ std::string powod_odmowy(Odmowa odmowa, std::int64_t godziny, std::int64_t minut
       // are as long as an alarm's can be.
       const std::string g = std::to_string(godziny);
       const std::string m = std::to_string(minuty);
+      // Translators: the hours typed, their separator and the one digit of minutes; row 7 from
+      // column 10: at most 71 cells with the two readings after it.
       const std::string tekst = wstaw(jezyk::tlumacz("%s%c%s: minuty zapisz dwiema cyframi"), g.c_str(),
                                       czas.separator != '\0' ? czas.separator : ':', m.c_str());
+      // Translators: the two readings of one digit of minutes, after the text before.
       const std::string obie = wstaw(jezyk::tlumacz(" - %s:0%s albo %s:%s0"), g.c_str(), m.c_str(), g.c_str(), m.c_str());
       return dlugosc_utf8(tekst) + dlugosc_utf8(obie) <= 71 ? tekst + obie : tekst;
     }
+    // Translators: row 7 from column 10: at most 71 cells.
     case Odmowa::ujemne_godziny: return jezyk::tlumacz("Godziny nie moga byc ujemne");
+    // Translators: row 7 from column 10: at most 71 cells.
     case Odmowa::ujemna_dlugosc: return jezyk::tlumacz("Czas trwania nie moze byc ujemny");
+    // Translators: row 7 from column 10: at most 71 cells.
     case Odmowa::zle_minuty: return jezyk::tlumacz("Minuty od 0 do 59");
+    // Translators: row 7 from column 10: at most 71 cells, and on standard error.
     case Odmowa::za_daleko: return jezyk::tlumacz("Za duzo godzin: alarm wypadlby po 19.01.2038, poza zakresem budzika");
+    // Translators: row 7 from column 10: at most 71 cells, and on standard error.
     case Odmowa::zegar_po_2038: return jezyk::tlumacz("Zegar systemu wskazuje date po 19.01.2038, poza zakresem budzika");
     case Odmowa::nie_czas:
+      // Translators: row 7 from column 10: at most 71 cells; %s is what was typed, up to 20 cells.
       return wstaw(jezyk::tlumacz("'%s' to nie godzina dnia (np. 7:30, 7pm, 31:00)"), czas.wiersz.c_str());
     case Odmowa::nie_dlugosc:
+      // Translators: row 7 from column 10: at most 71 cells; %s is what was typed, up to 20 cells.
       return wstaw(jezyk::tlumacz("'%s' to nie czas trwania (np. 25m, 1h30m, 1,5 h, 0:25)"), czas.wiersz.c_str());
+    // Translators: row 7 from column 10: at most 71 cells; %s is what was typed, up to 20 cells.
     case Odmowa::nie_minuty: return wstaw(jezyk::tlumacz("'%s' to nie minuty: wpisz liczbe od 0 do 59"), czas.wiersz.c_str());
     case Odmowa::trwanie_o_godzinie:
+      // Translators: row 7 from column 10: at most 71 cells; %s is what was typed, up to 20 cells.
       return wstaw(jezyk::tlumacz("'%s' to czas trwania, nie godzina: alarm za tyle to tryb O (-o)"),
                    czas.wiersz.c_str());
     case Odmowa::pora_za_czas:
+      // Translators: row 7 from column 10: at most 71 cells; %s is what was typed, up to 20 cells.
       return wstaw(jezyk::tlumacz("'%s' to godzina dnia, nie czas trwania: to tryb D (-d)"), czas.wiersz.c_str());
+    // Translators: row 7 from column 10: at most 71 cells.
     case Odmowa::zla_pora: return jezyk::tlumacz("Przed am i pm godziny od 1 do 12");
     case Odmowa::luka: {
+      // Translators: row 7 from column 10: at most 71 cells.
       return wstaw(jezyk::tlumacz("Godziny %02lld:%02lld tego dnia nie ma: zegar przeskakuje ja (czas letni)"),
                    static_cast<long long>(godziny % 24), static_cast<long long>(minuty));
     }
     case Odmowa::doba: {
+      // Translators: row 7 from column 10: at most 71 cells.
       return wstaw(jezyk::tlumacz("Godziny %02lld:%02lld tego dnia nie ma: strefa pomija caly ten dzien"),
                    static_cast<long long>(godziny % 24), static_cast<long long>(minuty));
     }
@@ -263,7 +284,9 @@ Wpisane wpis_w_trybie() {
   Odmowa odmowa = Odmowa::brak;
   for (;;) {
     konsola::cls();
+    // Translators: the entry screen's row 10 from column 10 (the mode chosen): at most 71 cells each.
     pisz_xy(10, 10, sterownik_czas == 1 ? jezyk::tlumacz("DO DANEJ GODZINY") : jezyk::tlumacz("O DANY CZAS"));
+    // Translators: row 3 from column 10: at most 40 cells.
     pisz_xy(10, 3, jezyk::tlumacz("Podaj czas alarmu "));
     pokaz_odmowe(odmowa);
     pokaz_stary_alarm();

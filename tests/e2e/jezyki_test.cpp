@@ -122,6 +122,11 @@ TEST(Jezyki, PomocWKazdymJezykuIBezKatalogu) {
       {"en", {{"LANG", "en_US.UTF-8"}}, false,
        "Usage: budzik [-o TIME | -d HOUR] [-n NAME] [--once] [--big] [--snooze M]",
        "  before the alarm rang and was silenced (P, end of input). See man budzik."},
+      // A category the program does not use naming a locale never generated: each
+      // category is set on its own, so the messages are Polish all the same.
+      {"pl, LC_TIME not generated", {{"LANG", "pl_PL.UTF-8"}, {"LC_TIME", "xx_XX.UTF-8"}}, false,
+       "Użycie: budzik [-o CZAS | -d GODZINA] [-n NAZWA] [--raz] [--duze] [--drzemka M]",
+       "  zanim alarm zadzwonił i został uciszony (P, koniec wejścia). Zob. man budzik."},
       {"pl, no catalog", {{"LANG", "pl_PL.UTF-8"}}, true, zrodlowa,
        "  zanim alarm zadzwonil i zostal uciszony (P, koniec wejscia). Zob. man budzik."},
   };

@@ -56,6 +56,7 @@ std::vector<std::string> zrodla_z_szablonu(const std::string& sciezka) {
 struct Miejsce {
   int kolumn;
   int szerokosc_s;
+  int druga_s = -1;  // the second %s's, where it differs from the first's
 };
 const std::map<std::string, Miejsce> miejsca = {
     {"Godzina konca alarmu", {31, 0}},  // column 50 to the edge
@@ -73,19 +74,22 @@ const std::map<std::string, Miejsce> miejsca = {
     {"Plik zajety: %s - alarm nie przetrwa wyjscia (P)", {71, 0}},  // filled in by what follows
     {"zapisuje go %s", {71, 0}},
     {"Nie mozna go skasowac: %s", {71, 0}},
+    {"Minal alarm '%s' na %s", {71, 30, 19}},  // a name of 30 cells, a date and time
 };
 
 // The widest a message shows with its values put in.
-int szerokosc(const std::string& tekst, int szerokosc_s) {
+int szerokosc(const std::string& tekst, int szerokosc_s, int druga_s = -1) {
   static const std::regex konwersja("%(0?[0-9]*)(l{0,2})([sdc])");
   std::string bez;
   int dodane = 0;
+  int ktore_s = 0;
   auto od = tekst.cbegin();
   for (std::sregex_iterator i(tekst.begin(), tekst.end(), konwersja), koniec; i != koniec; ++i) {
     bez.append(od, (*i)[0].first);
     od = (*i)[0].second;
     const char rodzaj = (*i)[3].str()[0];
-    dodane += rodzaj == 's' ? szerokosc_s : rodzaj == 'c' ? 1 : (*i)[2].length() == 0 && (*i)[1].length() == 0 ? 10 : 4;
+    const int s = ++ktore_s == 2 && druga_s >= 0 ? druga_s : szerokosc_s;
+    dodane += rodzaj == 's' ? s : rodzaj == 'c' ? 1 : (*i)[2].length() == 0 && (*i)[1].length() == 0 ? 10 : 4;
   }
   bez.append(od, tekst.cend());
   return static_cast<int>(dlugosc_utf8(bez)) + dodane;
@@ -110,8 +114,8 @@ TEST(Katalogi, TlumaczeniaMieszczaSieNaEkranie) {
       }
       const auto m = miejsca.find(zrodlo);
       const Miejsce miejsce = m != miejsca.end() ? m->second : Miejsce{71, 19};
-      const int pozwolone = std::max(miejsce.kolumn, szerokosc(zrodlo, miejsce.szerokosc_s));
-      EXPECT_LE(szerokosc(tekst, miejsce.szerokosc_s), pozwolone) << zrodlo << "\n -> " << tekst;
+      const int pozwolone = std::max(miejsce.kolumn, szerokosc(zrodlo, miejsce.szerokosc_s, miejsce.druga_s));
+      EXPECT_LE(szerokosc(tekst, miejsce.szerokosc_s, miejsce.druga_s), pozwolone) << zrodlo << "\n -> " << tekst;
     }
     // --help as it is put together, each option's line beside its names: 23 lines at
     // most under a 24-row terminal's prompt, none past 80.

@@ -111,29 +111,31 @@ std::string nazwy(const Opcja& o) {
   return w;
 }
 
+// Whether "--" and what follows in `wpisana` (up to any "=value") begins the long name.
+bool skrot(const char* dluga, std::string_view wpisana) {
+  wpisana = wpisana.substr(0, wpisana.find('='));
+  return dluga != nullptr && wpisana.size() >= 3 &&
+         std::string_view(dluga).substr(0, wpisana.size() - 2) == wpisana.substr(2);
+}
+
 // The option a refusal speaks of, as the user wrote it: "-n", or the long name a typed
 // prefix stands for ("--dr" is "--drzemka").
 std::string nazwa_podana(int id, std::string_view wpisana) {
   if (id < 256) return std::string("-") + static_cast<char>(id);
-  wpisana = wpisana.substr(0, wpisana.find('='));
   const Opcja* o = wiersz_tabeli(id);
-  if (o == nullptr) return std::string(wpisana);
-  for (const char* dluga : {o->polska, o->angielska}) {
-    if (dluga == nullptr || wpisana.size() < 3) continue;
-    if (std::string_view(dluga).substr(0, wpisana.size() - 2) == wpisana.substr(2)) return std::string("--") + dluga;
+  for (const char* dluga : {o != nullptr ? o->polska : nullptr, o != nullptr ? o->angielska : nullptr}) {
+    if (skrot(dluga, wpisana)) return std::string("--") + dluga;
   }
-  return std::string(wpisana);
+  return std::string(wpisana.substr(0, wpisana.find('=')));
 }
 
 // Every long name that a typed prefix could stand for, when they name two options or more.
 std::string mozliwe(std::string_view wpisana) {
-  wpisana = wpisana.substr(0, wpisana.find('='));
-  if (wpisana.size() < 3) return {};
   std::string w;
   std::set<int> ktore;
   for (const Opcja& o : opcje_tabela) {
     for (const char* dluga : {o.polska, o.angielska}) {
-      if (dluga == nullptr || std::string_view(dluga).substr(0, wpisana.size() - 2) != wpisana.substr(2)) continue;
+      if (!skrot(dluga, wpisana)) continue;
       ktore.insert(o.dluga);
       w += (w.empty() ? "--" : ", --") + std::string(dluga);
     }

@@ -11,6 +11,7 @@
 #include "console/plik_platformy.h"
 #include "console/edycja.h"
 #include "console/siatka.h"
+#include "console/znaki.h"
 #include "console/zmiany.h"
 
 namespace {
@@ -205,7 +206,10 @@ bool Beep(unsigned czestotliwosc_hz, unsigned czas_ms) {
   return true;
 }
 
-void tytul(std::string_view tekst) {
+void tytul(std::string_view surowy) {
+  // What the title may hold: no control character to end the terminal's string early,
+  // no format character to reorder or hide what it shows.
+  const std::string tekst = do_pokazania(surowy);
   if (!tytul_flow.sprawdzony) {
     tytul_flow.sprawdzony = true;
     tytul_flow.jest = platforma::ma_tytul();

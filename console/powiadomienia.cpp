@@ -40,12 +40,12 @@ bool liczba_co_najmniej(std::string_view s, long prog) {
 
 // Character by character, not byte by byte: in UTF-8 every byte of a letter past ASCII
 // is 0x80 or more, so a byte rule for C1 controls would cut ł or ą in half. A byte that
-// begins no whole character is left out, as the controls are, and the cut to the
-// length falls between characters.
+// begins no whole character is left out, as the controls and the format characters
+// are, and the cut to the length falls between characters.
 std::string oczyszczony(std::string_view tekst, bool bez_srednika) {
   std::string wynik;
   for (const char32_t z : z_utf8(tekst)) {
-    if (sterujacy(z) || z == U'\uFFFD') continue;
+    if (sterujacy(z) || formatujacy(z) || z == U'\uFFFD') continue;
     std::string znak;
     dopisz_utf8(znak, bez_srednika && z == U';' ? U',' : z);
     if (wynik.size() + znak.size() > najdluzszy_tekst) break;

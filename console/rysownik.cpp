@@ -47,6 +47,7 @@ void Rysownik::zapisane(const Siatka& ekran, const std::vector<Siatka::Odcinek>&
       // terminal would wrap it.
       if (k + 1 < o.do_ && k + 1 == do_ && wiersz[static_cast<std::size_t>(k + 1)] == Siatka::prawa_polowa) break;
       dopisz_utf8(wyjscie, z);
+      for (const char32_t znaczek : ekran.laczace(o.wiersz, k)) dopisz_utf8(wyjscie, znaczek);
     }
     // At the terminal's last column the cursor waits to wrap: where it goes next is
     // the terminal's business, so the next write places it again. So too where a wide

@@ -6,6 +6,7 @@
 
 void Siatka::wyczysc() {
   komorki_.assign(wiersze, std::u32string(kolumny, U' '));
+  laczace_.assign(wiersze, std::vector<std::u32string>(kolumny));
   x_ = y_ = 0;
 }
 
@@ -14,14 +15,18 @@ void Siatka::ustaw_kursor(int kolumna, int wiersz) {
   y_ = std::clamp(wiersz, 0, wiersze - 1);
 }
 
-void Siatka::nowy_wiersz() {
+bool Siatka::nowy_wiersz() {
   x_ = 0;
   if (++y_ == wiersze) {
     komorki_.erase(komorki_.begin());
     komorki_.emplace_back(kolumny, U' ');
+    laczace_.erase(laczace_.begin());
+    laczace_.emplace_back(kolumny);
     y_ = wiersze - 1;
     przewinieta_ = true;
+    return true;
   }
+  return false;
 }
 
 std::vector<Siatka::Odcinek> Siatka::pisz(std::string_view tekst) {
@@ -33,8 +38,12 @@ std::vector<Siatka::Odcinek> Siatka::pisz(std::string_view tekst) {
     if (osierocona >= 0) ++odcinki.back().do_;
     osierocona = -1;
   };
+  // The cell the last character of this write went to, for the marks after it.
+  int ostatni_x = -1;
+  int ostatni_y = -1;
   const auto postaw = [&](char32_t z) {
     std::u32string& wiersz = komorki_[static_cast<std::size_t>(y_)];
+    std::vector<std::u32string>& znaczki = laczace_[static_cast<std::size_t>(y_)];
     const std::size_t x = static_cast<std::size_t>(x_);
     if (odcinki.empty() || odcinki.back().wiersz != y_ || odcinki.back().do_ != x_) odcinki.push_back({y_, x_, x_});
     if (osierocona == x_) osierocona = -1;
@@ -42,6 +51,7 @@ std::vector<Siatka::Odcinek> Siatka::pisz(std::string_view tekst) {
     // does the grid, its left half blank and written too.
     if (z != prawa_polowa && wiersz[x] == prawa_polowa && odcinki.back().od == x_ && x_ > 0) {
       wiersz[x - 1] = U' ';
+      znaczki[x - 1].clear();
       --odcinki.back().od;
     }
     // Over its left half (with anything, a wide character's own right half too): the
@@ -51,19 +61,30 @@ std::vector<Siatka::Odcinek> Siatka::pisz(std::string_view tekst) {
       osierocona = x_ + 1;
     }
     wiersz[x] = z;
+    znaczki[x].clear();
+    if (z != prawa_polowa) ostatni_x = x_, ostatni_y = y_;
     ++odcinki.back().do_;
     // The console's own wrap: the cursor leaves the last column at once.
-    if (++x_ == kolumny) nowy_wiersz();
+    if (++x_ == kolumny && nowy_wiersz() && --ostatni_y < 0) ostatni_x = -1;
   };
   for (char32_t c : z_utf8(tekst)) {
     if (c == U'\n') {
       dopisz_osierocona();
       nowy_wiersz();
+      ostatni_x = -1;
       continue;
     }
     if (sterujacy(c)) c = U'?';
+    if (formatujacy(c)) continue;
+    if (laczacy(c)) {
+      // In the cell of the character before: a terminal draws it there too. With none
+      // in this write it is left out, so nothing shifts.
+      if (ostatni_x < 0) continue;
+      std::u32string& znaczki = laczace_[static_cast<std::size_t>(ostatni_y)][static_cast<std::size_t>(ostatni_x)];
+      if (znaczki.size() < najwiecej_laczacych) znaczki += c;
+      continue;
+    }
     const int szerokosc = szerokosc_znaku(c);
-    if (szerokosc == 0) continue;  // no cell of its own: left out, so nothing shifts
     // A wide character never splits at the row's end: it starts the next row, as on a
     // terminal, the last cell left blank.
     if (szerokosc == 2 && x_ == kolumny - 1) postaw(U' ');
@@ -81,7 +102,11 @@ int Siatka::ostatni_zajety() const {
 }
 
 std::string Siatka::wiersz(int nr) const {
-  std::u32string znaki = komorki(nr);
-  std::erase(znaki, prawa_polowa);
+  std::u32string znaki;
+  for (int k = 0; k < kolumny; ++k) {
+    const char32_t z = komorki(nr)[static_cast<std::size_t>(k)];
+    if (z != prawa_polowa) znaki += z;
+    znaki += laczace(nr, k);
+  }
   return do_utf8(znaki);
 }

@@ -1,11 +1,14 @@
-// The program's screen as a grid of cells, one character of any script a cell: 80
-// columns and 25 rows, as on the console it was made for. Writing past the last column continues on the next row; writing past
+// The program's screen as a grid of cells, one character of any script a cell (a wide
+// one two, its combining marks in its own): 80 columns and 25 rows, as on the console
+// it was made for. Writing past the last column continues on the next row; writing past
 // the last row scrolls. Both the POSIX terminal and the test double keep one.
 #pragma once
 
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "console/znaki.h"
 
 class Siatka {
  public:
@@ -25,9 +28,11 @@ class Siatka {
   void wyczysc();
   // 0-based; a position off the screen is held to its edge.
   void ustaw_kursor(int kolumna, int wiersz);
-  // UTF-8 text at the cursor, a character a cell (a wide one two, a combining mark
-  // none: it is left out); "\n" starts the next row, and any other control character
-  // shows as "?", never reaching a terminal. Returns the runs
+  // UTF-8 text at the cursor, a character a cell (a wide one two); a combining mark
+  // joins the character this write put before it (with none, or past
+  // najwiecej_laczacych, it is left out), a format character is never drawn; "\n"
+  // starts the next row, and any other control character shows as "?", never
+  // reaching a terminal. Returns the runs
   // of cells written, in order. `przewinieta` is set when the screen scrolled, which
   // moves every row.
   std::vector<Odcinek> pisz(std::string_view tekst);
@@ -35,7 +40,11 @@ class Siatka {
   // A wide character takes two cells: itself, then this.
   static constexpr char32_t prawa_polowa = U'\0';
   const std::u32string& komorki(int nr) const { return komorki_[static_cast<std::size_t>(nr)]; }
-  // The row as UTF-8 text, all its characters (a wide one once).
+  // The combining marks drawn in a cell, after its character.
+  const std::u32string& laczace(int wiersz, int kolumna) const {
+    return laczace_[static_cast<std::size_t>(wiersz)][static_cast<std::size_t>(kolumna)];
+  }
+  // The row as UTF-8 text, all its characters (a wide one once, marks after theirs).
   std::string wiersz(int nr) const;
   int kursor_kolumna() const { return x_; }
   int kursor_wiersz() const { return y_; }
@@ -45,8 +54,9 @@ class Siatka {
   void zapomnij_przewiniecie() { przewinieta_ = false; }
 
  private:
-  void nowy_wiersz();
+  bool nowy_wiersz();  // true when the screen scrolled
   std::vector<std::u32string> komorki_;
+  std::vector<std::vector<std::u32string>> laczace_;  // per row, per cell
   int x_ = 0;
   int y_ = 0;
   bool przewinieta_ = false;

@@ -1,5 +1,10 @@
 #include "console/znaki.h"
 
+#include <algorithm>
+#include <iterator>
+
+#include "console/znaki_tablica.h"
+
 namespace {
 
 constexpr char32_t zastepczy = U'\uFFFD';
@@ -91,32 +96,89 @@ std::string wycinek_utf8(std::string_view tekst, std::size_t od, std::size_t ile
 
 bool sterujacy(char32_t znak) { return znak < 0x20 || (znak >= 0x7f && znak < 0xa0); }
 
-int szerokosc_znaku(char32_t z) {
-  // Combining marks and zero-width characters (Unicode's Mn ranges in common use).
-  const bool zerowy = (z >= 0x0300 && z <= 0x036f) || (z >= 0x0483 && z <= 0x0489) || (z >= 0x0591 && z <= 0x05bd) ||
-                      (z >= 0x0610 && z <= 0x061a) || (z >= 0x064b && z <= 0x065f) || (z >= 0x0e31 && z <= 0x0e3a) ||
-                      (z >= 0x1ab0 && z <= 0x1aff) || (z >= 0x1dc0 && z <= 0x1dff) || (z >= 0x200b && z <= 0x200f) ||
-                      (z >= 0x20d0 && z <= 0x20ff) || (z >= 0xfe00 && z <= 0xfe0f) || (z >= 0xfe20 && z <= 0xfe2f) ||
-                      z == 0xfeff || (z >= 0xe0100 && z <= 0xe01ef);
-  if (zerowy) return 0;
-  // East Asian Wide and Fullwidth, and the emoji terminals draw two cells wide.
-  const bool szeroki = (z >= 0x1100 && z <= 0x115f) || (z >= 0x2e80 && z <= 0x303e) || (z >= 0x3041 && z <= 0x33ff) ||
-                       (z >= 0x3400 && z <= 0x4dbf) || (z >= 0x4e00 && z <= 0x9fff) || (z >= 0xa000 && z <= 0xa4cf) ||
-                       (z >= 0xac00 && z <= 0xd7a3) || (z >= 0xf900 && z <= 0xfaff) || (z >= 0xfe30 && z <= 0xfe4f) ||
-                       (z >= 0xff00 && z <= 0xff60) || (z >= 0xffe0 && z <= 0xffe6) || (z >= 0x1f300 && z <= 0x1f64f) ||
-                       (z >= 0x1f900 && z <= 0x1f9ff) || (z >= 0x20000 && z <= 0x3fffd);
-  return szeroki ? 2 : 1;
+namespace {
+
+constexpr unsigned char klasa_laczacy = 0;
+constexpr unsigned char klasa_szeroki = 2;
+constexpr unsigned char klasa_formatujacy = 3;
+constexpr unsigned char klasa_zwykly = 1;
+
+template <typename Przedzialy>
+const auto* przedzial(const Przedzialy& przedzialy, char32_t znak) {
+  // The first range ending at or past it; it holds it if it begins there or before.
+  const auto* p = std::partition_point(std::begin(przedzialy), std::end(przedzialy),
+                                       [znak](const auto& r) { return r.do_ < znak; });
+  return p != std::end(przedzialy) && p->od <= znak ? p : nullptr;
 }
 
-bool nazwa_poprawna(std::string_view nazwa) {
+unsigned char klasa(char32_t znak) {
+  const auto* p = przedzial(przedzialy_szerokosci, znak);
+  return p != nullptr ? p->klasa : klasa_zwykly;
+}
+
+}  // namespace
+
+bool formatujacy(char32_t znak) { return klasa(znak) == klasa_formatujacy; }
+bool laczacy(char32_t znak) { return klasa(znak) == klasa_laczacy; }
+bool przypisany(char32_t znak) {
+  return znak <= 0x10ffff && przedzial(przedzialy_nieprzypisane, znak) == nullptr;
+}
+const char* wersja_unicode() { return unicode_wersja; }
+
+int szerokosc_znaku(char32_t z) {
+  switch (klasa(z)) {
+    case klasa_szeroki: return 2;
+    case klasa_laczacy:
+    case klasa_formatujacy: return 0;
+    default: return 1;
+  }
+}
+
+std::string do_pokazania(std::string_view tekst, char32_t zamiast) {
+  std::string wynik;
+  wynik.reserve(tekst.size());
+  for (const char32_t z : z_utf8(tekst)) {
+    if (sterujacy(z)) {
+      if (zamiast != 0) dopisz_utf8(wynik, zamiast);
+    } else if (!formatujacy(z)) {
+      dopisz_utf8(wynik, z);
+    }
+  }
+  return wynik;
+}
+
+std::string wiersze_do_pokazania(std::string_view tekst) {
+  std::string wynik;
+  for (std::size_t od = 0; od <= tekst.size();) {
+    const std::size_t koniec = std::min(tekst.find('\n', od), tekst.size());
+    wynik += do_pokazania(tekst.substr(od, koniec - od));
+    if (koniec < tekst.size()) wynik += '\n';
+    od = koniec + 1;
+  }
+  return wynik;
+}
+
+OcenaNazwy ocen_nazwe(std::string_view nazwa) {
   const std::u32string znaki = z_utf8(nazwa);
-  if (znaki.empty() || znaki.front() == U' ' || znaki.back() == U' ') return false;
   // Decoded and encoded again the same: no byte was anything but a whole character.
-  if (do_utf8(znaki) != nazwa) return false;
+  if (do_utf8(znaki) != nazwa) return {WadaNazwy::nie_utf8, 0};
   std::size_t komorek = 0;
-  for (const char32_t z : znaki) {
-    if (sterujacy(z) || z == U'\uFFFD' || z == U'\u2028' || z == U'\u2029' || szerokosc_znaku(z) == 0) return false;
+  std::size_t laczacych = 0;
+  for (std::size_t i = 0; i < znaki.size(); ++i) {
+    const char32_t z = znaki[i];
+    if (sterujacy(z)) return {WadaNazwy::sterujacy, z};
+    if (formatujacy(z)) return {WadaNazwy::formatujacy, z};
+    // A mark goes on the character before it: not on none, not on a blank at the
+    // start, and not heaped up past what a terminal keeps in one cell.
+    const bool znak_laczacy = laczacy(z);
+    laczacych = znak_laczacy ? laczacych + 1 : 0;
+    if (!przypisany(z) || z == U'\uFFFD' || (znak_laczacy && (i == 0 || laczacych > najwiecej_laczacych))) {
+      return {WadaNazwy::nierysowany, z};
+    }
     komorek += static_cast<std::size_t>(szerokosc_znaku(z));
   }
-  return komorek <= najdluzsza_nazwa;
+  if (znaki.empty() || znaki.front() == U' ' || znaki.back() == U' ' || komorek > najdluzsza_nazwa) {
+    return {WadaNazwy::dlugosc, 0};
+  }
+  return {WadaNazwy::brak, 0};
 }

@@ -20,7 +20,9 @@
 namespace {
 
 // In the locale's character set: the texts are UTF-8, the streams the locale's.
-bool wypisz(std::FILE* strumien, std::string tekst) {
+bool wypisz(std::FILE* strumien, std::string_view surowy) {
+  // Whatever a catalog or an argument put in it, nothing but text reaches the terminal.
+  std::string tekst = wiersze_do_pokazania(surowy);
   jezyk::do_wypisania(tekst);
   return std::fputs(tekst.c_str(), strumien) >= 0;
 }
@@ -47,7 +49,10 @@ int main(int argc, char** argv) {
     const std::string tekst = opcje.pomoc ? pomoc()
                                           : "budzik " BUDZIK_WERSJA "\n" +
                                                 wstaw(jezyk::tlumacz("Jezyki: %s (w pozostalych teksty zrodlowe)\n"),
-                                                      jezyk::jezyki());
+                                                      jezyk::jezyki()) +
+                                                // Translators: %s is the Unicode version, as 15.0.0.
+                                                wstaw(jezyk::tlumacz("Szerokosci znakow: Unicode %s\n"),
+                                                      wersja_unicode());
     const bool wypisane = wypisz(stdout, tekst);
     if (std::fflush(stdout) == 0 && wypisane) return 0;
     blad(wstaw(jezyk::tlumacz("blad zapisu na standardowe wyjscie: %s"), std::strerror(errno)));

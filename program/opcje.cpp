@@ -2,6 +2,7 @@
 
 #include <getopt.h>
 
+#include <cstdio>
 #include <cstring>
 #include <set>
 #include <string_view>
@@ -82,7 +83,7 @@ const char* opis(const Opcja& o) {
     case id_d: return jezyk::tlumacz("alarm o godzinie: 7:30, 19.05, 7pm (minela: jutro)");
     // Translators: the usage's line for -n, --nazwa, --name; at most 51 cells to stay
     // on the names' row, else it takes a row of its own under them.
-    case id_nazwa: return jezyk::tlumacz("nazwa alarmu, do 30 znakow: na ekranie i w tytule");
+    case id_nazwa: return jezyk::tlumacz("nazwa alarmu, do 30 kolumn: na ekranie i w tytule");
     // Translators: the usage's line for --raz, --once; at most 54 cells.
     case id_raz: return jezyk::tlumacz("koniec po uciszeniu alarmu, bez menu startowego");
     // Translators: the usage's line for --duze, --big; at most 54 cells.
@@ -153,12 +154,8 @@ std::optional<std::int32_t> minuty_z_tekstu(const char* tekst) {
 }
 
 // An argument as a refusal may show it: its control characters as "?", so none reaches
-// the terminal.
-std::string widoczny(std::string_view argument) {
-  std::string w;
-  for (const char32_t c : z_utf8(argument)) dopisz_utf8(w, sterujacy(c) ? U'?' : c);
-  return w;
-}
+// the terminal, and no format character.
+std::string widoczny(std::string_view argument) { return do_pokazania(argument); }
 
 std::string brak_wartosci(int id, const std::string& nazwa) {
   const Opcja* o = wiersz_tabeli(id);
@@ -168,12 +165,39 @@ std::string brak_wartosci(int id, const std::string& nazwa) {
     // Translators: -d given no value; the examples are times of day.
     case id_d: return jezyk::tlumacz("-d wymaga godziny, np. -d 7:30 lub -d 7pm");
     case id_nazwa:
-      // Translators: %s is the option as typed (-n, --nazwa, --name), %d the limit.
-      return wstaw(jezyk::tlumacz("%s wymaga nazwy do %d znakow, bez znakow sterujacych"), nazwa.c_str(),
-                   static_cast<int>(najdluzsza_nazwa));
+      // Translators: %s is the option as typed (-n, --nazwa, --name), %d the limit, in
+      // the columns of a terminal (a Chinese character takes two).
+      return wstaw(jezyk::tlumacz("%s wymaga nazwy do %d kolumn, bez odstepu na poczatku i koncu"),
+                   nazwa.c_str(), static_cast<int>(najdluzsza_nazwa));
     default:
       // Translators: %s, twice, is the option as typed (--drzemka, --snooze).
       return wstaw(jezyk::tlumacz("%s wymaga liczby minut od 1 do 60, np. %s 10"), nazwa.c_str(), nazwa.c_str());
+  }
+}
+
+// A name refused, with what is wrong with it.
+std::string zla_nazwa(const std::string& opcja, std::string_view nazwa) {
+  const OcenaNazwy ocena = ocen_nazwe(nazwa);
+  char kod[16];
+  std::snprintf(kod, sizeof kod, "U+%04X", static_cast<unsigned>(ocena.znak));
+  switch (ocena.wada) {
+    case WadaNazwy::sterujacy:
+      // Translators: %s is the option as typed (-n, --nazwa, --name).
+      return wstaw(jezyk::tlumacz("%s: nazwa nie moze zawierac znakow sterujacych"), opcja.c_str());
+    case WadaNazwy::formatujacy:
+      // Translators: %s is the option as typed, then a character's code, as U+202E.
+      // Such characters are invisible and reorder or join the text around them.
+      return wstaw(jezyk::tlumacz("%s: nazwa nie moze zawierac niewidocznego znaku %s"), opcja.c_str(), kod);
+    case WadaNazwy::nierysowany:
+      // Translators: %s is the option as typed, then a character's code, as U+0301:
+      // a combining mark with nothing before it, too many marks on one character, or a
+      // code point Unicode gives no character.
+      return wstaw(jezyk::tlumacz("%s: nazwa zawiera znak %s, ktorego terminal nie narysuje"), opcja.c_str(),
+                   kod);
+    case WadaNazwy::nie_utf8:
+      // Translators: %s is the option as typed.
+      return wstaw(jezyk::tlumacz("%s: nazwa nie jest tekstem UTF-8"), opcja.c_str());
+    default: return brak_wartosci(id_nazwa, opcja);
   }
 }
 
@@ -267,7 +291,7 @@ CzytaneOpcje czytaj_opcje(const std::vector<std::string>& argumenty) {
       case id_nazwa:
         // A name shown on the terminal, in its title and notification: nothing in it
         // may act on the terminal, so a name that could is refused, not cleaned.
-        if (!nazwa_poprawna(::optarg)) return odmowa(brak_wartosci(id_nazwa, nazwa));
+        if (!nazwa_poprawna(::optarg)) return odmowa(zla_nazwa(nazwa, ::optarg));
         op.nazwa = ::optarg;
         break;
       case id_raz: op.raz = true; break;

@@ -75,6 +75,12 @@ const std::map<std::string, Miejsce> miejsca = {
     {"zapisuje go %s", {71, 0}},
     {"Nie mozna go skasowac: %s", {71, 0}},
     {"Minal alarm '%s' na %s", {71, 30, 19}},  // a name of 30 cells, a date and time
+    // After "budzik: ": an option as typed (--nazwa), a character's code (U+E0041).
+    {"%s wymaga nazwy do %d kolumn, bez odstepu na poczatku i koncu", {71, 7}},
+    {"%s: nazwa nie moze zawierac znakow sterujacych", {71, 7}},
+    {"%s: nazwa nie moze zawierac niewidocznego znaku %s", {71, 7}},
+    {"%s: nazwa zawiera znak %s, ktorego terminal nie narysuje", {71, 7}},
+    {"%s: nazwa nie jest tekstem UTF-8", {71, 7}},
 };
 
 // The widest a message shows with its values put in.

@@ -82,18 +82,41 @@ TEST(Siatka, ZnakiWKomorkach) {
 
 // A wide character takes two cells as a terminal gives it: never split at the row's end,
 // and written over in half, blank in its other half too, which the write then covers.
-// A combining mark takes none and is left out. Names are held to what fits.
+// A combining mark goes in the cell of the character before it; a format character
+// is never drawn.
 TEST(Siatka, SzerokieZnaki) {
   const char32_t P = Siatka::prawa_polowa;
   {
     Siatka s;
     s.ustaw_kursor(10, 0);
-    const auto o = s.pisz("茶e\u0301x");
+    const auto o = s.pisz("茶e\u0301\u202ex\u200d");
     EXPECT_EQ(jako_pary(o), (Odcinki{{0, {10, 14}}}));
     EXPECT_EQ(s.komorki(0).substr(10, 4), (std::u32string{U'茶', P, U'e', U'x'}));
+    EXPECT_EQ(s.laczace(0, 12), U"\u0301");
     EXPECT_EQ(s.kursor_kolumna(), 14);
     EXPECT_EQ(s.wiersz(0).substr(0, 10), std::string(10, ' '));
-    EXPECT_EQ(wycinek_utf8(s.wiersz(0), 10, 3), "茶ex") << "the row as text: the wide one once";
+    EXPECT_EQ(wycinek_utf8(s.wiersz(0), 10, 4), "茶e\u0301x") << "the row as text: the wide one once";
+    s.ustaw_kursor(12, 0);
+    s.pisz("o");
+    EXPECT_EQ(s.laczace(0, 12), U"") << "a cell written anew loses its marks";
+  }
+  {
+    SCOPED_TRACE("marks with no character before them in the write, or heaped up");
+    Siatka s;
+    s.ustaw_kursor(0, 0);
+    s.pisz("a");
+    EXPECT_EQ(jako_pary(s.pisz("\u0301b\u0301\u0302\u0303\u0304\u0305\n\u0306")), (Odcinki{{0, {1, 2}}}));
+    EXPECT_EQ(s.laczace(0, 0), U"");
+    EXPECT_EQ(s.laczace(0, 1), U"\u0301\u0302\u0303\u0304");
+    EXPECT_EQ(s.kursor_kolumna(), 0);
+  }
+  {
+    SCOPED_TRACE("a mark after the last column's character, the screen scrolled under it");
+    Siatka s;
+    s.ustaw_kursor(79, 24);
+    s.pisz("e\u0301");
+    EXPECT_EQ(s.komorki(23)[79], U'e');
+    EXPECT_EQ(s.laczace(23, 79), U"\u0301");
   }
   {
     Siatka s;
@@ -106,22 +129,76 @@ TEST(Siatka, SzerokieZnaki) {
     SCOPED_TRACE(kolumna == 10 ? "its left half written over" : "its right half");
     Siatka s;
     s.ustaw_kursor(10, 0);
-    s.pisz("茶");
+    s.pisz("茶\u0301");
     s.ustaw_kursor(kolumna, 0);
     EXPECT_EQ(jako_pary(s.pisz("a")), (Odcinki{{0, {10, 12}}}));
     EXPECT_EQ(s.komorki(0).substr(10, 2), kolumna == 10 ? U"a " : U" a");
+    EXPECT_EQ(s.laczace(0, 10), U"");
   }
+}
+
+// Names in any script, held to what a terminal draws alike, each refusal with its
+// reason and the character at fault.
+TEST(Siatka, Nazwy) {
+  const std::string rakiety15 = [] {
+    std::string r;
+    for (int i = 0; i < 15; ++i) r += "\U0001F680";
+    return r;
+  }();
   const struct {
     std::string nazwa;
-    bool poprawna;
+    WadaNazwy wada;
+    char32_t znak = 0;
   } nazwy[] = {
-      {"herbata", true},         {"чай żółw", true},         {std::string(30, 'a'), true},
-      {std::string(31, 'a'), false}, {"茶茶茶茶茶茶茶茶茶茶茶茶茶茶茶", true},  // 15 wide: 30 cells
-      {"茶茶茶茶茶茶茶茶茶茶茶茶茶茶茶x", false}, {"e\u0301", false},        {"", false},
-      {" herbata", false},       {"a\x1b]2;x", false},      {"a\xc2\x9c", false},
-      {"a\xc5", false},          {"a\u2028b", false},
+      {"herbata", WadaNazwy::brak},
+      {"чай żółw", WadaNazwy::brak},
+      {"z\u0307o\u0301\u0142w", WadaNazwy::brak},  // Polish with combining accents
+      {"สวัสดี", WadaNazwy::brak},
+      {"שָׁלוֹם", WadaNazwy::brak},
+      {"नमस्ते", WadaNazwy::brak},
+      {"\u2615\u23f0 kawa", WadaNazwy::brak},
+      {std::string(30, 'a'), WadaNazwy::brak},
+      {std::string(31, 'a'), WadaNazwy::dlugosc},
+      {"茶茶茶茶茶茶茶茶茶茶茶茶茶茶茶", WadaNazwy::brak},  // 15 wide: 30 cells
+      {"茶茶茶茶茶茶茶茶茶茶茶茶茶茶茶x", WadaNazwy::dlugosc},
+      {rakiety15, WadaNazwy::brak},
+      {rakiety15 + "x", WadaNazwy::dlugosc},
+      {std::string(30, 'a') + "\u0301", WadaNazwy::brak},  // a mark takes no cell
+      {"", WadaNazwy::dlugosc},
+      {" herbata", WadaNazwy::dlugosc},
+      {"herbata ", WadaNazwy::dlugosc},
+      {"a\x1b]2;x", WadaNazwy::sterujacy, U'\x1b'},
+      {"a\xc2\x9c", WadaNazwy::sterujacy, U'\x9c'},
+      {"a\xc5", WadaNazwy::nie_utf8},
+      {"a\xef\xbf\xbd", WadaNazwy::nierysowany, U'\uFFFD'},
+      {"ab\u202ecd", WadaNazwy::formatujacy, U'\u202e'},
+      {"a\u2066b", WadaNazwy::formatujacy, U'\u2066'},
+      {"a\u061cb", WadaNazwy::formatujacy, U'\u061c'},
+      {"a\u200bb", WadaNazwy::formatujacy, U'\u200b'},
+      {"a\U000E0041", WadaNazwy::formatujacy, U'\U000E0041'},
+      {"a\u2028b", WadaNazwy::formatujacy, U'\u2028'},
+      {"\u0301a", WadaNazwy::nierysowany, U'\u0301'},
+      {"a\u0301\u0302\u0303\u0304", WadaNazwy::brak},
+      {"a\u0301\u0302\u0303\u0304\u0305", WadaNazwy::nierysowany, U'\u0305'},
+      {"a\U0003FFFE", WadaNazwy::nierysowany, U'\U0003FFFE'},
+      {"a\u0378", WadaNazwy::nierysowany, U'\u0378'},
   };
-  for (const auto& n : nazwy) EXPECT_EQ(nazwa_poprawna(n.nazwa), n.poprawna) << n.nazwa;
+  for (const auto& n : nazwy) {
+    const OcenaNazwy o = ocen_nazwe(n.nazwa);
+    EXPECT_EQ(o.wada, n.wada) << n.nazwa;
+    if (n.znak != 0) {
+      EXPECT_EQ(o.znak, n.znak) << n.nazwa;
+    }
+    EXPECT_EQ(nazwa_poprawna(n.nazwa), n.wada == WadaNazwy::brak) << n.nazwa;
+  }
+}
+
+// What goes to a terminal outside the grid: whole characters, controls marked or
+// dropped, format characters never.
+TEST(Siatka, TekstDoPokazania) {
+  EXPECT_EQ(do_pokazania("żółw\u202e\x1b]2;\x07x\xc5"), "żółw?]2;?x\uFFFD");
+  EXPECT_EQ(do_pokazania("a\tb\u200dc\u0301", 0), "abc\u0301");
+  EXPECT_EQ(wiersze_do_pokazania("\nUsage:\x1b[31m\n\u2066x\n"), "\nUsage:?[31m\nx\n");
 }
 
 TEST(Siatka, OstatniWierszPrzewija) {
@@ -166,6 +243,9 @@ TEST(Rysownik, WierszeUcinaneNaKrawedziTerminala) {
       {"cut just before it: none of its bytes", 13, 25, 8, 2, "do końca", "\x1b[3;9Hdo ko"},
       {"wrapped at 80 by characters, not bytes", 120, 30, 76, 0, "żółćę", "\x1b[1;77Hżółć\x1b[2;1Hę"},
       {"one column short of a wide character's right half: none of it", 11, 25, 9, 0, "x茶", "\x1b[1;10Hx"},
+      {"a combining mark right after its letter, a format character never", 80, 25, 0, 0,
+       "z\u0307\u200do\u0301\u202e", "\x1b[1;1Hz\u0307o\u0301"},
+      {"cut after a letter with marks: the marks go with it", 2, 25, 0, 0, "ae\u0301x", "\x1b[1;1Hae\u0301"},
   };
   for (const auto& p : przypadki) {
     EXPECT_EQ(wyslane(p.kolumny, p.wiersze, p.kolumna, p.wiersz, p.tekst), p.bajty) << p.opis;

@@ -270,12 +270,13 @@ void ustaw_kursor(int kolumna, int wiersz) {
   SetConsoleCursorPosition(wyjscie, COORD{static_cast<SHORT>(kolumna), static_cast<SHORT>(wiersz)});
 }
 
-// Any control character but the new line shows as "?", as on a terminal's grid.
+// Any control character but the new line shows as "?", as on a terminal's grid; a
+// format character is never drawn.
 void pisz(std::string_view tekst) {
   for (const char32_t c : z_utf8(tekst)) {
     if (c == U'\n') {
       bufor += "\r\n";
-    } else {
+    } else if (!formatujacy(c)) {
       dopisz_utf8(bufor, sterujacy(c) ? U'?' : c);
     }
   }

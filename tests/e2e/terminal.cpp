@@ -174,7 +174,13 @@ std::string Terminal::komorki(int kolumna, int wiersz_nr, int ile) const {
     VTermPos pozycja{wiersz_nr - 1, kolumna - 1 + i};
     vterm_screen_get_cell(ekran_, pozycja, &komorka);
     const std::uint32_t c = komorka.chars[0];
+    // The right half of a wide character holds no character of its own: the left
+    // half stood for both. A cell's combining marks follow its character.
+    if (c == 0xffffffffu) continue;
     dopisz_utf8(tekst, c == 0 ? U' ' : static_cast<char32_t>(c));
+    for (int z = 1; z < VTERM_MAX_CHARS_PER_CELL && c != 0 && komorka.chars[z] != 0; ++z) {
+      dopisz_utf8(tekst, static_cast<char32_t>(komorka.chars[z]));
+    }
   }
   return tekst;
 }

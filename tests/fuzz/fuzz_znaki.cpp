@@ -1,8 +1,10 @@
 // Any bytes as text for the screen: every cell holds one character (never a surrogate,
-// never past U+10FFFF, never a control character), a write takes at least as many cells
-// as its characters are wide, a wide character's two cells stay together (as the
-// terminal keeps them), and text that is already whole UTF-8 comes out as it went in.
-// Whatever a name check takes is whole, printable and fits its room.
+// never past U+10FFFF, never a control or format character), and at most a few
+// combining marks after it, a write takes at least as many cells as its characters are
+// wide, a wide character's two cells stay together (as the terminal keeps them), and
+// text that is already whole UTF-8 comes out as it went in. Text for a terminal outside
+// the grid holds no control or format character. Whatever a name check takes is whole,
+// printable and fits its room.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -43,14 +45,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t rozm
       if (sterujacy(r[k]) || szerokosc_znaku(r[k]) == 0) std::abort();
       if (szerokosc_znaku(r[k]) == 2 && (k + 1 == r.size() || r[k + 1] != Siatka::prawa_polowa)) std::abort();
     }
+    for (int k = 0; k < Siatka::kolumny; ++k) {
+      const std::u32string& znaczki = s.laczace(w, k);
+      if (znaczki.size() > najwiecej_laczacych) std::abort();
+      if (!znaczki.empty() && r[static_cast<std::size_t>(k)] == Siatka::prawa_polowa) std::abort();
+      for (const char32_t z : znaczki) {
+        if (!laczacy(z)) std::abort();
+      }
+    }
+  }
+  for (const char32_t z : z_utf8(do_pokazania(tekst))) {
+    if (sterujacy(z) || formatujacy(z)) std::abort();
   }
   if (nazwa_poprawna(tekst)) {
     std::size_t komorek_nazwy = 0;
+    if (laczacy(znaki.front())) std::abort();
     for (const char32_t z : znaki) {
-      if (sterujacy(z) || szerokosc_znaku(z) == 0) std::abort();
+      if (sterujacy(z) || formatujacy(z) || !przypisany(z)) std::abort();
       komorek_nazwy += static_cast<std::size_t>(szerokosc_znaku(z));
     }
-    if (komorek_nazwy > najdluzsza_nazwa || zastepcze) std::abort();
+    if (komorek_nazwy == 0 || komorek_nazwy > najdluzsza_nazwa || zastepcze) std::abort();
   }
   return 0;
 }

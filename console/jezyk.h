@@ -5,8 +5,10 @@
 // the language of the system's own screens).
 #pragma once
 
+#include <cstdio>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace jezyk {
 
@@ -29,6 +31,20 @@ void zrodlowy();
 // they are.
 void do_wypisania(std::string& tekst);
 
+// UTF-8 text to a standard stream, as the user's terminal shows it: in the locale's
+// character set (do_wypisania); on Windows, to a console, as wide characters, whatever
+// its code page. False when the write failed.
+bool wypisz(std::FILE* strumien, std::string_view tekst);
+
+// The program's arguments (past its name), in UTF-8 as every text of the program: on
+// POSIX the bytes given, read in the locale's character set where that is a set of its
+// own (a Latin-2 terminal types Latin-2; in UTF-8 or plain ASCII they stay as they
+// came); on Windows the command line as the system keeps it, in wide characters, so
+// no code page loses a letter. After wybierz().
+std::vector<std::string> argumenty(int argc, char** argv);
+
+// Whether the terminal's character set has this character.
+bool ma_znak(char32_t znak);
 // Whether the terminal's character set has every character of this UTF-8 text.
 bool da_sie_pokazac(std::string_view tekst);
 

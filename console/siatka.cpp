@@ -76,6 +76,7 @@ std::vector<Siatka::Odcinek> Siatka::pisz(std::string_view tekst) {
     }
     if (sterujacy(c)) c = U'?';
     if (formatujacy(c)) continue;
+    if (ma_znak_ != nullptr && !ma_znak_(c)) c = U'?';
     if (laczacy(c)) {
       // In the cell of the character before: a terminal draws it there too. With none
       // in this write it is left out, so nothing shifts.

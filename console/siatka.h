@@ -26,6 +26,10 @@ class Siatka {
 
   // Blank, cursor at the top-left cell.
   void wyczysc();
+  // The terminal's character set, where it is not all of Unicode (a Latin-2 terminal):
+  // a character it has not takes a cell as "?", which is what it is sent as, so
+  // nothing after it shifts. nullptr: every character.
+  void ustaw_zestaw(bool (*ma_znak)(char32_t)) { ma_znak_ = ma_znak; }
   // 0-based; a position off the screen is held to its edge.
   void ustaw_kursor(int kolumna, int wiersz);
   // UTF-8 text at the cursor, a character a cell (a wide one two); a combining mark
@@ -60,4 +64,5 @@ class Siatka {
   int x_ = 0;
   int y_ = 0;
   bool przewinieta_ = false;
+  bool (*ma_znak_)(char32_t) = nullptr;
 };

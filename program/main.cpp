@@ -22,9 +22,7 @@ namespace {
 // In the locale's character set: the texts are UTF-8, the streams the locale's.
 bool wypisz(std::FILE* strumien, std::string_view surowy) {
   // Whatever a catalog or an argument put in it, nothing but text reaches the terminal.
-  std::string tekst = wiersze_do_pokazania(surowy);
-  jezyk::do_wypisania(tekst);
-  return std::fputs(tekst.c_str(), strumien) >= 0;
+  return jezyk::wypisz(strumien, wiersze_do_pokazania(surowy));
 }
 
 // "budzik: " and the reason, on standard error.
@@ -40,7 +38,7 @@ int odmowa(const std::string& powod) {
 int main(int argc, char** argv) {
   jezyk::wybierz();
   // Arguments are answered before anything else: no terminal taken, no file touched.
-  const CzytaneOpcje czytane = czytaj_opcje(std::vector<std::string>(argv + 1, argv + argc));
+  const CzytaneOpcje czytane = czytaj_opcje(jezyk::argumenty(argc, argv));
   if (!czytane.blad.empty()) return odmowa(czytane.blad);
   const Opcje& opcje = czytane.opcje;
   if (opcje.pomoc || opcje.wersja) {

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <cwchar>
 #include <string>
+#include <utility>
 
 #include "console/jezyk.h"
 #include "console/znaki.h"
@@ -95,6 +96,55 @@ const char* tlumacz(const char* zrodlo) {
   if (!wybrany) return zrodlo;
   const char* tekst = dgettext(domena, zrodlo);
   return tekst != zrodlo && pokazywalny(tekst) ? tekst : zrodlo;
+}
+
+bool wypisz(std::FILE* strumien, std::string_view tekst) {
+  std::string bajty(tekst);
+  do_wypisania(bajty);
+  return std::fwrite(bajty.data(), 1, bajty.size(), strumien) == bajty.size();
+}
+
+std::vector<std::string> argumenty(int argc, char** argv) {
+  std::vector<std::string> wynik;
+  // ASCII is the C locale's: there the bytes a terminal sends are most likely UTF-8,
+  // and whatever is not is refused where it is read.
+  // Where wchar_t is not the character's number, the bytes stay as they came too.
+#if defined(__STDC_ISO_10646__)
+  const bool wlasny_zestaw = !w_utf8 && std::strcmp(nl_langinfo(CODESET), "ANSI_X3.4-1968") != 0;
+#else
+  const bool wlasny_zestaw = false;
+#endif
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view bajty(argv[i]);
+    if (!wlasny_zestaw) {
+      wynik.emplace_back(bajty);
+      continue;
+    }
+    std::string tekst;
+    std::mbstate_t stan{};
+    for (std::size_t od = 0; od < bajty.size();) {
+      wchar_t znak = 0;
+      const std::size_t n = std::mbrtowc(&znak, bajty.data() + od, bajty.size() - od, &stan);
+      if (n == static_cast<std::size_t>(-1) || n == static_cast<std::size_t>(-2) || n == 0) {
+        // No character of the set: one that shows as such, refused where it matters.
+        dopisz_utf8(tekst, U'\uFFFD');
+        stan = {};
+        ++od;
+        continue;
+      }
+      dopisz_utf8(tekst, static_cast<char32_t>(znak));
+      od += n;
+    }
+    wynik.push_back(std::move(tekst));
+  }
+  return wynik;
+}
+
+bool ma_znak(char32_t znak) {
+  if (w_utf8) return true;
+  std::mbstate_t stan{};
+  char bajty[MB_LEN_MAX];
+  return w_zestawie(znak, bajty, stan) != static_cast<std::size_t>(-1);
 }
 
 bool da_sie_pokazac(std::string_view tekst) { return pokazywalny(std::string(tekst).c_str()); }

@@ -146,8 +146,8 @@ void wyslij_od_razu(const char* tekst, std::size_t dlugosc) {
 
 void wyslij() {
   if (do_odnowienia || sygnaly::czeka()) przerysuj();
-  // The screen in the locale's character set; the title and the notification stay
-  // UTF-8, as terminals take them.
+  // The screen in the locale's character set; the notification stays UTF-8, as
+  // terminals take them (the title, laid aside, is converted as it is laid).
   jezyk::do_wypisania(bufor);
   bufor += naklad();
   naklad_.clear();
@@ -184,6 +184,7 @@ bool start() {
     return false;
   }
   tty = fd;
+  ekran.ustaw_zestaw(&jezyk::ma_znak);
   czytaj_rozmiar();
   std::atexit(przywroc);
   kursor_pokazany = false;
@@ -265,8 +266,12 @@ bool ma_tytul() {
 void zachowaj_tytul() { naklad() += sygnaly::zachowaj_tytul; }
 // Ended with ST, not BEL: no bell is ever rung by a title.
 void pokaz_tytul(std::string_view tekst) {
+  // In the terminal's character set, as the screen: a Latin-2 xterm reads its title
+  // in Latin-2.
+  std::string bajty(tekst);
+  jezyk::do_wypisania(bajty);
   naklad() += "\x1b]2;";
-  naklad() += tekst;
+  naklad() += bajty;
   naklad() += "\x1b\\";
 }
 void oddaj_tytul() { wyslij_od_razu(sygnaly::oddaj_tytul, sizeof sygnaly::oddaj_tytul - 1); }

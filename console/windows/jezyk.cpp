@@ -3,12 +3,17 @@
 // LC_MESSAGES or LANG when one is set (so LC_ALL=C gives the source texts here too),
 // else the language of the system's own screens.
 #include <windows.h>
+#include <shellapi.h>
+
+#include <io.h>
 
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <string_view>
+#include <vector>
 
 #include "console/jezyk.h"
 
@@ -84,6 +89,7 @@ void zrodlowy() { wybrany = nullptr; }
 
 // The console is written in wide characters: any letter shows, as its font has it.
 bool da_sie_pokazac(std::string_view) { return true; }
+bool ma_znak(char32_t) { return true; }
 
 const char* tlumacz(const char* zrodlo) {
   if (wybrany == nullptr) return zrodlo;
@@ -111,6 +117,53 @@ void do_wypisania(std::string& tekst) {
   std::string wynik(static_cast<std::size_t>(bajtow), '\0');
   WideCharToMultiByte(strona, 0, w.data(), szerokich, wynik.data(), bajtow, "?", nullptr);
   tekst.swap(wynik);
+}
+
+bool wypisz(std::FILE* strumien, std::string_view tekst) {
+  // A console is written in wide characters: every letter shows, in any code page.
+  HANDLE uchwyt = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(strumien)));
+  DWORD tryb = 0;
+  if (uchwyt != INVALID_HANDLE_VALUE && GetConsoleMode(uchwyt, &tryb)) {
+    std::fflush(strumien);
+    std::wstring w;
+    const int szerokich =
+        MultiByteToWideChar(CP_UTF8, 0, tekst.data(), static_cast<int>(tekst.size()), nullptr, 0);
+    if (szerokich > 0) {
+      w.resize(static_cast<std::size_t>(szerokich));
+      MultiByteToWideChar(CP_UTF8, 0, tekst.data(), static_cast<int>(tekst.size()), w.data(), szerokich);
+    }
+    // A console takes "\n" as a new line only with its processed output on, which
+    // is the default; "\r\n" is a new line either way.
+    std::wstring linie;
+    for (const wchar_t z : w) {
+      if (z == L'\n') linie += L'\r';
+      linie += z;
+    }
+    DWORD zapisane = 0;
+    return WriteConsoleW(uchwyt, linie.data(), static_cast<DWORD>(linie.size()), &zapisane, nullptr) != 0 &&
+           zapisane == linie.size();
+  }
+  std::string bajty(tekst);
+  do_wypisania(bajty);
+  return std::fwrite(bajty.data(), 1, bajty.size(), strumien) == bajty.size();
+}
+
+std::vector<std::string> argumenty(int, char**) {
+  // The narrow argv is the ANSI code page's: a letter outside it arrives as "?". The
+  // wide command line has them all.
+  std::vector<std::string> wynik;
+  int ile = 0;
+  LPWSTR* szerokie = CommandLineToArgvW(GetCommandLineW(), &ile);
+  if (szerokie == nullptr) return wynik;
+  for (int i = 1; i < ile; ++i) {
+    const int dlugosc = static_cast<int>(wcslen(szerokie[i]));
+    const int bajtow = WideCharToMultiByte(CP_UTF8, 0, szerokie[i], dlugosc, nullptr, 0, nullptr, nullptr);
+    std::string tekst(static_cast<std::size_t>(bajtow > 0 ? bajtow : 0), '\0');
+    if (bajtow > 0) WideCharToMultiByte(CP_UTF8, 0, szerokie[i], dlugosc, tekst.data(), bajtow, nullptr, nullptr);
+    wynik.push_back(std::move(tekst));
+  }
+  LocalFree(szerokie);
+  return wynik;
 }
 
 }  // namespace jezyk

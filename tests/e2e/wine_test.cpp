@@ -402,4 +402,52 @@ TEST(Wine, NazwaDuzeCyfryIRaz) {
   EXPECT_EQ(WEXITSTATUS(status), 3);
 }
 
+// Names in and out of the Windows code page, typed on the command line: read from the
+// wide command line, shown as typed, stored in UTF-8 as on POSIX. --version and a
+// refusal, written to the console in wide characters, read as the catalog has them.
+TEST(Wine, NazwyIKomunikatyPozaStronaKodowa) {
+  if (brak_exe()) GTEST_SKIP() << BUDZIK_EXE_WINDOWS << " is missing: build the windows preset first";
+  const std::pair<std::string, int> nazwy[] = {{"\u017c\u00f3\u0142w", 4}, {"\u8336 caf\u00e9", 7}};
+  for (const auto& [nazwa, komorek] : nazwy) {
+    SCOPED_TRACE(nazwa);
+    Katalog k;
+    auto polecenie = budzik_exe();
+    polecenie.insert(polecenie.end(), {"-o", "25m", "-n", nazwa});
+    auto srodowisko = srodowisko_wine(k);
+    srodowisko.erase("LC_ALL");
+    srodowisko["LANG"] = "pl_PL.UTF-8";
+    Terminal t(polecenie, k.sciezka(), srodowisko);
+    // From column 50, a wide character's two cells read as the one character.
+    ASSERT_TRUE(t.czekaj_na([&] { return t.komorki(50, 5, 10) == nazwa + std::string(static_cast<std::size_t>(10 - komorek), ' '); }, start_wine))
+        << t.ekran();
+    EXPECT_TRUE(t.czekaj_na([&] {
+      const std::string z = k.zbior();
+      return z.find('\n') != std::string::npos && z.substr(z.find('\n') + 1) == nazwa + "\n";
+    })) << k.zbior();
+    t.wyslij("x");
+    ASSERT_TRUE(t.czekaj_na_tekst(10, 10, "P - PRZERWANIE PROGRAMU")) << t.ekran();
+    t.wyslij("p");
+    t.czekaj_na_koniec(20s);
+  }
+  const struct {
+    std::vector<std::string> argumenty;
+    std::string tekst;
+  } przypadki[] = {
+      {{"--version"}, "J\u0119zyki: pl en"},
+      {{"-n", "a\u202eb"}, "budzik: -n: nazwa nie mo\u017ce zawiera\u0107 niewidocznego znaku U+202E"},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.argumenty.front());
+    Katalog k;
+    auto polecenie = budzik_exe();
+    polecenie.insert(polecenie.end(), p.argumenty.begin(), p.argumenty.end());
+    auto srodowisko = srodowisko_wine(k);
+    srodowisko.erase("LC_ALL");
+    srodowisko["LANG"] = "pl_PL.UTF-8";
+    Terminal t(polecenie, k.sciezka(), srodowisko);
+    t.czekaj_na_koniec(start_wine);
+    EXPECT_NE(t.ekran().find(p.tekst), std::string::npos) << t.ekran();
+  }
+}
+
 }  // namespace

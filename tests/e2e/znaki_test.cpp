@@ -118,4 +118,38 @@ TEST(Znaki, ZnakiFormatujaceNigdyNieDocierajaDoTerminala) {
   }
 }
 
+// A terminal in ISO-8859-2: a name typed in its bytes is read as the letters they are,
+// stored in UTF-8 (so the file moves between terminals), and sent back in the
+// terminal's bytes, on the screen and in the title. A character it has none for
+// (planted in the file), a combining accent too, shows as "?", taking the one cell "?"
+// takes.
+TEST(Znaki, NazwaWZestawieTerminala) {
+  const std::map<std::string, std::string> latin2 = {{"LANG", "pl_PL.ISO-8859-2"}, {"TERM", "xterm-256color"}};
+  {
+    SCOPED_TRACE("typed in Latin-2");
+    Katalog k;
+    k.zapisz_zbior("0");
+    std::vector<std::string> polecenie = sciezka_budzika();
+    polecenie.insert(polecenie.end(), {"-o", "25m", "-n", "\xbf\xf3\xb3w"});
+    Terminal t(polecenie, k.sciezka(), polacz(k.srodowisko(), latin2));
+    ASSERT_TRUE(t.czekaj_na([&] { return t.wszystko_wypisane().find(" \xbf\xf3\xb3w\x1b\\") != std::string::npos; }))
+        << "the title, in Latin-2: " << t.wszystko_wypisane();
+    EXPECT_NE(t.wszystko_wypisane().find("\x1b[5;50H\xbf\xf3\xb3w"), std::string::npos) << t.wszystko_wypisane();
+    EXPECT_EQ(t.wszystko_wypisane().find("\xc5\xbc"), std::string::npos) << "no UTF-8 to a Latin-2 terminal";
+    t.wyslij("xp");
+    EXPECT_EQ(t.czekaj_na_koniec(), 0);
+    EXPECT_NE(k.zbior().find("\n\xc5\xbc\xc3\xb3\xc5\x82w"), std::string::npos) << k.zbior();
+  }
+  {
+    SCOPED_TRACE("a letter Latin-2 has not, planted in the file");
+    Katalog k;
+    k.zapisz_zbior(std::to_string(teraz_utc() + korekta_zegara + 600) + "\n\u8336e\u0301x\n");
+    Terminal t(sciezka_budzika(), k.sciezka(), polacz(k.srodowisko(), latin2));
+    ASSERT_TRUE(t.czekaj_na([&] { return t.wszystko_wypisane().find("\x1b[5;50H?e?x") != std::string::npos; }))
+        << t.wszystko_wypisane();
+    t.wyslij("xp");
+    EXPECT_EQ(t.czekaj_na_koniec(), 0);
+  }
+}
+
 }  // namespace

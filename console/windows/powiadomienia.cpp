@@ -22,10 +22,16 @@ bool zmienna(const wchar_t* nazwa, const wchar_t* wartosc = nullptr) {
   return wartosc == nullptr || (n < 16 && lstrcmpW(bufor, wartosc) == 0);
 }
 
-// Windows Terminal and ConEmu draw the progress from the console's own output.
+// A console that draws the progress from its own output (Windows Terminal, ConEmu),
+// as the rule every platform shares decides; elsewhere the taskbar's button shows it.
 enum class Gdzie { pasek_zadan, sekwencja };
 Gdzie gdzie() {
-  static const Gdzie g = zmienna(L"WT_SESSION") || zmienna(L"ConEmuANSI", L"ON") ? Gdzie::sekwencja : Gdzie::pasek_zadan;
+  static const Gdzie g = [] {
+    powiadomienia::Otoczenie o;
+    o.windows_terminal = zmienna(L"WT_SESSION");
+    o.conemu = zmienna(L"ConEmuANSI", L"ON");
+    return powiadomienia::pokazuje_postep(o) ? Gdzie::sekwencja : Gdzie::pasek_zadan;
+  }();
   return g;
 }
 

@@ -3,17 +3,20 @@
 #include <io.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "console/konsola.h"
 #include "console/liczby.h"
 #include "console/platforma.h"
 #include "console/plik_platformy.h"
 #include "console/pobudka.h"
+#include "console/siatka.h"
 #include "console/zmiany.h"
 #include "console/znaki.h"
 
@@ -25,7 +28,11 @@ DWORD zastany_tryb_wejscia = 0;
 CONSOLE_CURSOR_INFO zastany_kursor{};
 volatile LONG przejety = 0;
 int odlozony = -1;  // a key code put back (_ungetch), read before the console's
-std::string bufor;  // UTF-8 text waiting to reach the screen before the next cursor move
+std::string bufor;  // what goes out before the next cursor move: the bell, the last new line
+// The screen as the program drew it, the same grid as on POSIX: its 80-column wrap,
+// its cut, its wide characters and marks hold here too. The console is sent the
+// cells each write changed, at their places.
+Siatka ekran;
 wchar_t zastany_tytul[1024] = L"";  // the console's title as we found it
 
 // What the countdown sleeps on between seconds. A wait's millisecond timeout is rounded
@@ -256,6 +263,7 @@ Rozmiar rozmiar() {
 
 void cls() {
   bufor.clear();
+  ekran.wyczysc();
   CONSOLE_SCREEN_BUFFER_INFO info{};
   if (!GetConsoleScreenBufferInfo(wyjscie, &info)) return;
   const DWORD komorek = static_cast<DWORD>(info.dwSize.X) * static_cast<DWORD>(info.dwSize.Y);
@@ -267,19 +275,50 @@ void cls() {
 
 void ustaw_kursor(int kolumna, int wiersz) {
   wyslij();
-  SetConsoleCursorPosition(wyjscie, COORD{static_cast<SHORT>(kolumna), static_cast<SHORT>(wiersz)});
+  ekran.ustaw_kursor(kolumna, wiersz);
+  SetConsoleCursorPosition(wyjscie, COORD{static_cast<SHORT>(ekran.kursor_kolumna()),
+                                          static_cast<SHORT>(ekran.kursor_wiersz())});
 }
 
-// Any control character but the new line shows as "?", as on a terminal's grid; a
-// format character is never drawn.
+// The text goes through the grid, which decides what each cell shows; the console is
+// sent those cells, each run at its place, cut at the console's right edge.
 void pisz(std::string_view tekst) {
-  for (const char32_t c : z_utf8(tekst)) {
-    if (c == U'\n') {
-      bufor += "\r\n";
-    } else if (!formatujacy(c)) {
-      dopisz_utf8(bufor, sterujacy(c) ? U'?' : c);
-    }
+  wyslij();
+  std::vector<Siatka::Odcinek> odcinki = ekran.pisz(tekst);
+  CONSOLE_SCREEN_BUFFER_INFO info{};
+  const int szerokosc = GetConsoleScreenBufferInfo(wyjscie, &info) && info.dwSize.X > 0
+                            ? std::min<int>(info.dwSize.X, Siatka::kolumny)
+                            : Siatka::kolumny;
+  if (ekran.przewinieta()) {
+    // Every row moved: the console is cleared and given the grid whole.
+    ekran.zapomnij_przewiniecie();
+    const DWORD komorek = static_cast<DWORD>(info.dwSize.X) * static_cast<DWORD>(info.dwSize.Y);
+    DWORD zapisane = 0;
+    FillConsoleOutputCharacterA(wyjscie, ' ', komorek, COORD{0, 0}, &zapisane);
+    odcinki.clear();
+    for (int w = 0; w < Siatka::wiersze; ++w) odcinki.push_back({w, 0, Siatka::kolumny});
   }
+  for (const Siatka::Odcinek& o : odcinki) {
+    const int do_ = std::min(o.do_, szerokosc);
+    if (o.od >= do_) continue;
+    std::string tekst_odcinka;
+    const std::u32string& wiersz = ekran.komorki(o.wiersz);
+    for (int k = o.od; k < do_; ++k) {
+      const char32_t z = wiersz[static_cast<std::size_t>(k)];
+      if (z == Siatka::prawa_polowa) continue;
+      // A wide character whose right half lies past the edge stays out: the console
+      // would wrap it.
+      if (k + 1 == do_ && k + 1 < Siatka::kolumny && wiersz[static_cast<std::size_t>(k + 1)] == Siatka::prawa_polowa) break;
+      dopisz_utf8(tekst_odcinka, z);
+      for (const char32_t znaczek : ekran.laczace(o.wiersz, k)) dopisz_utf8(tekst_odcinka, znaczek);
+    }
+    SetConsoleCursorPosition(wyjscie, COORD{static_cast<SHORT>(o.od), static_cast<SHORT>(o.wiersz)});
+    const std::wstring w = szerokie(tekst_odcinka);
+    DWORD zapisane = 0;
+    WriteConsoleW(wyjscie, w.data(), static_cast<DWORD>(w.size()), &zapisane, nullptr);
+  }
+  SetConsoleCursorPosition(wyjscie, COORD{static_cast<SHORT>(ekran.kursor_kolumna()),
+                                          static_cast<SHORT>(ekran.kursor_wiersz())});
 }
 
 int _kbhit() {

@@ -181,6 +181,9 @@ TEST(Wine, AlarmZWierszaPolecen) {
     k.zapisz_zbior("0");
     auto polecenie = budzik_exe();
     polecenie.insert(polecenie.end(), {"-o", czas});
+    // wine takes its time to start the program, more on a busy machine: the moment is
+    // the start's, whenever between these two that came.
+    const std::int64_t przed = teraz_utc();
     Terminal t(polecenie, k.sciezka(), srodowisko_wine(k));
     if (std::string(czas) == "1:75") {
       const int status = t.czekaj_na_koniec(start_wine);
@@ -190,10 +193,12 @@ TEST(Wine, AlarmZWierszaPolecen) {
       EXPECT_EQ(k.zbior(), "0");
       continue;
     }
-    const std::int64_t start = teraz_utc();
     ASSERT_TRUE(t.czekaj_na([&] { return pokazuje_okolo(t, 1500, 2); }, start_wine)) << t.ekran();
+    const std::int64_t po = teraz_utc();
     EXPECT_EQ(t.komorki(10, 3, 20), naglowek_odliczania);
-    EXPECT_NEAR(static_cast<double>(moment_w_zbiorze(t, k)), static_cast<double>(start + korekta_zegara + 1500), 3);
+    const std::int64_t moment = moment_w_zbiorze(t, k);
+    EXPECT_GE(moment, przed + korekta_zegara + 1500);
+    EXPECT_LE(moment, po + korekta_zegara + 1500);
     t.wyslij("xp");
     t.czekaj_na_koniec(20s);
   }

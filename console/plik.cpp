@@ -270,6 +270,8 @@ std::FILE* otworz_do_odczytu(const char* nazwa, long* obcy) {
   return p.czytaj(z.m);
 }
 
+bool proces_trwa(long pid) { return plik_platformy::proces_trwa(pid); }
+
 WynikZapisu zapisz_plik(const char* nazwa, std::string_view tresc) {
   std::lock_guard blokada(protokol);
   return zastap(prymitywy(), nazwa, tresc);

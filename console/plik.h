@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "console/wynik_zapisu.h"
+
 namespace konsola {
 
 // Opens a regular file for reading without ever waiting; null for anything else (no
@@ -17,23 +19,6 @@ namespace konsola {
 // a file another user left in a shared directory). In the last case `obcy`, when given,
 // gets that user's id.
 std::FILE* otworz_do_odczytu(const char* nazwa, long* obcy = nullptr);
-
-// What became of a write of the alarm-time file.
-enum class Zapis {
-  udany,
-  zajety,           // another running budzik writes this file
-  obce_dowiazanie,  // a link someone else planted in a shared directory: not followed
-  obcy_plik,        // a file another user left in a shared directory: not replaced
-  zla_blokada,      // the lock file beside it cannot serve (a link, a pipe, a directory)
-  nie_plik,         // a directory, a pipe, a device, links in a circle
-  brak_prawa,       // a read-only file or directory
-  brak_miejsca,     // a full disk or quota
-  blad,             // anything else the system refused
-};
-struct WynikZapisu {
-  Zapis stan = Zapis::udany;
-  long pid = 0;  // with zajety: the other program's process id, 0 when not known
-};
 
 // Whether the process `pid` still runs: another budzik named as holding the file is
 // named only while it does. Never waits.

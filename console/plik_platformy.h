@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "console/plik.h"
+#include "console/wynik_zapisu.h"
 
 namespace plik_platformy {
 
@@ -113,6 +113,9 @@ class Prymitywy {
 // console event that ends the process, or a quit that gives up on a hung writer, leaves
 // the old file and nothing beside it. Async-signal-safe and safe from any thread.
 void usun_tymczasowy();
+
+// Whether the process `pid` still runs (konsola::proces_trwa). Never waits.
+bool proces_trwa(long pid);
 
 // The platform's own.
 Prymitywy& platformy();

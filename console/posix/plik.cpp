@@ -15,6 +15,7 @@
 #include <string>
 
 #include "console/plik_platformy.h"
+#include "console/sprzatanie.h"
 
 namespace {
 
@@ -35,6 +36,8 @@ static_assert(std::atomic<int>::is_always_lock_free);
 void zapamietaj_tymczasowy(int katalog, const char* nazwa) {
   tymczasowy_jest.store(0, std::memory_order_seq_cst);
   if (nazwa == nullptr) return;
+  // A signal that ends the process from now on removes it (sygnaly.cpp runs the steps).
+  sprzatanie::zarejestruj(&plik_platformy::usun_tymczasowy);
   std::size_t i = 0;
   for (; nazwa[i] != '\0' && i + 1 < sizeof tymczasowy_nazwa; ++i) tymczasowy_nazwa[i] = nazwa[i];
   if (nazwa[i] != '\0') return;  // too long to keep whole: not kept at all
@@ -263,14 +266,10 @@ class Posix final : public plik_platformy::Prymitywy {
 
 }  // namespace
 
-namespace konsola {
+namespace plik_platformy {
 
 // Another user's process answers EPERM, and runs all the same.
 bool proces_trwa(long pid) { return pid > 0 && (kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM); }
-
-}  // namespace konsola
-
-namespace plik_platformy {
 
 void usun_tymczasowy() {
   const int zachowany = errno;

@@ -4,14 +4,15 @@
 // sig_atomic_t flags, the descriptors and the two terminal modes, which are set before
 // any handler is installed and never change after. What is laid over the terminal
 // (title, reverse video) is undone by the shared half's zmiany::cofnij, the temporary
-// file of a cut write removed by the file layer's plik_platformy::usun_tymczasowy, and
+// file of a cut write removed by the step its owner, the file layer, registered in
+// sprzatanie, and
 // the flow woken through pobudka::zasygnalizuj, all under the same rules. Nothing here
 // allocates or locks.
 #include "console/posix/sygnaly.h"
 
-#include "console/plik_platformy.h"
 #include "console/pobudka.h"
 #include "console/posix/terminal.h"
+#include "console/sprzatanie.h"
 #include "console/zmiany.h"
 
 #include <termios.h>
@@ -98,7 +99,7 @@ void po_zmianie_rozmiaru(int) {
 
 void po_sygnale(int nr) {
   przywroc_tryby();
-  plik_platformy::usun_tymczasowy();
+  sprzatanie::wykonaj();  // what its owners registered: the temporary file of a cut write
   // Then the signal's own ending, so the parent sees how we died. The signal is held
   // until this handler returns; a fault signal then strikes again at the same place.
   std::signal(nr, SIG_DFL);

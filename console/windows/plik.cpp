@@ -10,6 +10,7 @@
 
 #include "console/platforma.h"
 #include "console/plik_platformy.h"
+#include "console/sprzatanie.h"
 
 namespace {
 
@@ -156,13 +157,16 @@ void Windows::w_toku(const Miejsce&, const char* tymczasowy) {
   if (tymczasowy == nullptr) return;
   const std::size_t n = std::strlen(tymczasowy);
   if (n >= sizeof tymczasowy_nazwa) return;
+  // A console event that ends the process from now on removes it (terminal.cpp runs
+  // the steps).
+  sprzatanie::zarejestruj(&plik_platformy::usun_tymczasowy);
   std::memcpy(tymczasowy_nazwa, tymczasowy, n + 1);
   InterlockedExchange(&tymczasowy_jest, 1);
 }
 
 }  // namespace
 
-namespace konsola {
+namespace plik_platformy {
 
 bool proces_trwa(long pid) {
   if (pid <= 0) return false;
@@ -172,10 +176,6 @@ bool proces_trwa(long pid) {
   CloseHandle(proces);
   return trwa;
 }
-
-}  // namespace konsola
-
-namespace plik_platformy {
 
 void usun_tymczasowy() {
   if (InterlockedCompareExchange(&tymczasowy_jest, 0, 0) != 0) DeleteFileA(tymczasowy_nazwa);

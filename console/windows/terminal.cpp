@@ -14,9 +14,9 @@
 #include "console/konsola.h"
 #include "console/liczby.h"
 #include "console/platforma.h"
-#include "console/plik_platformy.h"
 #include "console/pobudka.h"
 #include "console/siatka.h"
+#include "console/sprzatanie.h"
 #include "console/zmiany.h"
 #include "console/znaki.h"
 
@@ -146,7 +146,7 @@ BOOL WINAPI przy_zamknieciu(DWORD zdarzenie) {
   if (przejety != 0) zmiany::cofnij();
   if (przerwanie && przejety != 0) pod_zawartosc();
   przywroc_tryby();
-  plik_platformy::usun_tymczasowy();  // a write this ending cuts short leaves nothing
+  sprzatanie::wykonaj();  // a write this ending cuts short leaves nothing
   if (przerwanie) ExitProcess(STATUS_CONTROL_C_EXIT);
   return FALSE;
 }

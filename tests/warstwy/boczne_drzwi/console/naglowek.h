@@ -1,0 +1,2 @@
+// Stands beside probka.cpp for it to include the wrong way.
+#pragma once

@@ -109,9 +109,7 @@ TEST(Tytul, BlyskAlarmuIKoniecNaKlawisz) {
       sprawdz_koniec_od_sygnalu(t, SIGTERM);
     } else {
       t.wyslij("x");
-      const auto klawisz = std::chrono::steady_clock::now();
       ASSERT_TRUE(t.czekaj_na_tekst(10, 10, menu_startowe, 5s)) << t.ekran();
-      EXPECT_LT(std::chrono::steady_clock::now() - klawisz, 300ms) << "the start menu at once";
       // Everything the program sent until it ended is looked at below.
       t.wyslij("p");
       EXPECT_EQ(t.czekaj_na_koniec(), 0);

@@ -3,6 +3,7 @@
 
 #include "console/konsola.h"
 #include "console/liczby.h"
+#include "console/plik_platformy.h"
 #include "tests/na_konsoli.h"
 
 namespace {
@@ -76,6 +77,35 @@ TEST_F(Zbior, NieudanyZapisNiczegoNiePokazujeINieZmieniaStanu) {
   EXPECT_EQ(czas_alarmu, 77);
   EXPECT_TRUE(std::filesystem::is_directory(nazwa_zbioru));
   EXPECT_TRUE(testowa::napisy().empty());
+}
+
+// An alarm let go of that the file still holds (its reset refused: another program
+// holds the file) is told of only until a write succeeds.
+TEST_F(Zbior, StaryAlarmZnikaPoUdanymZapisie) {
+  zapisz_zbior("1797307499");
+  odczyt_zbioru_czasu();
+  // The lock beside the file, taken as another budzik would take it: through the
+  // platform's own primitives, on a handle of its own.
+  plik_platformy::Prymitywy& p = plik_platformy::platformy();
+  plik_platformy::Miejsce m;
+  ASSERT_EQ(p.znajdz(nazwa_zbioru, m), konsola::Zapis::udany);
+  const plik_platformy::PlikBlokady inna = p.otworz_blokade(m, std::string(".") + nazwa_zbioru + ".lock");
+  ASSERT_EQ(inna.stan, plik_platformy::Blokada::otwarta);
+  long pid = 0;
+  ASSERT_EQ(p.zablokuj(inna.uchwyt, pid), plik_platformy::Zamek::wziety);
+
+  czas_alarmu = 0;
+  zapis_zbioru_czasu();
+  ASSERT_TRUE(dokoncz_zapis(10000));
+  EXPECT_EQ(wynik_zapisu.stan, konsola::Zapis::zajety);
+  EXPECT_EQ(stary_alarm, 1797307499) << "the file still holds the alarm let go of";
+
+  p.zamknij_blokade(inna.uchwyt);
+  p.zamknij(m);
+  zapis_zbioru_czasu();
+  ASSERT_TRUE(dokoncz_zapis(10000));
+  EXPECT_EQ(zbior(), "0");
+  EXPECT_EQ(stary_alarm, 0) << "a write that succeeded: nothing left to tell of";
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 
 void Siatka::wyczysc() {
   komorki_.assign(wiersze, std::u32string(kolumny, U' '));
-  laczace_.assign(wiersze, std::vector<std::u32string>(kolumny));
+  laczace_.clear();
   x_ = y_ = 0;
 }
 
@@ -20,8 +20,8 @@ bool Siatka::nowy_wiersz() {
   if (++y_ == wiersze) {
     komorki_.erase(komorki_.begin());
     komorki_.emplace_back(kolumny, U' ');
-    laczace_.erase(laczace_.begin());
-    laczace_.emplace_back(kolumny);
+    std::erase_if(laczace_, [](const Znaczki& z) { return z.wiersz == 0; });
+    for (Znaczki& z : laczace_) --z.wiersz;
     y_ = wiersze - 1;
     przewinieta_ = true;
     return true;
@@ -43,7 +43,6 @@ std::vector<Siatka::Odcinek> Siatka::pisz(std::string_view tekst) {
   int ostatni_y = -1;
   const auto postaw = [&](char32_t z) {
     std::u32string& wiersz = komorki_[static_cast<std::size_t>(y_)];
-    std::vector<std::u32string>& znaczki = laczace_[static_cast<std::size_t>(y_)];
     const std::size_t x = static_cast<std::size_t>(x_);
     if (odcinki.empty() || odcinki.back().wiersz != y_ || odcinki.back().do_ != x_) odcinki.push_back({y_, x_, x_});
     if (osierocona == x_) osierocona = -1;
@@ -51,7 +50,7 @@ std::vector<Siatka::Odcinek> Siatka::pisz(std::string_view tekst) {
     // does the grid, its left half blank and written too.
     if (z != prawa_polowa && wiersz[x] == prawa_polowa && odcinki.back().od == x_ && x_ > 0) {
       wiersz[x - 1] = U' ';
-      znaczki[x - 1].clear();
+      bez_laczacych(y_, x_ - 1);
       --odcinki.back().od;
     }
     // Over its left half (with anything, a wide character's own right half too): the
@@ -61,7 +60,7 @@ std::vector<Siatka::Odcinek> Siatka::pisz(std::string_view tekst) {
       osierocona = x_ + 1;
     }
     wiersz[x] = z;
-    znaczki[x].clear();
+    bez_laczacych(y_, x_);
     if (z != prawa_polowa) ostatni_x = x_, ostatni_y = y_;
     ++odcinki.back().do_;
     // The console's own wrap: the cursor leaves the last column at once.
@@ -81,8 +80,14 @@ std::vector<Siatka::Odcinek> Siatka::pisz(std::string_view tekst) {
       // In the cell of the character before: a terminal draws it there too. With none
       // in this write it is left out, so nothing shifts.
       if (ostatni_x < 0) continue;
-      std::u32string& znaczki = laczace_[static_cast<std::size_t>(ostatni_y)][static_cast<std::size_t>(ostatni_x)];
-      if (znaczki.size() < najwiecej_laczacych) znaczki += c;
+      const auto jest = std::find_if(laczace_.begin(), laczace_.end(), [&](const Znaczki& z) {
+        return z.wiersz == ostatni_y && z.kolumna == ostatni_x;
+      });
+      if (jest == laczace_.end()) {
+        laczace_.push_back({ostatni_y, ostatni_x, std::u32string(1, c)});
+      } else if (jest->znaki.size() < najwiecej_laczacych) {
+        jest->znaki += c;
+      }
       continue;
     }
     const int szerokosc = szerokosc_znaku(c);
@@ -94,6 +99,19 @@ std::vector<Siatka::Odcinek> Siatka::pisz(std::string_view tekst) {
   }
   dopisz_osierocona();
   return odcinki;
+}
+
+void Siatka::bez_laczacych(int wiersz, int kolumna) {
+  if (laczace_.empty()) return;
+  std::erase_if(laczace_, [&](const Znaczki& z) { return z.wiersz == wiersz && z.kolumna == kolumna; });
+}
+
+const std::u32string& Siatka::laczace(int wiersz, int kolumna) const {
+  static const std::u32string zadnych;
+  for (const Znaczki& z : laczace_) {
+    if (z.wiersz == wiersz && z.kolumna == kolumna) return z.znaki;
+  }
+  return zadnych;
 }
 
 int Siatka::ostatni_zajety() const {

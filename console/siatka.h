@@ -45,9 +45,7 @@ class Siatka {
   static constexpr char32_t prawa_polowa = U'\0';
   const std::u32string& komorki(int nr) const { return komorki_[static_cast<std::size_t>(nr)]; }
   // The combining marks drawn in a cell, after its character.
-  const std::u32string& laczace(int wiersz, int kolumna) const {
-    return laczace_[static_cast<std::size_t>(wiersz)][static_cast<std::size_t>(kolumna)];
-  }
+  const std::u32string& laczace(int wiersz, int kolumna) const;
   // The row as UTF-8 text, all its characters (a wide one once, marks after theirs).
   std::string wiersz(int nr) const;
   int kursor_kolumna() const { return x_; }
@@ -60,7 +58,15 @@ class Siatka {
  private:
   bool nowy_wiersz();  // true when the screen scrolled
   std::vector<std::u32string> komorki_;
-  std::vector<std::vector<std::u32string>> laczace_;  // per row, per cell
+  // The few cells that hold marks, kept apart: most screens have none, and a string
+  // for each of the 2000 cells would cost the grid more than its characters.
+  struct Znaczki {
+    int wiersz;
+    int kolumna;
+    std::u32string znaki;
+  };
+  std::vector<Znaczki> laczace_;
+  void bez_laczacych(int wiersz, int kolumna);
   int x_ = 0;
   int y_ = 0;
   bool przewinieta_ = false;

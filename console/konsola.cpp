@@ -142,7 +142,7 @@ void odnow() {
   }
   // The tab's progress too: a menu or the ringing asks for it once, not every second.
   if (powiadamianie.wlaczone && powiadamianie.stan != konsola::Postep::brak && postep_nasz.exchange(1) == 0) {
-    platforma::pokaz_postep(powiadamianie.stan == konsola::Postep::trwa ? 1 : 2, powiadamianie.procent);
+    platforma::pokaz_postep(powiadamianie.stan, powiadamianie.procent);
   }
 }
 
@@ -253,7 +253,7 @@ void postep(Postep stan, int procent) {
   if (!powiadamianie.wlaczone) return;
   if (stan == Postep::brak) {
     powiadamianie.stan = stan;
-    if (postep_nasz.exchange(0) != 0) platforma::pokaz_postep(0, 0);
+    if (postep_nasz.exchange(0) != 0) platforma::pokaz_postep(Postep::brak, 0);
     return;
   }
   // Shown again after a stop's restore cleared it, as the title is.
@@ -261,7 +261,7 @@ void postep(Postep stan, int procent) {
   powiadamianie.stan = stan;
   powiadamianie.procent = procent;
   postep_nasz = 1;
-  platforma::pokaz_postep(stan == Postep::trwa ? 1 : 2, procent);
+  platforma::pokaz_postep(stan, procent);
 }
 
 void bez_powiadomien() { powiadamianie.wlaczone = false; }

@@ -9,6 +9,7 @@
 
 #include "console/liczby.h"
 #include "console/plik.h"
+#include "console/postep.h"
 
 namespace konsola {
 
@@ -74,7 +75,6 @@ void zakoncz_powiadomienie();
 // The countdown's progress in the terminal's tab and the taskbar, where they draw it:
 // the whole percent gone, the alarm, or none. Sent only when it changes; cleared on
 // every way out.
-enum class Postep { brak, trwa, alarm };
 void postep(Postep stan, int procent = 0);
 // No notification and no progress at all (--bez-powiadomien).
 void bez_powiadomien();

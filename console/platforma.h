@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "console/postep.h"
+
 class ZrodloZnakow;
 
 namespace platforma {
@@ -63,7 +65,7 @@ void zgas_wyroznienie();
 // when the terminal is still to say what it is (asked, not yet answered): nothing was
 // sent, and the shared half holds the notification until it says.
 bool powiadom(std::string_view tytul, std::string_view tresc);
-void pokaz_postep(int stan, int procent);
+void pokaz_postep(konsola::Postep stan, int procent);
 void zgas_postep();
 // Takes back a notification the platform itself shows (Windows' icon); from a handler
 // too.

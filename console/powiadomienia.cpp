@@ -116,10 +116,11 @@ std::string powiadomienie(Protokol p, std::string_view tytul, std::string_view t
   return {};
 }
 
-std::string sekwencja_postepu(int stan, int procent) {
+std::string sekwencja_postepu(konsola::Postep stan, int procent) {
   char tekst[32];
-  if (stan == 0) return "\x1b]9;4;0\x1b\\";
-  std::snprintf(tekst, sizeof tekst, "\x1b]9;4;%d;%d\x1b\\", stan, procent < 0 ? 0 : procent > 100 ? 100 : procent);
+  if (stan == konsola::Postep::brak) return "\x1b]9;4;0\x1b\\";
+  std::snprintf(tekst, sizeof tekst, "\x1b]9;4;%d;%d\x1b\\", stan == konsola::Postep::trwa ? 1 : 2,
+                procent < 0 ? 0 : procent > 100 ? 100 : procent);
   return tekst;
 }
 

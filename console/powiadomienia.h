@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "console/postep.h"
+
 namespace powiadomienia {
 
 // What the terminal says it is: its environment, as the program found it.
@@ -52,8 +54,9 @@ std::string czysty(std::string_view tekst);
 // control characters (and, where they would end a field, semicolons) and are held to a
 // length every protocol takes.
 std::string powiadomienie(Protokol p, std::string_view tytul, std::string_view tresc);
-// OSC 9;4: 0 clears, 1 is progress (procent), 2 is an error state (the alarm).
-std::string sekwencja_postepu(int stan, int procent);
+// OSC 9;4: its state 0 clears (brak), 1 is progress (trwa, procent), 2 an error state
+// (the alarm).
+std::string sekwencja_postepu(konsola::Postep stan, int procent);
 // The sequence as it must go out: through tmux's or GNU screen's passthrough when the
 // program runs inside one, as it is otherwise.
 std::string do_terminala(const Otoczenie& o, const std::string& sekwencja);

@@ -297,7 +297,10 @@ TEST_F(Petla, PowiadomieniaIPostep) {
     EXPECT_EQ(testowa::powiadomienia()[0].o_ms, dzwoni_ms);
     ASSERT_FALSE(testowa::tony().empty());
     EXPECT_EQ(testowa::tony().front().od_ms, dzwoni_ms) << "the tone not held up by it";
-    const std::vector<std::pair<int, int>> postepy = {{1, 0}, {1, 25}, {1, 50}, {1, 75}, {1, 100}, {2, 100}, {0, 0}};
+    using konsola::Postep;
+    const std::vector<std::pair<Postep, int>> postepy = {{Postep::trwa, 0},   {Postep::trwa, 25},  {Postep::trwa, 50},
+                                                         {Postep::trwa, 75},  {Postep::trwa, 100}, {Postep::alarm, 100},
+                                                         {Postep::brak, 0}};
     EXPECT_EQ(testowa::postepy(), postepy);
     EXPECT_EQ(testowa::ile_zgaszonych_powiadomien(), 1) << "taken back where the system shows it, at the key";
   }

@@ -71,10 +71,10 @@ TEST(Powiadomienia, Sekwencje) {
             "\x1b]777;notify;a,b;c]2,xd\x1b\\");
   const std::string dlugi = powiadomienia::powiadomienie(Protokol::osc9, "budzik", std::string(5000, 'x'));
   EXPECT_LT(dlugi.size(), 300u) << "held within the protocol's limits";
-  EXPECT_EQ(powiadomienia::sekwencja_postepu(1, 42), "\x1b]9;4;1;42\x1b\\");
-  EXPECT_EQ(powiadomienia::sekwencja_postepu(2, 100), "\x1b]9;4;2;100\x1b\\");
-  EXPECT_EQ(powiadomienia::sekwencja_postepu(1, 250), "\x1b]9;4;1;100\x1b\\");
-  EXPECT_EQ(powiadomienia::sekwencja_postepu(0, 7), "\x1b]9;4;0\x1b\\");
+  EXPECT_EQ(powiadomienia::sekwencja_postepu(konsola::Postep::trwa, 42), "\x1b]9;4;1;42\x1b\\");
+  EXPECT_EQ(powiadomienia::sekwencja_postepu(konsola::Postep::alarm, 100), "\x1b]9;4;2;100\x1b\\");
+  EXPECT_EQ(powiadomienia::sekwencja_postepu(konsola::Postep::trwa, 250), "\x1b]9;4;1;100\x1b\\");
+  EXPECT_EQ(powiadomienia::sekwencja_postepu(konsola::Postep::brak, 7), "\x1b]9;4;0\x1b\\");
 }
 
 // Letters past ASCII arrive whole in every protocol: UTF-8's bytes of ł, ą, ę or ś lie

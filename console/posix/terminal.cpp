@@ -88,7 +88,7 @@ Zasieg z_otoczenia() {
   o.tmux = jest("TMUX");
   o.screen = jest("STY");
   wynik.pokazuje_postep = powiadomienia::pokazuje_postep(o);
-  const std::string zgas = powiadomienia::do_terminala(o, powiadomienia::sekwencja_postepu(0, 0));
+  const std::string zgas = powiadomienia::do_terminala(o, powiadomienia::sekwencja_postepu(konsola::Postep::brak, 0));
   if (zgas.size() < sizeof wynik.zgas) {
     zgas.copy(wynik.zgas, zgas.size());
     wynik.zgas_dlugosc = zgas.size();
@@ -292,7 +292,7 @@ bool powiadom(std::string_view tytul, std::string_view tresc) {
   naklad() += powiadomienia::do_terminala(zasieg.otoczenie, powiadomienia::powiadomienie(p, tytul, tresc));
   return true;
 }
-void pokaz_postep(int stan, int procent) {
+void pokaz_postep(konsola::Postep stan, int procent) {
   if (!zasieg.pokazuje_postep) return;
   naklad() += powiadomienia::do_terminala(zasieg.otoczenie, powiadomienia::sekwencja_postepu(stan, procent));
 }

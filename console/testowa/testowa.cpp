@@ -42,7 +42,7 @@ struct Stan {
   bool wyroznienie_z_tonami = true;
   int tytul_oddany = 0;
   std::vector<Powiadomienie> powiadomienia;
-  std::vector<std::pair<int, int>> postepy;
+  std::vector<std::pair<konsola::Postep, int>> postepy;
   int powiadomien_zgaszonych = 0;
   bool terminal_znany = true;  // what the terminal is: known, or its answer still due
   std::int64_t odpowiedz_o = -1;
@@ -207,7 +207,7 @@ const std::vector<std::string>& tytuly() { return stan().tytuly; }
 const std::vector<Mrugniecie>& blyski() { return stan().blyski; }
 int ile_oddan_tytulu() { return stan().tytul_oddany; }
 const std::vector<Powiadomienie>& powiadomienia() { return stan().powiadomienia; }
-const std::vector<std::pair<int, int>>& postepy() { return stan().postepy; }
+const std::vector<std::pair<konsola::Postep, int>>& postepy() { return stan().postepy; }
 int ile_zgaszonych_powiadomien() { return stan().powiadomien_zgaszonych; }
 const std::vector<Napis>& napisy() { return stan().napisy; }
 void wyczysc_napisy() { stan().napisy.clear(); }
@@ -327,8 +327,8 @@ bool powiadom(std::string_view tytul, std::string_view tresc) {
   }
   return true;
 }
-void pokaz_postep(int stan_postepu, int procent) { stan().postepy.emplace_back(stan_postepu, procent); }
-void zgas_postep() { pokaz_postep(0, 0); }
+void pokaz_postep(konsola::Postep stan_postepu, int procent) { stan().postepy.emplace_back(stan_postepu, procent); }
+void zgas_postep() { pokaz_postep(konsola::Postep::brak, 0); }
 void zgas_powiadomienie() { ++stan().powiadomien_zgaszonych; }
 // Time passes at once to the end of the wait, or to the next key if that comes sooner;
 // none at all when the wake is signalled.

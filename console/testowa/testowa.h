@@ -114,7 +114,7 @@ int ile_oddan_tytulu();
 const std::vector<Mrugniecie>& blyski();
 const std::vector<Powiadomienie>& powiadomienia();
 // Every progress shown: (0 cleared, 1 counting, 2 the alarm; the percent).
-const std::vector<std::pair<int, int>>& postepy();
+const std::vector<std::pair<konsola::Postep, int>>& postepy();
 // How many times a notification was taken back.
 int ile_zgaszonych_powiadomien();
 const std::vector<Napis>& napisy();

@@ -120,19 +120,19 @@ void zgas_powiadomienie() {
   Shell_NotifyIconW(NIM_DELETE, &dane);
 }
 
-void pokaz_postep(int stan, int procent) {
+void pokaz_postep(konsola::Postep stan, int procent) {
   if (gdzie() == Gdzie::sekwencja) return wyslij_sekwencje(powiadomienia::sekwencja_postepu(stan, procent));
   ITaskbarList3* p = pasek();
   const HWND konsola = GetConsoleWindow();
   if (p == nullptr || konsola == nullptr) return;
-  if (stan == 0) {
+  if (stan == konsola::Postep::brak) {
     p->SetProgressState(konsola, TBPF_NOPROGRESS);
     return;
   }
-  p->SetProgressState(konsola, stan == 2 ? TBPF_ERROR : TBPF_NORMAL);
+  p->SetProgressState(konsola, stan == konsola::Postep::alarm ? TBPF_ERROR : TBPF_NORMAL);
   p->SetProgressValue(konsola, static_cast<ULONGLONG>(procent), 100);
 }
 
-void zgas_postep() { pokaz_postep(0, 0); }
+void zgas_postep() { pokaz_postep(konsola::Postep::brak, 0); }
 
 }  // namespace platforma

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "console/srodowisko.h"
 #include "console/znaki.h"
 
 namespace powiadomienia {
@@ -57,6 +58,24 @@ std::string oczyszczony(std::string_view tekst, bool bez_srednika) {
 }  // namespace
 
 std::string czysty(std::string_view tekst) { return oczyszczony(tekst, false); }
+
+Otoczenie z_srodowiska() {
+  using srodowisko::jest;
+  using srodowisko::zmienna;
+  Otoczenie o;
+  o.term = zmienna("TERM");
+  o.term_program = zmienna("TERM_PROGRAM");
+  o.term_program_version = zmienna("TERM_PROGRAM_VERSION");
+  o.konsole_version = zmienna("KONSOLE_VERSION");
+  o.kitty = jest("KITTY_WINDOW_ID");
+  o.wezterm = jest("WEZTERM_PANE");
+  o.iterm = jest("ITERM_SESSION_ID");
+  o.windows_terminal = jest("WT_SESSION");
+  o.conemu = zmienna("ConEmuANSI") == "ON";
+  o.tmux = jest("TMUX");
+  o.screen = jest("STY");
+  return o;
+}
 
 Protokol protokol(const Otoczenie& o) {
   // Inside tmux or screen, TERM and TERM_PROGRAM name the multiplexer; the variables the

@@ -26,6 +26,9 @@ struct Otoczenie {
   bool screen = false;               // STY
 };
 
+// What the process's environment says of its terminal.
+Otoczenie z_srodowiska();
+
 // The notification sequence a terminal shows: kitty OSC 99; foot, WezTerm, ghostty and
 // Konsole 23.04+ OSC 777; iTerm2 OSC 9; any other none.
 enum class Protokol { brak, osc99, osc777, osc9 };

@@ -69,24 +69,9 @@ struct Zasieg {
 Zasieg zasieg;
 
 Zasieg z_otoczenia() {
-  const auto zmienna = [](const char* nazwa) {
-    const char* w = std::getenv(nazwa);
-    return std::string(w != nullptr ? w : "");
-  };
-  const auto jest = [](const char* nazwa) { return std::getenv(nazwa) != nullptr; };
   Zasieg wynik;
   auto& o = wynik.otoczenie;
-  o.term = zmienna("TERM");
-  o.term_program = zmienna("TERM_PROGRAM");
-  o.term_program_version = zmienna("TERM_PROGRAM_VERSION");
-  o.konsole_version = zmienna("KONSOLE_VERSION");
-  o.kitty = jest("KITTY_WINDOW_ID");
-  o.wezterm = jest("WEZTERM_PANE");
-  o.iterm = jest("ITERM_SESSION_ID");
-  o.windows_terminal = jest("WT_SESSION");
-  o.conemu = zmienna("ConEmuANSI") == "ON";
-  o.tmux = jest("TMUX");
-  o.screen = jest("STY");
+  o = powiadomienia::z_srodowiska();
   wynik.pokazuje_postep = powiadomienia::pokazuje_postep(o);
   const std::string zgas = powiadomienia::do_terminala(o, powiadomienia::sekwencja_postepu(konsola::Postep::brak, 0));
   if (zgas.size() < sizeof wynik.zgas) {

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "console/jezyk.h"
+#include "console/srodowisko.h"
 
 namespace {
 
@@ -31,11 +32,6 @@ struct Katalog {
 #include "katalogi.inc"
 
 const Katalog* wybrany = nullptr;
-
-std::string zmienna(const char* nazwa) {
-  const char* w = std::getenv(nazwa);
-  return w != nullptr ? w : "";
-}
 
 // The catalog of the first language on the list (pl_PL.UTF-8:en) the program carries.
 const Katalog* z_listy(std::string_view lista) {
@@ -67,15 +63,15 @@ const Katalog* z_systemu() {
 namespace jezyk {
 
 void wybierz(const char*) {
-  std::string miejsce = zmienna("LC_ALL");
-  if (miejsce.empty()) miejsce = zmienna("LC_MESSAGES");
-  if (miejsce.empty()) miejsce = zmienna("LANG");
+  std::string miejsce = srodowisko::zmienna("LC_ALL");
+  if (miejsce.empty()) miejsce = srodowisko::zmienna("LC_MESSAGES");
+  if (miejsce.empty()) miejsce = srodowisko::zmienna("LANG");
   // The C locale is the source texts whatever LANGUAGE says, as with gettext.
   if (miejsce == "C" || miejsce == "POSIX") {
     wybrany = nullptr;
     return;
   }
-  const std::string lista = zmienna("LANGUAGE");
+  const std::string lista = srodowisko::zmienna("LANGUAGE");
   if (!lista.empty()) {
     wybrany = z_listy(lista);
   } else if (!miejsce.empty()) {

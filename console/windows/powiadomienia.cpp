@@ -15,23 +15,12 @@
 
 namespace {
 
-bool zmienna(const wchar_t* nazwa, const wchar_t* wartosc = nullptr) {
-  wchar_t bufor[16] = {};
-  const DWORD n = GetEnvironmentVariableW(nazwa, bufor, 16);
-  if (n == 0) return false;
-  return wartosc == nullptr || (n < 16 && lstrcmpW(bufor, wartosc) == 0);
-}
-
 // A console that draws the progress from its own output (Windows Terminal, ConEmu),
 // as the rule every platform shares decides; elsewhere the taskbar's button shows it.
 enum class Gdzie { pasek_zadan, sekwencja };
 Gdzie gdzie() {
-  static const Gdzie g = [] {
-    powiadomienia::Otoczenie o;
-    o.windows_terminal = zmienna(L"WT_SESSION");
-    o.conemu = zmienna(L"ConEmuANSI", L"ON");
-    return powiadomienia::pokazuje_postep(o) ? Gdzie::sekwencja : Gdzie::pasek_zadan;
-  }();
+  static const Gdzie g =
+      powiadomienia::pokazuje_postep(powiadomienia::z_srodowiska()) ? Gdzie::sekwencja : Gdzie::pasek_zadan;
   return g;
 }
 

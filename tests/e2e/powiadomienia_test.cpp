@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include <cctype>
 #include <map>
+#include <ostream>
 #include <string>
 
 #include "tests/e2e/sprawdzenia.h"
@@ -18,77 +20,90 @@ using namespace std::chrono_literals;
 // XTVERSION, then kitty's OSC 99 query.
 const std::string powiadomienia_pytania = "\x1b[>0q\x1b]99;i=budzik:p=?;\x1b\\";
 
+// One case a terminal: each a test of its own, so that they run side by side.
+struct PrzypadekPowiadomienia {
+  const char* nazwa;
+  std::map<std::string, std::string> srodowisko;
+  std::string oczekiwane;  // the notification's bytes, with BODY for its text; "" for none
+  std::string odpowiedz = "";  // what the terminal answers to the program's questions
+};
+void PrintTo(const PrzypadekPowiadomienia& p, std::ostream* os) { *os << p.nazwa; }
 
-TEST(Powiadomienia, JednoPrzyDzwonieniuTamGdzieTerminalJePokaze) {
-  const struct {
-    const char* nazwa;
-    std::map<std::string, std::string> srodowisko;
-    std::string oczekiwane;  // the notification's bytes, with BODY for its text; "" for none
-    std::string odpowiedz = "";  // what the terminal answers to the program's questions
-  } przypadki[] = {
-      {"kitty", {{"TERM", "xterm-kitty"}}, "\x1b]99;i=budzik:d=0;budzik\x1b\\\x1b]99;i=budzik:p=body;BODY\x1b\\"},
-      {"foot", {{"TERM", "foot"}}, "\x1b]777;notify;budzik;BODY\x1b\\"},
-      {"iTerm2", {{"TERM_PROGRAM", "iTerm.app"}}, "\x1b]9;budzik: BODY\a"},
-      {"tmux w kitty", {{"TERM", "tmux-256color"}, {"TMUX", "/tmp/tmux-0/default,1,0"}, {"KITTY_WINDOW_ID", "1"}},
-       "\x1bPtmux;\x1b\x1b]99;i=budzik:d=0;budzik\x1b\x1b\\\x1b\x1b]99;i=budzik:p=body;BODY\x1b\x1b\\\x1b\\"},
-      {"xterm-256color", {{"TERM", "xterm-256color"}}, ""},
-      {"linux", {{"TERM", "linux"}}, ""},
-      {"dumb", {{"TERM", "dumb"}}, ""},
-      {"nieznany TERM", {{"TERM", "cos-nowego"}}, ""},
-      {"kitty z --bez-powiadomien", {{"TERM", "xterm-kitty"}, {"BEZ", "1"}}, ""},
-      // Over SSH only TERM comes along: the terminal is asked what it is.
-      {"WezTerm po XTVERSION", {{"TERM", "xterm-256color"}}, "\x1b]777;notify;budzik;BODY\x1b\\",
-       "\x1bP>|WezTerm 20240203-110809-5046fc22\x1b\\\x1b[?65;4;6;18;22c"},
-      {"kitty po zapytaniu OSC 99", {{"TERM", "xterm-256color"}},
-       "\x1b]99;i=budzik:d=0;budzik\x1b\\\x1b]99;i=budzik:p=body;BODY\x1b\\", "\x1b]99;i=budzik:p=?;p=title:body\x1b\\"},
-      {"xterm odpowiada swoja nazwa", {{"TERM", "xterm-256color"}}, "", "\x1bP>|XTerm(379)\x1b\\"},
-      {"xterm z --bez-powiadomien", {{"TERM", "xterm-256color"}, {"BEZ", "1"}}, ""},
-  };
-  for (const auto& p : przypadki) {
-    SCOPED_TRACE(p.nazwa);
-    Katalog k;
-    const AlarmNaZegarze alarm(k);
-    std::vector<std::string> polecenie = sciezka_budzika();
-    if (p.srodowisko.count("BEZ") != 0) polecenie.push_back("--bez-powiadomien");
-    Terminal t(polecenie, k.sciezka(), polacz(p.srodowisko, alarm.srodowisko()));
-    ASSERT_TRUE(t.czekaj_na([&] { return pokazane_sekundy(t) > 0; })) << t.ekran();
-    const std::string& w = t.wszystko_wypisane();
-    // Questions only to a terminal that says it speaks xterm's sequences and is known by
-    // nothing else.
-    const auto term = p.srodowisko.find("TERM");
-    const bool pyta = term != p.srodowisko.end() && term->second == "xterm-256color" && p.srodowisko.count("BEZ") == 0;
-    if (pyta) {
-      ASSERT_TRUE(t.czekaj_na([&] { return w.find(powiadomienia_pytania) != std::string::npos; })) << "asked";
-      if (!p.odpowiedz.empty()) t.wyslij(p.odpowiedz);
-    }
-    alarm.przed_momentem(1);
-    // Sent with the first tone's screen, so before its bell.
-    ASSERT_TRUE(t.czekaj_na([&] { return t.dzwonki() > 0; }, 10s)) << t.ekran();
-    EXPECT_EQ(ile(w, "\x1b[>0q"), pyta ? 1u : 0u) << "asked once, and only there";
-    if (p.oczekiwane.empty()) {
-      for (const char* osc : {"\x1b]99;i=budzik:d", "\x1b]777", "\x1b]9;", "\x1bPtmux"}) {
-        EXPECT_EQ(w.find(osc), std::string::npos) << "nothing of it sent";
-      }
-    } else {
-      std::string oczekiwane = p.oczekiwane;
-      const std::string tresc = "Alarm na " + hh_mm_ss(alarm.moment % 86400, ":");
-      for (std::size_t i = oczekiwane.find("BODY"); i != std::string::npos; i = oczekiwane.find("BODY")) {
-        oczekiwane.replace(i, 4, tresc);
-      }
-      EXPECT_EQ(ile(w, oczekiwane), 1u) << ::testing::PrintToString(w.substr(w.size() > 400 ? w.size() - 400 : 0));
-      EXPECT_LT(w.find(oczekiwane), w.find('\a')) << "sent before the first tone's bell";
-    }
-    // Another pair's bell: still one notification for the ring.
-    ASSERT_TRUE(t.czekaj_na([&] { return t.dzwonki() >= 2; }, 10s));
-    if (!p.oczekiwane.empty()) {
-      EXPECT_EQ(ile(w, "Alarm na "), 1u);
-    }
-    t.wyslij("x");
-    ASSERT_TRUE(t.czekaj_na_tekst(10, 10, menu_startowe)) << t.ekran();
-    t.wyslij("p");
-    EXPECT_EQ(t.czekaj_na_koniec(), 0);
+const PrzypadekPowiadomienia przypadki_powiadomien[] = {
+    {"kitty", {{"TERM", "xterm-kitty"}}, "\x1b]99;i=budzik:d=0;budzik\x1b\\\x1b]99;i=budzik:p=body;BODY\x1b\\"},
+    {"foot", {{"TERM", "foot"}}, "\x1b]777;notify;budzik;BODY\x1b\\"},
+    {"iTerm2", {{"TERM_PROGRAM", "iTerm.app"}}, "\x1b]9;budzik: BODY\a"},
+    {"tmux w kitty", {{"TERM", "tmux-256color"}, {"TMUX", "/tmp/tmux-0/default,1,0"}, {"KITTY_WINDOW_ID", "1"}},
+     "\x1bPtmux;\x1b\x1b]99;i=budzik:d=0;budzik\x1b\x1b\\\x1b\x1b]99;i=budzik:p=body;BODY\x1b\x1b\\\x1b\\"},
+    {"xterm-256color", {{"TERM", "xterm-256color"}}, ""},
+    {"linux", {{"TERM", "linux"}}, ""},
+    {"dumb", {{"TERM", "dumb"}}, ""},
+    {"nieznany TERM", {{"TERM", "cos-nowego"}}, ""},
+    {"kitty z --bez-powiadomien", {{"TERM", "xterm-kitty"}, {"BEZ", "1"}}, ""},
+    // Over SSH only TERM comes along: the terminal is asked what it is.
+    {"WezTerm po XTVERSION", {{"TERM", "xterm-256color"}}, "\x1b]777;notify;budzik;BODY\x1b\\",
+     "\x1bP>|WezTerm 20240203-110809-5046fc22\x1b\\\x1b[?65;4;6;18;22c"},
+    {"kitty po zapytaniu OSC 99", {{"TERM", "xterm-256color"}},
+     "\x1b]99;i=budzik:d=0;budzik\x1b\\\x1b]99;i=budzik:p=body;BODY\x1b\\", "\x1b]99;i=budzik:p=?;p=title:body\x1b\\"},
+    {"xterm odpowiada swoja nazwa", {{"TERM", "xterm-256color"}}, "", "\x1bP>|XTerm(379)\x1b\\"},
+    {"xterm z --bez-powiadomien", {{"TERM", "xterm-256color"}, {"BEZ", "1"}}, ""},
+};
+
+class PowiadomieniePrzyDzwonieniu : public ::testing::TestWithParam<PrzypadekPowiadomienia> {};
+
+TEST_P(PowiadomieniePrzyDzwonieniu, JednoTamGdzieTerminalJePokaze) {
+  const PrzypadekPowiadomienia& p = GetParam();
+  Katalog k;
+  const AlarmNaZegarze alarm(k);
+  std::vector<std::string> polecenie = sciezka_budzika();
+  if (p.srodowisko.count("BEZ") != 0) polecenie.push_back("--bez-powiadomien");
+  Terminal t(polecenie, k.sciezka(), polacz(p.srodowisko, alarm.srodowisko()));
+  ASSERT_TRUE(t.czekaj_na([&] { return pokazane_sekundy(t) > 0; })) << t.ekran();
+  const std::string& w = t.wszystko_wypisane();
+  // Questions only to a terminal that says it speaks xterm's sequences and is known by
+  // nothing else.
+  const auto term = p.srodowisko.find("TERM");
+  const bool pyta = term != p.srodowisko.end() && term->second == "xterm-256color" && p.srodowisko.count("BEZ") == 0;
+  if (pyta) {
+    ASSERT_TRUE(t.czekaj_na([&] { return w.find(powiadomienia_pytania) != std::string::npos; })) << "asked";
+    if (!p.odpowiedz.empty()) t.wyslij(p.odpowiedz);
   }
+  alarm.przed_momentem(1);
+  // Sent with the first tone's screen, so before its bell.
+  ASSERT_TRUE(t.czekaj_na([&] { return t.dzwonki() > 0; }, 10s)) << t.ekran();
+  EXPECT_EQ(ile(w, "\x1b[>0q"), pyta ? 1u : 0u) << "asked once, and only there";
+  if (p.oczekiwane.empty()) {
+    for (const char* osc : {"\x1b]99;i=budzik:d", "\x1b]777", "\x1b]9;", "\x1bPtmux"}) {
+      EXPECT_EQ(w.find(osc), std::string::npos) << "nothing of it sent";
+    }
+  } else {
+    std::string oczekiwane = p.oczekiwane;
+    const std::string tresc = "Alarm na " + hh_mm_ss(alarm.moment % 86400, ":");
+    for (std::size_t i = oczekiwane.find("BODY"); i != std::string::npos; i = oczekiwane.find("BODY")) {
+      oczekiwane.replace(i, 4, tresc);
+    }
+    EXPECT_EQ(ile(w, oczekiwane), 1u) << ::testing::PrintToString(w.substr(w.size() > 400 ? w.size() - 400 : 0));
+    EXPECT_LT(w.find(oczekiwane), w.find('\a')) << "sent before the first tone's bell";
+  }
+  // Another pair's bell: still one notification for the ring.
+  ASSERT_TRUE(t.czekaj_na([&] { return t.dzwonki() >= 2; }, 10s));
+  if (!p.oczekiwane.empty()) {
+    EXPECT_EQ(ile(w, "Alarm na "), 1u);
+  }
+  t.wyslij("x");
+  ASSERT_TRUE(t.czekaj_na_tekst(10, 10, menu_startowe)) << t.ekran();
+  t.wyslij("p");
+  EXPECT_EQ(t.czekaj_na_koniec(), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Terminale, PowiadomieniePrzyDzwonieniu, ::testing::ValuesIn(przypadki_powiadomien),
+                         [](const ::testing::TestParamInfo<PrzypadekPowiadomienia>& i) {
+                           std::string nazwa = i.param.nazwa;
+                           for (char& c : nazwa) {
+                             if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                           }
+                           return nazwa;
+                         });
 
 // Over SSH to kitty only TERM=xterm-256color comes along: the start menu tells of a
 // missed alarm before kitty has said what it is, and the notification goes out when its

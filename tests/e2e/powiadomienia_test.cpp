@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
-#include <cctype>
 #include <map>
 #include <ostream>
 #include <string>
@@ -97,13 +96,7 @@ TEST_P(PowiadomieniePrzyDzwonieniu, JednoTamGdzieTerminalJePokaze) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Terminale, PowiadomieniePrzyDzwonieniu, ::testing::ValuesIn(przypadki_powiadomien),
-                         [](const ::testing::TestParamInfo<PrzypadekPowiadomienia>& i) {
-                           std::string nazwa = i.param.nazwa;
-                           for (char& c : nazwa) {
-                             if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-                           }
-                           return nazwa;
-                         });
+                         nazwa_przypadku<PrzypadekPowiadomienia>);
 
 // Over SSH to kitty only TERM=xterm-256color comes along: the start menu tells of a
 // missed alarm before kitty has said what it is, and the notification goes out when its

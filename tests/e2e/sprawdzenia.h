@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <cctype>
 #include <ctime>
 #include <string>
 
@@ -14,6 +15,17 @@ inline std::size_t ile(const std::string& w, const std::string& co) {
   std::size_t n = 0;
   for (std::size_t od = w.find(co); od != std::string::npos; od = w.find(co, od + 1)) ++n;
   return n;
+}
+
+// A parameterized case's name for gtest and ctest, from its description: letters and
+// digits kept, anything else "_".
+template <typename Przypadek>
+std::string nazwa_przypadku(const ::testing::TestParamInfo<Przypadek>& i) {
+  std::string nazwa = i.param.nazwa;
+  for (char& c : nazwa) {
+    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+  }
+  return nazwa;
 }
 
 // Waits for the program to die of signal `nr`, then checks it gave the terminal back:

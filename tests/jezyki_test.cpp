@@ -65,14 +65,6 @@ class Jezyki : public NaKonsoli {
     testowa::zmienna_srodowiska("LC_ALL", nullptr);
     NaKonsoli::TearDown();
   }
-  // The screen recorded at a key read whose row `nr` is `tekst` whole.
-  static const std::vector<std::string>* ekran_z(const std::vector<std::vector<std::string>>& ekrany, int nr,
-                                                 const std::string& caly_wiersz) {
-    for (const auto& e : ekrany) {
-      if (e.at(static_cast<std::size_t>(nr - 1)) == caly_wiersz) return &e;
-    }
-    return nullptr;
-  }
 };
 
 // A whole run: the start menu, the mode, a refused entry and the prompt, the countdown,
@@ -91,10 +83,9 @@ TEST_F(Jezyki, GlowneEkranyKomorkaPoKomorce) {
     testowa::klawisz('p', start + 301'000);  // silences it, then quits at the start menu
     uruchom();
 
-    const auto& klawisze = testowa::ekrany_przy_klawiszu();
-    const auto* start_menu = ekran_z(klawisze, 10, wiersz({{10, j.menu_startowe}}));
+    const auto* start_menu = pierwszy_ekran_z(wiersz({{10, j.menu_startowe}}), 1, 10);
     ASSERT_NE(start_menu, nullptr);
-    const auto* tryb = ekran_z(klawisze, 10, wiersz({{10, j.menu_trybu}}));
+    const auto* tryb = pierwszy_ekran_z(wiersz({{10, j.menu_trybu}}), 1, 10);
     ASSERT_NE(tryb, nullptr);
     EXPECT_EQ(tryb->at(8), wiersz({{10, j.alarm}}));
 
@@ -113,14 +104,14 @@ TEST_F(Jezyki, GlowneEkranyKomorkaPoKomorce) {
     EXPECT_EQ(godz_alarm, 0);
     EXPECT_EQ(min_alarm, 5);
 
-    const auto* menu = ekran_z(klawisze, 10, wiersz({{10, j.menu_przerwania}}));
+    const auto* menu = pierwszy_ekran_z(wiersz({{10, j.menu_przerwania}}), 1, 10);
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(menu->at(2), wiersz({{10, j.naglowek}, {50, j.koniec}}));
     EXPECT_EQ(menu->at(3), wiersz({{10, "00 : 04 : 00"}, {50, "11 : 05 : 00"}}));
 
     // D's offer is followed by the alarm's time of day, C's stands on row 12.
     const int po_ofercie = 10 + static_cast<int>(dlugosc_utf8(j.oferta_d));
-    const auto* oferty = ekran_z(klawisze, 12, wiersz({{10, j.oferta_c}}));
+    const auto* oferty = pierwszy_ekran_z(wiersz({{10, j.oferta_c}}), 1, 12);
     ASSERT_NE(oferty, nullptr);
     EXPECT_EQ(oferty->at(9), wiersz({{10, j.oferta_d}, {po_ofercie, "11 : 05 : 00"}}));
     EXPECT_EQ(oferty->at(2), wiersz({{10, j.naglowek}}));

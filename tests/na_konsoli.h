@@ -95,6 +95,11 @@ class NaKonsoli : public ::testing::Test {
     }
     return ktore;
   }
+  // The first of them, or nullptr where there is none.
+  static const std::vector<std::string>* pierwszy_ekran_z(const std::string& tekst, int kolumna, int wiersz) {
+    const std::vector<std::size_t> ktore = ekrany_z(tekst, kolumna, wiersz);
+    return ktore.empty() ? nullptr : &testowa::ekrany_przy_klawiszu()[ktore.front()];
+  }
   static std::string puste(int ile) { return std::string(static_cast<std::size_t>(ile), ' '); }
   // `ile` cells from (kolumna, wiersz), both 1-based as everywhere in the tests, of a
   // screen the double recorded.

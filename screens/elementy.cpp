@@ -11,6 +11,7 @@
 #include "console/znaki.h"
 #include "core/stan.h"
 #include "core/zbior.h"
+#include "core/zegar.h"
 
 // Each field at its own column, five apart, so a field wider than two digits never
 // moves the next.

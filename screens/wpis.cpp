@@ -12,6 +12,7 @@
 #include "core/cykl.h"
 #include "core/stan.h"
 #include "core/zbior.h"
+#include "core/zegar.h"
 #include "screens/ekrany.h"
 #include "screens/elementy.h"
 

@@ -45,8 +45,8 @@ bool liczba_co_najmniej(std::string_view s, long prog) {
 // are, and the cut to the length falls between characters.
 std::string oczyszczony(std::string_view tekst, bool bez_srednika) {
   std::string wynik;
-  for (const char32_t z : z_utf8(tekst)) {
-    if (sterujacy(z) || formatujacy(z) || z == U'\uFFFD') continue;
+  for (const char32_t z : z_utf8(do_pokazania(tekst, 0))) {
+    if (z == U'\uFFFD') continue;
     std::string znak;
     dopisz_utf8(znak, bez_srednika && z == U';' ? U',' : z);
     if (wynik.size() + znak.size() > najdluzszy_tekst) break;

@@ -37,22 +37,14 @@ void Rysownik::zapisane(const Siatka& ekran, const std::vector<Siatka::Odcinek>&
     if (o.wiersz >= wiersze_ || o.od >= do_) continue;
     czysty_ = false;
     idz(o.od, o.wiersz, wyjscie);
-    // Whole characters, in UTF-8: a row is cut between cells, never inside a character.
-    const std::u32string& wiersz = ekran.komorki(o.wiersz);
-    int wyslane = o.od;
-    for (int k = o.od; k < do_; ++k, wyslane = k) {
-      const char32_t z = wiersz[static_cast<std::size_t>(k)];
-      if (z == Siatka::prawa_polowa) continue;  // the terminal moved past it with the left
-      // A wide character whose right half lies past the edge is not sent: the
-      // terminal would wrap it.
-      if (k + 1 < o.do_ && k + 1 == do_ && wiersz[static_cast<std::size_t>(k + 1)] == Siatka::prawa_polowa) break;
-      dopisz_utf8(wyjscie, z);
-      for (const char32_t znaczek : ekran.laczace(o.wiersz, k)) dopisz_utf8(wyjscie, znaczek);
-    }
+    // Whole characters, in UTF-8: a row is cut between cells, never inside a character
+    // (a wide one whose right half lies past the edge is not sent: the terminal would
+    // wrap it).
+    wyjscie += ekran.tekst(o.wiersz, o.od, do_);
     // At the terminal's last column the cursor waits to wrap: where it goes next is
     // the terminal's business, so the next write places it again. So too where a wide
     // character was left out at the edge.
-    tx_ = wyslane == do_ && do_ < kolumny_ ? do_ : -1;
+    tx_ = !ekran.tnie_szeroki(o.wiersz, do_) && do_ < kolumny_ ? do_ : -1;
   }
 }
 

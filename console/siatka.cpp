@@ -120,12 +120,16 @@ int Siatka::ostatni_zajety() const {
   return -1;
 }
 
-std::string Siatka::wiersz(int nr) const {
-  std::u32string znaki;
-  for (int k = 0; k < kolumny; ++k) {
-    const char32_t z = komorki(nr)[static_cast<std::size_t>(k)];
-    if (z != prawa_polowa) znaki += z;
-    znaki += laczace(nr, k);
+std::string Siatka::wiersz(int nr) const { return tekst(nr, 0, kolumny); }
+
+std::string Siatka::tekst(int wiersz, int od, int do_) const {
+  if (tnie_szeroki(wiersz, do_)) --do_;
+  std::string wynik;
+  for (int k = std::max(od, 0); k < std::min(do_, kolumny); ++k) {
+    const char32_t z = komorki(wiersz)[static_cast<std::size_t>(k)];
+    if (z == prawa_polowa) continue;  // sent with its left half
+    dopisz_utf8(wynik, z);
+    for (const char32_t znaczek : laczace(wiersz, k)) dopisz_utf8(wynik, znaczek);
   }
-  return do_utf8(znaki);
+  return wynik;
 }

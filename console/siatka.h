@@ -48,6 +48,14 @@ class Siatka {
   const std::u32string& laczace(int wiersz, int kolumna) const;
   // The row as UTF-8 text, all its characters (a wide one once, marks after theirs).
   std::string wiersz(int nr) const;
+  // Cells [od, do_) of a row as a terminal is sent them, in UTF-8: each character once
+  // (a wide one at its left half), its marks after it. A wide character whose right
+  // half lies at do_ is left out, so a row cut there is never cut inside a character.
+  std::string tekst(int wiersz, int od, int do_) const;
+  // Whether a cut at column `do_` of the row falls inside a wide character.
+  bool tnie_szeroki(int wiersz, int do_) const {
+    return do_ > 0 && do_ < kolumny && komorki(wiersz)[static_cast<std::size_t>(do_)] == prawa_polowa;
+  }
   int kursor_kolumna() const { return x_; }
   int kursor_wiersz() const { return y_; }
   // The lowest row holding anything but blanks, or -1 on a blank screen.

@@ -62,12 +62,8 @@ std::size_t w_zestawie(char32_t znak, char (&bajty)[MB_LEN_MAX], std::mbstate_t&
 // Whether every letter has bytes in the locale's character set.
 bool pokazywalny(const char* tekst) {
   if (w_utf8) return true;
-  std::mbstate_t stan{};
-  char bajty[MB_LEN_MAX];
-  for (const char32_t znak : z_utf8(tekst)) {
-    if (w_zestawie(znak, bajty, stan) == static_cast<std::size_t>(-1)) return false;
-  }
-  return true;
+  const std::u32string znaki = z_utf8(tekst);
+  return std::all_of(znaki.begin(), znaki.end(), jezyk::ma_znak);
 }
 
 }  // namespace

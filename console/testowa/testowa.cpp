@@ -188,15 +188,7 @@ void zmienna_srodowiska(const char* nazwa, const char* wartosc) {
 }
 
 std::string komorki(int kolumna, int wiersz_nr, int ile) {
-  // Cell by cell: a wide character once, where its left half is; marks after theirs.
-  const Siatka& ekran = stan().ekran;
-  std::u32string znaki;
-  for (int k = kolumna - 1; k < std::min(kolumna - 1 + ile, Siatka::kolumny); ++k) {
-    const char32_t z = ekran.komorki(wiersz_nr - 1)[static_cast<std::size_t>(k)];
-    if (z != Siatka::prawa_polowa) znaki += z;
-    znaki += ekran.laczace(wiersz_nr - 1, k);
-  }
-  return do_utf8(znaki);
+  return stan().ekran.tekst(wiersz_nr - 1, kolumna - 1, kolumna - 1 + ile);
 }
 
 int kursor_kolumna() { return stan().ekran.kursor_kolumna() + 1; }

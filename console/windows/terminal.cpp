@@ -301,19 +301,8 @@ void pisz(std::string_view tekst) {
   for (const Siatka::Odcinek& o : odcinki) {
     const int do_ = std::min(o.do_, szerokosc);
     if (o.od >= do_) continue;
-    std::string tekst_odcinka;
-    const std::u32string& wiersz = ekran.komorki(o.wiersz);
-    for (int k = o.od; k < do_; ++k) {
-      const char32_t z = wiersz[static_cast<std::size_t>(k)];
-      if (z == Siatka::prawa_polowa) continue;
-      // A wide character whose right half lies past the edge stays out: the console
-      // would wrap it.
-      if (k + 1 == do_ && k + 1 < Siatka::kolumny && wiersz[static_cast<std::size_t>(k + 1)] == Siatka::prawa_polowa) break;
-      dopisz_utf8(tekst_odcinka, z);
-      for (const char32_t znaczek : ekran.laczace(o.wiersz, k)) dopisz_utf8(tekst_odcinka, znaczek);
-    }
     SetConsoleCursorPosition(wyjscie, COORD{static_cast<SHORT>(o.od), static_cast<SHORT>(o.wiersz)});
-    const std::wstring w = szerokie(tekst_odcinka);
+    const std::wstring w = szerokie(ekran.tekst(o.wiersz, o.od, do_));
     DWORD zapisane = 0;
     WriteConsoleW(wyjscie, w.data(), static_cast<DWORD>(w.size()), &zapisane, nullptr);
   }

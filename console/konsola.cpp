@@ -310,11 +310,3 @@ bool klawisz_w_ciagu_ms(std::int64_t ms) {
 }
 
 }  // namespace platforma
-
-std::string nazwa_tymczasowa(const std::string& cel, std::string_view koncowka) {
-  const std::size_t ukosnik = cel.find_last_of("/\\");
-  const std::size_t od = ukosnik == std::string::npos ? 0 : ukosnik + 1;
-  std::string nazwa = cel.substr(0, od) + "." + cel.substr(od) + ".";
-  nazwa += koncowka;
-  return nazwa;
-}

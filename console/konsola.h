@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "console/liczby.h"
+#include "console/pisarz.h"
 #include "console/plik.h"
 #include "console/postep.h"
 

@@ -90,8 +90,3 @@ void terminal_sie_przedstawil();
 bool klawisz_w_ciagu_ms(std::int64_t ms);
 
 }  // namespace platforma
-
-// The temporary file a replacement of `cel` is written to: in the same directory, its
-// name with a dot before and `koncowka` after, so it is hidden and never taken for the
-// file itself.
-std::string nazwa_tymczasowa(const std::string& cel, std::string_view koncowka);

@@ -1,18 +1,16 @@
 // The alarm file's protocol, written once over the primitives each platform gives
-// (console/plik_platformy.h), and the one writer that makes every write beside the flow.
+// (console/plik_platformy.h): what is checked and in which order, the lock beside the
+// file and whose it is, the temporary file renamed over the old. The writer that runs
+// it beside the flow is console/pisarz.cpp.
 #include "console/plik.h"
 
 #include <atomic>
 #include <chrono>
-#include <condition_variable>
-#include <deque>
 #include <mutex>
 #include <random>
-#include <utility>
+#include <string>
 
-#include "console/platforma.h"
 #include "console/plik_platformy.h"
-#include "console/pobudka.h"
 
 namespace plik_platformy {
 namespace {
@@ -23,6 +21,17 @@ std::atomic<Prymitywy*> podstawione{nullptr};
 Prymitywy& prymitywy() {
   Prymitywy* p = podstawione.load();
   return p != nullptr ? *p : platformy();
+}
+
+// The temporary file a replacement of `cel` is written to: in the same directory, its
+// name with a dot before and `koncowka` after, so it is hidden and never taken for the
+// file itself.
+std::string nazwa_tymczasowa(const std::string& cel, std::string_view koncowka) {
+  const std::size_t ukosnik = cel.find_last_of("/\\");
+  const std::size_t od = ukosnik == std::string::npos ? 0 : ukosnik + 1;
+  std::string nazwa = cel.substr(0, od) + "." + cel.substr(od) + ".";
+  nazwa += koncowka;
+  return nazwa;
 }
 
 // What znajdz opened, let go with the scope.
@@ -159,105 +168,9 @@ konsola::WynikZapisu zastap(Prymitywy& p, const char* nazwa, std::string_view tr
 
 }  // namespace plik_platformy
 
-namespace {
+namespace konsola {
 
 using namespace plik_platformy;
-
-// The writer beside the flow. Its states, kept here and nowhere else:
-//   idle         nothing in `czeka`, `pisze` false: the thread sleeps on `praca`, with
-//                no wake-up of its own
-//   waiting      `czeka` holds the newest content handed over, not yet begun (or a
-//                read back asked for, which any write replaces)
-//   writing      `pisze`: the thread makes a write; `czeka` may hold the next one
-//   results      `zakonczone` holds writes that ended, until the flow takes them
-// Only the thread writes the file; the flow only hands over and takes results.
-//
-// What the thread touches, and nothing else: this Pisarz, under its mutex; the
-// protocol above (the held lock, the primitives), under `protokol`; the platform's
-// temporary-file slot (plik_platformy::usun_tymczasowy), through its atomics; a read of
-// the file after a failure; and the flow's wake, which it signals once a result is in.
-// It never draws, reads a key or touches the terminal, and it takes no signal
-// (platforma::watek_obok).
-struct Pisarz {
-  std::mutex m;
-  std::condition_variable praca;
-  std::condition_variable koniec;
-  bool ruszyl = false;
-  struct Zlecenie {
-    std::string nazwa;
-    std::string tresc;
-    bool sprawdzenie;  // a read back alone, no write
-  };
-  std::optional<Zlecenie> czeka;
-  bool pisze = false;
-  std::deque<konsola::ZakonczonyZapis> zakonczone;
-  bool budzi = false;  // `zakonczone` holds a result that woke the flow
-  // What the file held at the writer's last read back (the thread's own): a read back
-  // alone that finds the same wakes no one.
-  std::optional<std::string> przeczytane;
-};
-Pisarz& pisarz() {
-  // Never destroyed: a quit that gave up waiting for a hung disk leaves the thread
-  // waiting as the process ends.
-  static Pisarz* p = new Pisarz;
-  return *p;
-}
-
-// What the file holds after a failed write, so what the screens say of it is true: the
-// first few bytes are all the number needs.
-std::optional<std::string> przeczytaj(const char* nazwa) {
-  std::FILE* plik = konsola::otworz_do_odczytu(nazwa);
-  if (plik == nullptr) return std::nullopt;
-  char bufor[256];
-  const std::size_t n = std::fread(bufor, 1, sizeof bufor, plik);
-  const bool blad = std::ferror(plik) != 0;
-  std::fclose(plik);
-  if (blad) return std::nullopt;
-  return std::string(bufor, n);
-}
-
-void pracuj() {
-  Pisarz& p = pisarz();
-  for (;;) {
-    std::unique_lock blokada(p.m);
-    p.praca.wait(blokada, [&p] { return p.czeka.has_value(); });
-    const Pisarz::Zlecenie z = std::move(*p.czeka);
-    p.czeka.reset();
-    p.pisze = true;
-    blokada.unlock();
-
-    konsola::ZakonczonyZapis wynik;
-    wynik.sprawdzenie = z.sprawdzenie;
-    if (!z.sprawdzenie) {
-      wynik.tresc = z.tresc;
-      wynik.wynik = konsola::zapisz_plik(z.nazwa.c_str(), z.tresc);
-    }
-    bool nowe = !z.sprawdzenie;
-    if (z.sprawdzenie || wynik.wynik.stan != konsola::Zapis::udany) {
-      wynik.w_pliku = przeczytaj(z.nazwa.c_str());
-      nowe = nowe || wynik.w_pliku != p.przeczytane;
-      p.przeczytane = wynik.w_pliku;
-    }
-
-    blokada.lock();
-    p.zakonczone.push_back(std::move(wynik));
-    p.pisze = false;
-    // After the result is in, so the wait that takes the wake finds it; before the
-    // write is told ended, so whoever waited for that end knows the flow is woken. A
-    // read back alone that found the file as it was wakes no one: the flow takes it at
-    // its next look.
-    if (nowe) {
-      p.budzi = true;
-      pobudka::zasygnalizuj();
-    }
-    p.koniec.notify_all();
-    blokada.unlock();
-  }
-}
-
-}  // namespace
-
-namespace konsola {
 
 std::FILE* otworz_do_odczytu(const char* nazwa, long* obcy) {
   Prymitywy& p = prymitywy();
@@ -282,65 +195,6 @@ void zwolnij_plik() {
   pusc(prymitywy());
 }
 
-namespace {
-void zlec(const char* nazwa, std::string tresc, bool sprawdzenie) {
-  {
-    Pisarz& p = pisarz();
-    std::lock_guard blokada(p.m);
-    if (sprawdzenie && (p.pisze || p.czeka.has_value())) return;
-    p.czeka = Pisarz::Zlecenie{nazwa, std::move(tresc), sprawdzenie};
-    if (!p.ruszyl) {
-      platforma::watek_obok(pracuj);
-      p.ruszyl = true;
-    }
-    p.praca.notify_one();
-  }
-  platforma::zapis_zlecony();
-}
-}  // namespace
-
-void zlec_zapis(const char* nazwa, std::string tresc) { zlec(nazwa, std::move(tresc), false); }
-void zlec_sprawdzenie(const char* nazwa) { zlec(nazwa, {}, true); }
-
-std::vector<ZakonczonyZapis> odbierz_zapisy() {
-  Pisarz& p = pisarz();
-  std::lock_guard blokada(p.m);
-  std::vector<ZakonczonyZapis> wyniki(std::make_move_iterator(p.zakonczone.begin()),
-                                      std::make_move_iterator(p.zakonczone.end()));
-  p.zakonczone.clear();
-  p.budzi = false;
-  return wyniki;
-}
-
-bool zapis_trwa() {
-  Pisarz& p = pisarz();
-  std::lock_guard blokada(p.m);
-  return p.pisze || p.czeka.has_value();
-}
-
 void porzuc_zapis() { plik_platformy::usun_tymczasowy(); }
 
-bool czekaj_na_zapisy(std::int64_t ms) {
-  Pisarz& p = pisarz();
-  std::unique_lock blokada(p.m);
-  const auto skonczone = [&p] { return !p.pisze && !p.czeka.has_value(); };
-  if (ms < 0) {
-    p.koniec.wait(blokada, skonczone);
-    return true;
-  }
-  return p.koniec.wait_for(blokada, std::chrono::milliseconds(ms), skonczone);
-}
-
 }  // namespace konsola
-
-namespace plik_platformy {
-
-// For the flow's waits: whether a write has ended that the flow has not taken, or a read
-// back found the file changed.
-bool czeka_wynik() {
-  Pisarz& p = pisarz();
-  std::lock_guard blokada(p.m);
-  return p.budzi;
-}
-
-}  // namespace plik_platformy

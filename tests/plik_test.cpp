@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "console/pisarz.h"
 #include "console/plik.h"
 #include "console/plik_platformy.h"
 #include "program/petla.h"

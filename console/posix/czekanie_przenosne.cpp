@@ -1,20 +1,21 @@
 // The wait on any POSIX system. A poll or select timeout will not do for the second:
 // Linux lets such a timeout run late by a thousandth of its length (a millisecond for a
 // second), and other systems coalesce timers too. An interval timer fires on time: its
-// SIGALRM writes a byte to a pipe that the poll watches beside the caller's
+// SIGALRM signals a wake of its own that the poll watches beside the caller's
 // descriptors, so the wake comes at the second and there is still one wake a second.
-#include <fcntl.h>
 #include <signal.h>
 #include <sys/time.h>
 #include <unistd.h>
 
 #include <cerrno>
 
+#include "console/posix/pobudka.h"
 #include "console/posix/terminal.h"
 
 namespace {
 
-int rura[2] = {-1, -1};
+// The timer's own wake: the same object as the flow's, signalled by SIGALRM alone.
+constinit konsola_posix::Pobudka pobudka_zegara;
 struct sigaction poprzednia {};  // what SIGALRM meant before: a kill from outside still means it
 
 void po_alarmie(int nr, siginfo_t* info, void* kontekst) {
@@ -26,18 +27,12 @@ void po_alarmie(int nr, siginfo_t* info, void* kontekst) {
     raise(nr);
     return;
   }
-  const int zachowany = errno;
-  [[maybe_unused]] const ssize_t w = write(rura[1], "x", 1);
-  errno = zachowany;
+  pobudka_zegara.zasygnalizuj();
 }
 
 bool przygotowany() {
   static const bool gotowy = [] {
-    if (pipe(rura) != 0) return false;
-    for (const int k : rura) {
-      fcntl(k, F_SETFL, fcntl(k, F_GETFL) | O_NONBLOCK);
-      fcntl(k, F_SETFD, FD_CLOEXEC);
-    }
+    if (!pobudka_zegara.przygotuj()) return false;
     sigaction(SIGALRM, nullptr, &poprzednia);
     struct sigaction sa {};
     sa.sa_sigaction = po_alarmie;
@@ -46,13 +41,6 @@ bool przygotowany() {
     return sigaction(SIGALRM, &sa, nullptr) == 0;
   }();
   return gotowy;
-}
-
-// Whether the timer had fired. One read takes all it can have written: it is armed
-// once per wait.
-bool oproznij_rure() {
-  char smieci[64];
-  return read(rura[0], smieci, sizeof smieci) > 0;
 }
 
 // The timer may still fire after a wait that a key ended: its byte is taken before the
@@ -84,9 +72,9 @@ int czekaj(pollfd* deskryptory, int ile, std::int64_t ns, int limit_ms) {
   const bool limit_pierwszy = limit_ms >= 0 && std::int64_t{limit_ms} * 1'000'000 < ns;
   int n = ile;
   if (!limit_pierwszy) {
-    if (moze_zostac && przygotowany()) oproznij_rure();
+    if (moze_zostac && przygotowany()) pobudka_zegara.potwierdz();
     if (przygotowany() && nastaw(ns)) {
-      p[n++] = {rura[0], POLLIN, 0};
+      p[n++] = {pobudka_zegara.fd(), POLLIN, 0};
       limit_ms = -1;
     } else {
       limit_ms = static_cast<int>(ns / 1'000'000) + 1;
@@ -100,7 +88,7 @@ int czekaj(pollfd* deskryptory, int ile, std::int64_t ns, int limit_ms) {
     // pipe: either way, the byte it wrote says the time has come, and the timer is spent.
     moze_zostac = false;
     if ((r > 0 && p[ile].revents != 0) || (r < 0 && blad == EINTR)) {
-      if (oproznij_rure()) return 0;
+      if (pobudka_zegara.potwierdz()) return 0;
     }
     nastaw(0);  // woken by something else: the timer is stopped
     moze_zostac = true;

@@ -11,6 +11,7 @@
 #include "console/platforma.h"
 #include "console/pobudka.h"
 #include "console/posix/sygnaly.h"
+#include "console/posix/pobudka.h"
 #include "console/posix/terminal.h"
 
 namespace {
@@ -63,7 +64,7 @@ int do_terminu_escape() {
 // sequence must be settled; then a wake found is taken and whatever bytes are ready are
 // read. True when a time ran out.
 bool czekaj_na_terminal(std::int64_t ns) {
-  pollfd p[2] = {{konsola_posix::tty(), POLLIN, 0}, {konsola_posix::pobudka(), POLLIN, 0}};
+  pollfd p[2] = {{konsola_posix::tty(), POLLIN, 0}, {konsola_posix::pobudka().fd(), POLLIN, 0}};
   const int r = ns < 0 ? poll(p, 2, do_terminu_escape()) : konsola_posix::czekaj(p, 2, ns, do_terminu_escape());
   if (r < 0 && errno != EINTR) terminal_zniknal();
   if (p[1].revents != 0) pobudka::potwierdz();

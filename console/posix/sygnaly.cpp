@@ -11,6 +11,7 @@
 #include "console/posix/sygnaly.h"
 
 #include "console/pobudka.h"
+#include "console/posix/pobudka.h"
 #include "console/posix/terminal.h"
 #include "console/sprzatanie.h"
 #include "console/zmiany.h"
@@ -160,7 +161,7 @@ bool przejmij(int terminal) {
   if (tcgetattr(terminal, &zastany) != 0) return false;
   tty = terminal;
   przygotuj_tryby();
-  konsola_posix::przygotuj_pobudke();
+  konsola_posix::pobudka().przygotuj();
 
   for (int nr = 1; nr < NSIG; ++nr) {
     if (!konczy_proces(nr)) continue;

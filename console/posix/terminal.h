@@ -18,10 +18,10 @@ int tty();
 // first. 0 when a time ran out, above 0 when a descriptor is ready, below 0 on error.
 int czekaj(pollfd* deskryptory, int ile, std::int64_t ns, int limit_ms);
 
-// The flow's wake (console/pobudka.h): made once, before any handler is installed;
-// the descriptor a wait watches beside the terminal, readable while it is signalled.
-bool przygotuj_pobudke();
-int pobudka();
+// The flow's wake (console/pobudka.h): made (przygotuj) once, before any handler is
+// installed; its descriptor is what a wait of the flow watches beside the terminal.
+class Pobudka;
+Pobudka& pobudka();
 
 // What the terminal's replies said of it so far: XTVERSION's text, and whether it
 // answered the OSC 99 query.

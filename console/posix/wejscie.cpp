@@ -9,6 +9,7 @@
 #include "console/liczby.h"
 #include "console/platforma.h"
 #include "console/pobudka.h"
+#include "console/posix/pobudka.h"
 #include "console/posix/terminal.h"
 
 namespace {
@@ -22,7 +23,7 @@ class Wejscie final : public ZrodloZnakow {
       if (koniec_) return -1;
       // A resize or a continue while the user types: the screen is drawn anew; what
       // was typed so far stays in the terminal's line and is read with the rest of it.
-      pollfd p[2] = {{STDIN_FILENO, POLLIN, 0}, {konsola_posix::pobudka(), POLLIN, 0}};
+      pollfd p[2] = {{STDIN_FILENO, POLLIN, 0}, {konsola_posix::pobudka().fd(), POLLIN, 0}};
       const int r = poll(p, 2, -1);
       if (p[1].revents != 0) pobudka::potwierdz();
       if (r < 0 || p[1].revents != 0) {

@@ -11,6 +11,7 @@
 
 #include <string>
 
+#include "console/pisarz.h"
 #include "console/plik.h"
 #include "core/zbior.h"
 

@@ -30,10 +30,19 @@ Rozmiar rozmiar();
 
 // Blank screen, cursor at the top-left cell.
 void cls();
+// Rows [od, do_) (from 0), drawn for 80 columns, are shown centred on a terminal wider
+// than that, until the next cls. Set right after a cls, before they are drawn.
+void srodkuj_wiersze(int od, int do_);
 // The next output starts at this column and row, counted from 0 as the console and the
 // grid count them. Only console/ places the cursor: screens write through console/ekran.h
 // and, like czytaj_godziny, count from 1.
 void ustaw_kursor(int kolumna, int wiersz);
+// Where the next output starts, counted as ustaw_kursor counts.
+struct Polozenie {
+  int kolumna;
+  int wiersz;
+};
+Polozenie kursor();
 // Text at the cursor; "\n" starts the next row.
 void pisz(std::string_view tekst);
 

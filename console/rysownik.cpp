@@ -31,12 +31,12 @@ void Rysownik::wyczyszczony(std::string& wyjscie) {
 
 void Rysownik::zapisane(const Siatka& ekran, const std::vector<Siatka::Odcinek>& odcinki,
                         std::string& wyjscie) {
-  const int szerokosc = std::min(kolumny_, Siatka::kolumny);
   for (const auto& o : odcinki) {
-    const int do_ = std::min(o.do_, szerokosc);
+    const int przes = ekran.przesuniecie(o.wiersz, kolumny_);
+    const int do_ = std::min(o.do_, std::min(kolumny_ - przes, Siatka::kolumny));
     if (o.wiersz >= wiersze_ || o.od >= do_) continue;
     czysty_ = false;
-    idz(o.od, o.wiersz, wyjscie);
+    idz(o.od + przes, o.wiersz, wyjscie);
     // Whole characters, in UTF-8: a row is cut between cells, never inside a character
     // (a wide one whose right half lies past the edge is not sent: the terminal would
     // wrap it).
@@ -44,13 +44,13 @@ void Rysownik::zapisane(const Siatka& ekran, const std::vector<Siatka::Odcinek>&
     // At the terminal's last column the cursor waits to wrap: where it goes next is
     // the terminal's business, so the next write places it again. So too where a wide
     // character was left out at the edge.
-    tx_ = !ekran.tnie_szeroki(o.wiersz, do_) && do_ < kolumny_ ? do_ : -1;
+    tx_ = !ekran.tnie_szeroki(o.wiersz, do_) && do_ + przes < kolumny_ ? do_ + przes : -1;
   }
 }
 
 void Rysownik::kursor(const Siatka& ekran, std::string& wyjscie) {
-  const int x = std::min(ekran.kursor_kolumna(), kolumny_ - 1);
   const int y = std::min(ekran.kursor_wiersz(), wiersze_ - 1);
+  const int x = std::min(ekran.kursor_kolumna() + ekran.przesuniecie(ekran.kursor_wiersz(), kolumny_), kolumny_ - 1);
   idz(x, y, wyjscie);
 }
 

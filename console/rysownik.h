@@ -1,6 +1,7 @@
 // Shows the program's 80-column screen on a terminal of any size: cell for cell from
-// the top-left, every row cut at the terminal's right edge instead of wrapping a second
-// time, rows below its height left out. Only bytes come out, UTF-8; no terminal is
+// the top-left (the rows the screen centres, centred on a wider terminal), every row
+// cut at the terminal's right edge instead of wrapping a second time, rows below its
+// height left out. Only bytes come out, UTF-8; no terminal is
 // touched.
 #pragma once
 

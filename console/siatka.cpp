@@ -8,6 +8,7 @@ void Siatka::wyczysc() {
   komorki_.assign(wiersze, std::u32string(kolumny, U' '));
   laczace_.clear();
   x_ = y_ = 0;
+  srodkuj(0, 0);
 }
 
 void Siatka::ustaw_kursor(int kolumna, int wiersz) {
@@ -24,6 +25,7 @@ bool Siatka::nowy_wiersz() {
     for (Znaczki& z : laczace_) --z.wiersz;
     y_ = wiersze - 1;
     przewinieta_ = true;
+    srodkuj(0, 0);
     return true;
   }
   return false;

@@ -56,6 +56,17 @@ class Siatka {
   bool tnie_szeroki(int wiersz, int do_) const {
     return do_ > 0 && do_ < kolumny && komorki(wiersz)[static_cast<std::size_t>(do_)] == prawa_polowa;
   }
+  // Rows [od, do_) are laid out in the 80 columns to be shown centred on a wider
+  // terminal (the big digits): a view adds przesuniecie to their columns. A clear
+  // forgets it; so does a scroll, which moves the rows.
+  void srodkuj(int od, int do_) {
+    srodek_od_ = od;
+    srodek_do_ = do_;
+  }
+  int przesuniecie(int wiersz, int kolumny_terminala) const {
+    const bool srodkowany = wiersz >= srodek_od_ && wiersz < srodek_do_;
+    return srodkowany && kolumny_terminala > kolumny ? (kolumny_terminala - kolumny) / 2 : 0;
+  }
   int kursor_kolumna() const { return x_; }
   int kursor_wiersz() const { return y_; }
   // The lowest row holding anything but blanks, or -1 on a blank screen.
@@ -77,6 +88,8 @@ class Siatka {
   void bez_laczacych(int wiersz, int kolumna);
   int x_ = 0;
   int y_ = 0;
+  int srodek_od_ = 0;
+  int srodek_do_ = 0;
   bool przewinieta_ = false;
   bool (*ma_znak_)(char32_t) = nullptr;
 };

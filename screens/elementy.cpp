@@ -104,6 +104,7 @@ void czekaj_na_klawisz(std::string_view przyjmowane, void (*po_przebudzeniu)()) 
 namespace {
 // Rows 14 and 15 as the state now says, `byl` the alarm they showed before.
 void rysuj_stary_alarm(std::int32_t byl) {
+  const KursorZostaje kursor;
   if (stary_alarm == 0) {
     if (byl != 0) {
       wyczysc_xy(10, 14, 71);

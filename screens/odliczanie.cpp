@@ -55,7 +55,7 @@ void pisz_caly_wiersz() {
 
 // The time left in big digits, readable across the room: five rows high in rows 17 to
 // 21, which no other line of the countdown or its menus uses, centred in the 80
-// columns. Each glyph three cells wide, every cell drawn twice as wide; block
+// columns and, on a wider terminal, on its width. Each glyph three cells wide, every cell drawn twice as wide; block
 // characters where the terminal's character set has them, "#" where not.
 constexpr int duze_od_wiersza = 17;
 constexpr int duze_wierszy = 5;
@@ -133,6 +133,7 @@ void pokaz_w_tytule() {
 void pokaz_pola() {
   if (poczatek == 0) {
     konsola::cls();
+    konsola::srodkuj_wiersze(duze_od_wiersza - 1, duze_od_wiersza - 1 + duze_wierszy);
     // Translators: over the time left, from column 10 before the block at column 50: at most 40 cells.
     pisz_xy(10, 3, jezyk::tlumacz("Czas do konca alarmu"));
     szerokosc_godzin_s = 2;

@@ -252,6 +252,31 @@ TEST(Rysownik, WierszeUcinaneNaKrawedziTerminala) {
   }
 }
 
+// Rows the screen centres move right by half of what a wider terminal has beyond 80
+// columns, the cursor on them too; other rows, a narrower terminal and a clear keep
+// every column where it is.
+TEST(Rysownik, SrodkowaneWierszeNaSzerszymTerminalu) {
+  Siatka s;
+  Rysownik r;
+  s.srodkuj(16, 21);
+  std::string bajty;
+  const auto pisz = [&](int kolumny, int kolumna, int wiersz, const char* tekst) {
+    r.ustaw_rozmiar(kolumny, 30);
+    bajty.clear();
+    s.ustaw_kursor(kolumna, wiersz);
+    r.zapisane(s, s.pisz(tekst), bajty);
+    r.kursor(s, bajty);
+    return bajty;
+  };
+  EXPECT_EQ(pisz(100, 13, 16, "##"), "\x1b[17;24H##");
+  EXPECT_EQ(pisz(141, 78, 20, "##"), "\x1b[21;109H##\x1b[22;1H") << "the 80-column wrap leaves the centred rows";
+  EXPECT_EQ(pisz(140, 13, 15, "ab"), "\x1b[16;14Hab");
+  EXPECT_EQ(pisz(60, 13, 16, "##"), "\x1b[17;14H##");
+  EXPECT_EQ(pisz(80, 13, 16, "##"), "\x1b[17;14H##");
+  s.wyczysc();
+  EXPECT_EQ(pisz(100, 13, 16, "##"), "\x1b[17;14H##");
+}
+
 TEST(Rysownik, KolejneZapisyBezZbednychRuchow) {
   Siatka s;
   Rysownik r;

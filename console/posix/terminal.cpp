@@ -131,13 +131,16 @@ void wyslij_od_razu(const char* tekst, std::size_t dlugosc) {
 
 void wyslij() {
   if (do_odnowienia || sygnaly::czeka()) przerysuj();
+  // At a prompt the terminal's cursor is where the typing will echo; a hidden one
+  // follows the grid's whenever something was drawn, so the screen is left with it
+  // where the program last put it (after a menu, not after the lines drawn below it).
+  // Where a write ended there already, nothing is added.
+  if (kursor_pokazany || !bufor.empty()) rysownik.kursor(ekran, bufor);
   // The screen in the locale's character set; the notification stays UTF-8, as
   // terminals take them (the title, laid aside, is converted as it is laid).
   jezyk::do_wypisania(bufor);
   bufor += naklad();
   naklad_.clear();
-  // At a prompt the terminal's cursor is where the typing will echo.
-  if (kursor_pokazany) rysownik.kursor(ekran, bufor);
   std::size_t wyslane = 0;
   while (wyslane < bufor.size()) {
     const ssize_t n = write(tty, bufor.data() + wyslane, bufor.size() - wyslane);
@@ -183,6 +186,8 @@ void przywroc() {
   sygnaly::oddaj();
 }
 
+void srodkuj_wiersze(int od, int do_) { ekran.srodkuj(od, do_); }
+
 void cls() {
   ekran.wyczysc();
   rysownik.wyczyszczony(bufor);
@@ -198,6 +203,7 @@ Rozmiar rozmiar() {
 
 // Only the grid's cursor moves: the terminal's follows when something is written.
 void ustaw_kursor(int kolumna, int wiersz) { ekran.ustaw_kursor(kolumna, wiersz); }
+Polozenie kursor() { return {ekran.kursor_kolumna(), ekran.kursor_wiersz()}; }
 
 void pisz(std::string_view tekst) {
   const auto odcinki = ekran.pisz(tekst);

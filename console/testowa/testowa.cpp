@@ -222,12 +222,15 @@ using testowa::stan;
 bool start() { return true; }
 void przywroc() { zmiany::cofnij(); }
 
+void srodkuj_wiersze(int od, int do_) { stan().ekran.srodkuj(od, do_); }
+
 void cls() {
   ++stan().cls;
   stan().ekran.wyczysc();
 }
 
 void ustaw_kursor(int kolumna, int wiersz) { stan().ekran.ustaw_kursor(kolumna, wiersz); }
+Polozenie kursor() { return {stan().ekran.kursor_kolumna(), stan().ekran.kursor_wiersz()}; }
 
 Rozmiar rozmiar() { return {stan().kolumny, stan().wiersze}; }
 

@@ -261,6 +261,8 @@ Rozmiar rozmiar() {
   return {info.srWindow.Right - info.srWindow.Left + 1, info.srWindow.Bottom - info.srWindow.Top + 1};
 }
 
+void srodkuj_wiersze(int od, int do_) { ekran.srodkuj(od, do_); }
+
 void cls() {
   bufor.clear();
   ekran.wyczysc();
@@ -273,6 +275,8 @@ void cls() {
   SetConsoleCursorPosition(wyjscie, COORD{0, 0});
 }
 
+Polozenie kursor() { return {ekran.kursor_kolumna(), ekran.kursor_wiersz()}; }
+
 void ustaw_kursor(int kolumna, int wiersz) {
   wyslij();
   ekran.ustaw_kursor(kolumna, wiersz);
@@ -281,16 +285,20 @@ void ustaw_kursor(int kolumna, int wiersz) {
 }
 
 // The text goes through the grid, which decides what each cell shows; the console is
-// sent those cells, each run at its place, cut at the console's right edge.
+// sent those cells, each run at its place (a centred row centred on the window's
+// width), cut at the console's right edge.
 void pisz(std::string_view tekst) {
   wyslij();
   std::vector<Siatka::Odcinek> odcinki = ekran.pisz(tekst);
   CONSOLE_SCREEN_BUFFER_INFO info{};
-  const int szerokosc = GetConsoleScreenBufferInfo(wyjscie, &info) && info.dwSize.X > 0
-                            ? std::min<int>(info.dwSize.X, Siatka::kolumny)
-                            : Siatka::kolumny;
-  if (ekran.przewinieta()) {
+  const bool znana = GetConsoleScreenBufferInfo(wyjscie, &info) && info.dwSize.X > 0;
+  const int bufor_kolumn = znana ? info.dwSize.X : Siatka::kolumny;
+  const int okno = znana ? std::min<int>(info.srWindow.Right - info.srWindow.Left + 1, bufor_kolumn) : bufor_kolumn;
+  // The window's width the centred rows were last placed for: a resize moves them.
+  static int okno_przedtem = okno;
+  if (ekran.przewinieta() || okno != okno_przedtem) {
     // Every row moved: the console is cleared and given the grid whole.
+    okno_przedtem = okno;
     ekran.zapomnij_przewiniecie();
     const DWORD komorek = static_cast<DWORD>(info.dwSize.X) * static_cast<DWORD>(info.dwSize.Y);
     DWORD zapisane = 0;
@@ -299,9 +307,10 @@ void pisz(std::string_view tekst) {
     for (int w = 0; w < Siatka::wiersze; ++w) odcinki.push_back({w, 0, Siatka::kolumny});
   }
   for (const Siatka::Odcinek& o : odcinki) {
-    const int do_ = std::min(o.do_, szerokosc);
+    const int przes = ekran.przesuniecie(o.wiersz, okno);
+    const int do_ = std::min(o.do_, std::min(bufor_kolumn - przes, Siatka::kolumny));
     if (o.od >= do_) continue;
-    SetConsoleCursorPosition(wyjscie, COORD{static_cast<SHORT>(o.od), static_cast<SHORT>(o.wiersz)});
+    SetConsoleCursorPosition(wyjscie, COORD{static_cast<SHORT>(o.od + przes), static_cast<SHORT>(o.wiersz)});
     const std::wstring w = szerokie(ekran.tekst(o.wiersz, o.od, do_));
     DWORD zapisane = 0;
     WriteConsoleW(wyjscie, w.data(), static_cast<DWORD>(w.size()), &zapisane, nullptr);

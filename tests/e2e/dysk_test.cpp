@@ -377,6 +377,9 @@ TEST(Dysk, NieudaneZerowanieJestZgloszone) {
     const std::int64_t dzis = po_dzwonieniu ? moment : teraz_utc() + korekta_zegara;
     EXPECT_TRUE(t.czekaj_na_tekst(10, 14, nadal_zawiera + chwila_na_ekranie(moment, dzis))) << t.ekran();
     EXPECT_TRUE(t.czekaj_na_tekst(10, 15, nie_mozna_skasowac + "brak prawa zapisu")) << t.ekran();
+    // The lines below the menu leave the cursor where the menu did, after its text.
+    const std::string& menu = po_dzwonieniu ? menu_startowe : menu_trybu;
+    EXPECT_EQ(t.kursor(), std::make_pair(10 + static_cast<int>(menu.size()), 10));
     if (po_dzwonieniu) {
       // Said once: the file read back (1, 2 s after) finds the same, and nothing is sent
       // again.

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -81,6 +83,43 @@ TEST(Ekran, WaskiTerminalOdPoczatku) {
   oczekiwane[9] = wiersz_z(10, menu_przerwania.substr(0, 31), 40);
   EXPECT_TRUE(t.czekaj_na([&] { return wiersze(t) == oczekiwane; })) << t.ekran();
 }
+
+// The big digits stand in the middle of any terminal wide enough for them, and move with
+// it when it is resized; the rest of the screen stays where it always is.
+class DuzeCyfry : public ::testing::TestWithParam<int> {};
+
+// Whether rows 17 to 21 hold the digits with as many blank columns left of them as
+// right of them (one more on a side where the blanks are odd), as the terminal shows
+// it now.
+bool cyfry_na_srodku(const Terminal& t) {
+  int od = t.kolumny() + 1;
+  int do_ = 0;
+  for (int nr = 17; nr <= 21; ++nr) {
+    for (int c = 1; c <= t.kolumny(); ++c) {
+      if (t.komorki(c, nr, 1) == " ") continue;
+      od = std::min(od, c);
+      do_ = std::max(do_, c);
+    }
+  }
+  const int lewy = od - 1;
+  const int prawy = t.kolumny() - do_;
+  return do_ > 0 && std::abs(lewy - prawy) <= 1 && t.komorki(10, 3, 20) == naglowek_odliczania &&
+         t.komorki(10, 4, 12) == "00 : 05 : 00";
+}
+
+TEST_P(DuzeCyfry, NaSrodkuTerminala) {
+  const int szerokosc = GetParam();
+  Katalog k = z_alarmem_za_piec_minut();
+  std::vector<std::string> polecenie = sciezka_budzika();
+  polecenie.push_back("--duze");
+  Terminal t(polecenie, k.sciezka(), polacz(k.srodowisko(), zamrozony_zegar()), nullptr, {szerokosc, 25});
+  EXPECT_TRUE(t.czekaj_na([&] { return cyfry_na_srodku(t); })) << t.ekran();
+  const int potem = szerokosc == 80 ? 140 : 80;
+  t.zmien_rozmiar(potem, 25);
+  EXPECT_TRUE(t.czekaj_na([&] { return t.kolumny() == potem && cyfry_na_srodku(t); })) << t.ekran();
+}
+
+INSTANTIATE_TEST_SUITE_P(Ekran, DuzeCyfry, ::testing::Values(80, 100, 140, 141));
 
 TEST(Ekran, ZmianaRozmiaruPrzyPytaniuNieGubiWpisu) {
   Katalog k;

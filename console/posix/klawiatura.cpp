@@ -21,16 +21,27 @@ using sygnaly::terminal_zniknal;
 
 klawisze::Dekoder dekoder;
 
-std::int64_t monotoniczny_ms() {
+std::int64_t monotoniczny_ns() {
   timespec ts{};
   clock_gettime(CLOCK_MONOTONIC, &ts);
-  return std::int64_t{ts.tv_sec} * 1000 + ts.tv_nsec / 1'000'000;
+  return std::int64_t{ts.tv_sec} * 1'000'000'000 + ts.tv_nsec;
 }
+std::int64_t monotoniczny_ms() { return monotoniczny_ns() / 1'000'000; }
+
+// When a wait's poll last found the terminal with nothing to read (-1: not since the
+// last look). The first look after it, within a millisecond (the second's screen drawn
+// in between), takes that answer instead of asking again: a byte that came meanwhile
+// ends the next wait at once, which polls the terminal too. So a countdown's second
+// costs its wait and its write, not a poll more.
+std::int64_t bez_bajtow_ns = -1;
 
 // Takes bytes the terminal has ready, without waiting, until a whole key is decoded.
 // One byte at a time: what the user typed ahead of a number prompt must stay in the
 // terminal for that prompt, as it stays in a Windows console's input buffer.
 void pobierz_dostepne() {
+  const bool swiezo = bez_bajtow_ns >= 0 && monotoniczny_ns() - bez_bajtow_ns < 1'000'000;
+  bez_bajtow_ns = -1;
+  if (swiezo && !dekoder.jest() && !dekoder.czeka()) return;
   const int przedstawienia = dekoder.przedstawienia();
   while (!dekoder.jest() || dekoder.czeka()) {
     pollfd p{konsola_posix::tty(), POLLIN, 0};
@@ -68,7 +79,11 @@ bool czekaj_na_terminal(std::int64_t ns) {
   const int r = ns < 0 ? poll(p, 2, do_terminu_escape()) : konsola_posix::czekaj(p, 2, ns, do_terminu_escape());
   if (r < 0 && errno != EINTR) terminal_zniknal();
   if (p[1].revents != 0) pobudka::potwierdz();
-  if (p[0].revents != 0) pobierz_dostepne();
+  if (p[0].revents != 0) {
+    pobierz_dostepne();
+  } else if (r >= 0) {
+    bez_bajtow_ns = monotoniczny_ns();
+  }
   return r == 0;
 }
 

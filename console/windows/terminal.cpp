@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -34,6 +35,12 @@ std::string bufor;  // what goes out before the next cursor move: the bell, the 
 // cells each write changed, at their places.
 Siatka ekran;
 wchar_t zastany_tytul[1024] = L"";  // the console's title as we found it
+// Held by whatever writes to the console or moves its cursor, the flow and the ending
+// handler alike. The handler runs on a thread of its own while the flow may be halfway
+// through a screen: holding this, it puts the cursor under the content last, and the
+// flow writes nothing after that (the process ends with the handler still holding it).
+std::recursive_mutex wyjscie_m;
+using Wylacznie = std::lock_guard<std::recursive_mutex>;
 
 // What the countdown sleeps on between seconds. A wait's millisecond timeout is rounded
 // to the system timer's tick (15.6 ms unless some program raised the resolution, which
@@ -70,6 +77,7 @@ std::wstring szerokie(std::string_view tekst) {
 }
 
 void wyslij() {
+  const Wylacznie wylacznie(wyjscie_m);
   if (bufor.empty()) return;
   const std::wstring w = szerokie(bufor);
   DWORD zapisane = 0;
@@ -141,6 +149,7 @@ void pod_zawartosc() {
 BOOL WINAPI przy_zamknieciu(DWORD zdarzenie) {
   const bool przerwanie =
       zdarzenie == CTRL_C_EVENT || zdarzenie == CTRL_BREAK_EVENT || zdarzenie == CTRL_CLOSE_EVENT;
+  const Wylacznie wylacznie(wyjscie_m);
   // What is laid over the console first: clearing the taskbar's progress may take a
   // moment, and the cursor goes under the content only once nothing more is written.
   if (przejety != 0) zmiany::cofnij();
@@ -248,6 +257,7 @@ bool start() {
 }
 
 void przywroc() {
+  const Wylacznie wylacznie(wyjscie_m);
   if (przejety == 0) return;
   bufor += "\r\n";
   wyslij();
@@ -264,6 +274,7 @@ Rozmiar rozmiar() {
 void srodkuj_wiersze(int od, int do_) { ekran.srodkuj(od, do_); }
 
 void cls() {
+  const Wylacznie wylacznie(wyjscie_m);
   bufor.clear();
   ekran.wyczysc();
   CONSOLE_SCREEN_BUFFER_INFO info{};
@@ -278,6 +289,7 @@ void cls() {
 Polozenie kursor() { return {ekran.kursor_kolumna(), ekran.kursor_wiersz()}; }
 
 void ustaw_kursor(int kolumna, int wiersz) {
+  const Wylacznie wylacznie(wyjscie_m);
   wyslij();
   ekran.ustaw_kursor(kolumna, wiersz);
   SetConsoleCursorPosition(wyjscie, COORD{static_cast<SHORT>(ekran.kursor_kolumna()),
@@ -288,6 +300,7 @@ void ustaw_kursor(int kolumna, int wiersz) {
 // sent those cells, each run at its place (a centred row centred on the window's
 // width), cut at the console's right edge.
 void pisz(std::string_view tekst) {
+  const Wylacznie wylacznie(wyjscie_m);
   wyslij();
   std::vector<Siatka::Odcinek> odcinki = ekran.pisz(tekst);
   CONSOLE_SCREEN_BUFFER_INFO info{};
@@ -337,6 +350,7 @@ int _getch() {
 void _ungetch(int kod) { odlozony = kod; }
 
 void dzwonek() {
+  const Wylacznie wylacznie(wyjscie_m);
   bufor += '\a';
   wyslij();
 }

@@ -17,7 +17,7 @@ set(BUDZIK_ZRODLA_TEKSTOW
   screens/przerwanie.cpp screens/dzwiek.cpp core/zbior.cpp)
 set(BUDZIK_SZABLON ${CMAKE_BINARY_DIR}/budzik.pot)
 add_custom_command(OUTPUT ${BUDZIK_SZABLON}
-  COMMAND ${BUDZIK_XGETTEXT} --language=C++ --from-code=UTF-8 --keyword --keyword=tlumacz
+  COMMAND ${BUDZIK_XGETTEXT} --language=C++ --from-code=UTF-8 --keyword --keyword=tlumacz --keyword=tlumacz_n:1,2
           --add-comments=Translators: --package-name=budzik --package-version=${PROJECT_VERSION}
           --msgid-bugs-address=${BUDZIK_OPIEKUN} --sort-by-file
           -o ${BUDZIK_SZABLON} ${BUDZIK_ZRODLA_TEKSTOW}
@@ -53,7 +53,7 @@ if(WIN32)
   set(spis "")
   foreach(jezyk IN LISTS BUDZIK_JEZYKI_LISTA)
     string(APPEND polecenie "${BUDZIK_MSGATTRIB} --translated --no-fuzzy --no-obsolete --no-wrap ${PROJECT_SOURCE_DIR}/po/${jezyk}.po | awk -v jezyk=${jezyk} -f ${PROJECT_SOURCE_DIR}/cmake/katalog.awk && ")
-    string(APPEND spis "{\"${jezyk}\", przeklady_${jezyk}, std::size(przeklady_${jezyk})},")
+    string(APPEND spis "{\"${jezyk}\", przeklady_${jezyk}, std::size(przeklady_${jezyk}), forma_${jezyk}},")
   endforeach()
   set(pliki_po ${BUDZIK_JEZYKI_LISTA})
   list(TRANSFORM pliki_po PREPEND ${PROJECT_SOURCE_DIR}/po/)

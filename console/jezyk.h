@@ -24,6 +24,11 @@ void zrodlowy();
 // translation, or where the terminal's character set cannot show every letter of it:
 // the ASCII text, never mojibake.
 [[gnu::format_arg(1)]] const char* tlumacz(const char* zrodlo);
+// The same for a text that says a number: the catalog's form for `n` (Polish has three:
+// 1, 2-4 and 22-24..., the rest), else the source's `jeden` for 1 and `wiele` for any
+// other number.
+[[gnu::format_arg(1)]] [[gnu::format_arg(2)]] const char* tlumacz_n(const char* jeden, const char* wiele,
+                                                                    unsigned long n);
 
 // UTF-8 text made the bytes of the user's locale's character set, in place, for the
 // terminal and the standard streams: a terminal in ISO-8859-2 gets its own bytes, and

@@ -167,7 +167,9 @@ std::string brak_wartosci(int id, const std::string& nazwa) {
     case id_nazwa:
       // Translators: %s is the option as typed (-n, --nazwa, --name), %d the limit, in
       // the columns of a terminal (a Chinese character takes two).
-      return wstaw(jezyk::tlumacz("%s wymaga nazwy do %d kolumn, bez odstepu na poczatku i koncu"),
+      return wstaw(jezyk::tlumacz_n("%s wymaga nazwy do %d kolumny, bez odstepu na poczatku i koncu",
+                                    "%s wymaga nazwy do %d kolumn, bez odstepu na poczatku i koncu",
+                                    najdluzsza_nazwa),
                    nazwa.c_str(), static_cast<int>(najdluzsza_nazwa));
     default:
       // Translators: %s, twice, is the option as typed (--drzemka, --snooze).

@@ -129,6 +129,34 @@ TEST_F(Jezyki, GlowneEkranyKomorkaPoKomorce) {
 
 // A text with its values put in, short (formatted once, on the stack) and longer than
 // that buffer.
+// A text that says a number takes the form its language gives that number: Polish and
+// English name one column otherwise than many; the source texts do too.
+TEST_F(Jezyki, LiczbaWybieraForme) {
+  const char* jeden = "%s wymaga nazwy do %d kolumny, bez odstepu na poczatku i koncu";
+  const char* wiele = "%s wymaga nazwy do %d kolumn, bez odstepu na poczatku i koncu";
+  const struct {
+    const char* jezyk;
+    const char* forma_1;
+    const char* forma_wiele;
+  } przypadki[] = {
+      {"C", jeden, wiele},
+      {"pl", "%s wymaga nazwy do %d kolumny, bez odstępu na początku i końcu",
+       "%s wymaga nazwy do %d kolumn, bez odstępu na początku i końcu"},
+      {"en", "%s needs a name of up to %d column, no blank at either end",
+       "%s needs a name of up to %d columns, no blank at either end"},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.jezyk);
+    for (const Jezyk& j : jezyki) {
+      if (std::string(j.nazwa) == p.jezyk) wybierz(j);
+    }
+    EXPECT_STREQ(jezyk::tlumacz_n(jeden, wiele, 1), p.forma_1);
+    for (const unsigned long n : {0UL, 2UL, 5UL, 11UL, 22UL, 30UL, 101UL}) {
+      EXPECT_STREQ(jezyk::tlumacz_n(jeden, wiele, n), p.forma_wiele) << n;
+    }
+  }
+}
+
 TEST(Wstaw, KrotkiIDlugi) {
   EXPECT_EQ(wstaw("%02d:%02d:%02d %s", 0, 24, 57, "herbata"), "00:24:57 herbata");
   const std::string dlugi(300, 'x');

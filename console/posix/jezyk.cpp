@@ -94,6 +94,13 @@ const char* tlumacz(const char* zrodlo) {
   return tekst != zrodlo && pokazywalny(tekst) ? tekst : zrodlo;
 }
 
+const char* tlumacz_n(const char* jeden, const char* wiele, unsigned long n) {
+  const char* zrodlo = n == 1 ? jeden : wiele;
+  if (!wybrany) return zrodlo;
+  const char* tekst = dngettext(domena, jeden, wiele, n);
+  return tekst != jeden && tekst != wiele && pokazywalny(tekst) ? tekst : zrodlo;
+}
+
 bool wypisz(std::FILE* strumien, std::string_view tekst) {
   std::string bajty(tekst);
   do_wypisania(bajty);

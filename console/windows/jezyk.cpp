@@ -20,14 +20,16 @@
 
 namespace {
 
+// A message and its translation, or its plural forms in the catalog's order.
 struct Przeklad {
   const char* zrodlo;
-  const char* tekst;
+  const char* formy[4];
 };
 struct Katalog {
   const char* jezyk;
   const Przeklad* przeklady;
   std::size_t ile;
+  int (*forma)(unsigned long n);  // which form a number takes
 };
 #include "katalogi.inc"
 
@@ -87,12 +89,26 @@ void zrodlowy() { wybrany = nullptr; }
 bool da_sie_pokazac(std::string_view) { return true; }
 bool ma_znak(char32_t) { return true; }
 
-const char* tlumacz(const char* zrodlo) {
-  if (wybrany == nullptr) return zrodlo;
+namespace {
+const Przeklad* przeklad(const char* zrodlo) {
+  if (wybrany == nullptr) return nullptr;
   for (std::size_t i = 0; i < wybrany->ile; ++i) {
-    if (std::strcmp(wybrany->przeklady[i].zrodlo, zrodlo) == 0) return wybrany->przeklady[i].tekst;
+    if (std::strcmp(wybrany->przeklady[i].zrodlo, zrodlo) == 0) return &wybrany->przeklady[i];
   }
-  return zrodlo;
+  return nullptr;
+}
+}  // namespace
+
+const char* tlumacz(const char* zrodlo) {
+  const Przeklad* p = przeklad(zrodlo);
+  return p != nullptr ? p->formy[0] : zrodlo;
+}
+
+const char* tlumacz_n(const char* jeden, const char* wiele, unsigned long n) {
+  const Przeklad* p = przeklad(jeden);
+  const int f = p != nullptr ? wybrany->forma(n) : -1;
+  if (f < 0 || f >= static_cast<int>(std::size(p->formy)) || p->formy[f] == nullptr) return n == 1 ? jeden : wiele;
+  return p->formy[f];
 }
 
 // The standard streams in the console's code page (852 or 1250 for Polish, as the

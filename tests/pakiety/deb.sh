@@ -13,11 +13,13 @@ jako_root=()
 [ "$(id -u)" -eq 0 ] || jako_root=(sudo -n)
 trap '"${jako_root[@]}" rm -rf "$tmp"' EXIT
 
-# The build a packager makes, with its tests: nothing of this shell's asks otherwise.
+# The build a packager makes, with its tests: nothing of this shell's asks otherwise,
+# but for the machine's cores, which a build daemon gives the build too (-J: parallel=N
+# where the package allows it).
 unset DEB_BUILD_OPTIONS DEB_BUILD_PROFILES
 kopia_zrodel "$zrodla" "$tmp/budzik"
 tarball_zrodel "$tmp/budzik"
-(cd "$tmp/budzik" && dpkg-buildpackage -us -uc >"$tmp/budowa.log" 2>&1) ||
+(cd "$tmp/budzik" && dpkg-buildpackage -us -uc -Jauto >"$tmp/budowa.log" 2>&1) ||
   { tail -n 60 "$tmp/budowa.log"; echo "dpkg-buildpackage failed"; exit 1; }
 grep -E '^100% tests passed, 0 tests failed out of [1-9]' "$tmp/budowa.log" ||
   { echo "the in-process tests did not run in the package's build"; exit 1; }

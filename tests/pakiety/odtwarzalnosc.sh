@@ -23,7 +23,9 @@ for kopia in "$tmp/a" "$tmp/znacznie/dluzsza/sciezka/do/kopii/b"; do
     cd "$kopia"
     if [ "$rodzaj" = deb ]; then
       [ ${#wyniki[@]} -eq 0 ] || export DEB_BUILD_OPTIONS=nocheck DEB_BUILD_PROFILES=nocheck
-      dpkg-buildpackage -us -uc -b >../budowa.log 2>&1 || { tail -n 60 ../budowa.log; exit 1; }
+      # On every core, as a build daemon builds: the same bytes must come out however the
+      # build's steps interleave.
+      dpkg-buildpackage -us -uc -b -Jauto >../budowa.log 2>&1 || { tail -n 60 ../budowa.log; exit 1; }
       mkdir pakiety && mv ../*.deb pakiety/
       testy=$(find . -path '*/tests/testy_jednostkowe' -type f)
       if [ ${#wyniki[@]} -eq 0 ]; then [ -n "$testy" ]; else [ -z "$testy" ]; fi ||

@@ -1,4 +1,5 @@
-// The seam on a Windows console: the console API and the C runtime's console services.
+// The seam on a Windows console: the screen, the console's modes and title, its ending
+// handler, and the tone; keys and waits are in console/windows/klawiatura.cpp.
 #include <conio.h>
 #include <io.h>
 #include <windows.h>
@@ -19,16 +20,16 @@
 #include "console/siatka.h"
 #include "console/sprzatanie.h"
 #include "console/zmiany.h"
+#include "console/windows/terminal.h"
 #include "console/znaki.h"
 
 namespace {
 
 HANDLE wyjscie = INVALID_HANDLE_VALUE;
-HANDLE wejscie_konsoli = INVALID_HANDLE_VALUE;
+HANDLE wejscie = INVALID_HANDLE_VALUE;
 DWORD zastany_tryb_wejscia = 0;
 CONSOLE_CURSOR_INFO zastany_kursor{};
 volatile LONG przejety = 0;
-int odlozony = -1;  // a key code put back (_ungetch), read before the console's
 std::string bufor;  // what goes out before the next cursor move: the bell, the last new line
 // The screen as the program drew it, the same grid as on POSIX: its 80-column wrap,
 // its cut, its wide characters and marks hold here too. The console is sent the
@@ -42,30 +43,6 @@ wchar_t zastany_tytul[1024] = L"";  // the console's title as we found it
 std::recursive_mutex wyjscie_m;
 using Wylacznie = std::lock_guard<std::recursive_mutex>;
 
-// What the countdown sleeps on between seconds. A wait's millisecond timeout is rounded
-// to the system timer's tick (15.6 ms unless some program raised the resolution, which
-// costs every program on the machine power); a high-resolution waitable timer, on
-// Windows 10 1803 and later, fires within a fraction of a millisecond of its due time.
-// Older systems refuse the flag and get a plain waitable timer.
-constexpr DWORD wysoka_rozdzielczosc = 0x00000002;  // CREATE_WAITABLE_TIMER_HIGH_RESOLUTION,
-                                                    // which mingw-w64's headers lack
-HANDLE minutnik() {
-  static const HANDLE zegar = [] {
-    HANDLE z = CreateWaitableTimerExW(nullptr, nullptr, wysoka_rozdzielczosc, TIMER_ALL_ACCESS);
-    if (z == nullptr) z = CreateWaitableTimerExW(nullptr, nullptr, 0, TIMER_ALL_ACCESS);
-    return z;
-  }();
-  return zegar;
-}
-
-// The flow's wake (console/pobudka.h): an event that stays set until the wait that
-// found it resets it, as a POSIX wait empties its pipe; made before any thread can set
-// it.
-HANDLE zdarzenie_pobudki() {
-  static const HANDLE zdarzenie = CreateEventW(nullptr, TRUE, FALSE, nullptr);
-  return zdarzenie;
-}
-
 // UTF-8 as the console's own wide characters: every letter shows whatever the
 // console's code page.
 std::wstring szerokie(std::string_view tekst) {
@@ -76,7 +53,7 @@ std::wstring szerokie(std::string_view tekst) {
   return w;
 }
 
-void wyslij() {
+void wyslij_bufor() {
   const Wylacznie wylacznie(wyjscie_m);
   if (bufor.empty()) return;
   const std::wstring w = szerokie(bufor);
@@ -95,13 +72,13 @@ void pokaz_kursor(bool widoczny) {
 // in any mode, but a console that stands on a terminal (wine's) hands keys over only
 // when line input is off.
 void tryb_klawiszy() {
-  SetConsoleMode(wejscie_konsoli, (zastany_tryb_wejscia | ENABLE_PROCESSED_INPUT) &
+  SetConsoleMode(wejscie, (zastany_tryb_wejscia | ENABLE_PROCESSED_INPUT) &
                                       ~static_cast<DWORD>(ENABLE_LINE_INPUT | ENABLE_ECHO_INPUT));
 }
 
 // Number entry: line-edited and echoed.
 void tryb_wpisywania() {
-  SetConsoleMode(wejscie_konsoli,
+  SetConsoleMode(wejscie,
                  zastany_tryb_wejscia | ENABLE_PROCESSED_INPUT | ENABLE_LINE_INPUT | ENABLE_ECHO_INPUT);
 }
 
@@ -117,7 +94,7 @@ void przywroc_tryby() {
   if (InterlockedExchange(&przejety, 0) == 0) return;
   zmiany::cofnij();  // the flashing stopped, the console's own title
   SetConsoleCursorInfo(wyjscie, &zastany_kursor);
-  SetConsoleMode(wejscie_konsoli, zastany_tryb_wejscia);
+  SetConsoleMode(wejscie, zastany_tryb_wejscia);
 }
 
 
@@ -160,70 +137,6 @@ BOOL WINAPI przy_zamknieciu(DWORD zdarzenie) {
   return FALSE;
 }
 
-// Whether _getch would return this event: a key press with a character, or one of the
-// keys it reports as two codes. Checked here rather than by the C runtime's _kbhit,
-// which some consoles (wine's) answer only for keys with a character.
-bool klawisz_dla_getch(const INPUT_RECORD& z) {
-  if (z.EventType != KEY_EVENT || !z.Event.KeyEvent.bKeyDown) return false;
-  if (z.Event.KeyEvent.uChar.AsciiChar != 0) return true;
-  const WORD vk = z.Event.KeyEvent.wVirtualKeyCode;
-  return (vk >= VK_PRIOR && vk <= VK_DOWN) || vk == VK_INSERT || vk == VK_DELETE ||
-         (vk >= VK_F1 && vk <= VK_F12);
-}
-
-// Whether a key for _getch is waiting; the events in front of it that _getch would pass
-// over are left where they are.
-bool klawisz_czeka() {
-  if (odlozony >= 0) return true;
-  DWORD ile = 0;
-  if (!GetNumberOfConsoleInputEvents(wejscie_konsoli, &ile) || ile == 0) return false;
-  INPUT_RECORD zdarzenia[128];
-  DWORD widziane = 0;
-  if (!PeekConsoleInputA(wejscie_konsoli, zdarzenia, 128, &widziane)) return false;
-  for (DWORD i = 0; i < widziane; ++i) {
-    if (klawisz_dla_getch(zdarzenia[i])) return true;
-  }
-  return false;
-}
-
-// Drops console input that is no key press (mouse, focus, resizing, keys let go), which
-// would keep a wait awake; a key that arrives meanwhile lands behind it and stays. True
-// when a key is waiting.
-bool odrzuc_nie_klawisze() {
-  INPUT_RECORD zdarzenia[64];
-  DWORD widziane = 0;
-  if (!PeekConsoleInputA(wejscie_konsoli, zdarzenia, 64, &widziane) || widziane == 0) return false;
-  if (klawisz_czeka()) return true;
-  DWORD przeczytane = 0;
-  ReadConsoleInputA(wejscie_konsoli, zdarzenia, widziane, &przeczytane);
-  return false;
-}
-
-std::int64_t teraz_100ns() {
-  FILETIME ft{};
-  GetSystemTimePreciseAsFileTime(&ft);
-  const std::uint64_t od_1601 = (std::uint64_t{ft.dwHighDateTime} << 32) | ft.dwLowDateTime;
-  return static_cast<std::int64_t>(od_1601 - 116444736000000000ULL);  // to 1970
-}
-
-// Standard input for the number entry. At a console an end of input (Ctrl+Z) is
-// dropped and the read waits again; redirected input at its end is finished for good.
-class Wejscie final : public ZrodloZnakow {
- public:
-  int podejrzyj() override {
-    for (;;) {
-      const int c = std::fgetc(stdin);
-      if (c != EOF) {
-        std::ungetc(c, stdin);
-        return c;
-      }
-      if (!_isatty(_fileno(stdin)) || std::ferror(stdin)) return -1;
-      std::clearerr(stdin);
-    }
-  }
-  void pomin() override { std::fgetc(stdin); }
-};
-
 // The standard handle when it is the console; the console itself when it was
 // redirected: keys and screen belong to the console, the numbers to standard input.
 HANDLE konsola_lub(DWORD standardowy, const char* nazwa) {
@@ -236,18 +149,25 @@ HANDLE konsola_lub(DWORD standardowy, const char* nazwa) {
 
 }  // namespace
 
+namespace konsola_windows {
+
+HANDLE wejscie_konsoli() { return wejscie; }
+void wyslij() { wyslij_bufor(); }
+
+}  // namespace konsola_windows
+
 namespace konsola {
 
 bool start() {
   wyjscie = konsola_lub(STD_OUTPUT_HANDLE, "CONOUT$");
-  wejscie_konsoli = konsola_lub(STD_INPUT_HANDLE, "CONIN$");
+  wejscie = konsola_lub(STD_INPUT_HANDLE, "CONIN$");
   DWORD tryb = 0;
-  if (wyjscie == INVALID_HANDLE_VALUE || wejscie_konsoli == INVALID_HANDLE_VALUE ||
-      !GetConsoleMode(wyjscie, &tryb) || !GetConsoleMode(wejscie_konsoli, &zastany_tryb_wejscia)) {
+  if (wyjscie == INVALID_HANDLE_VALUE || wejscie == INVALID_HANDLE_VALUE ||
+      !GetConsoleMode(wyjscie, &tryb) || !GetConsoleMode(wejscie, &zastany_tryb_wejscia)) {
     return false;
   }
   GetConsoleCursorInfo(wyjscie, &zastany_kursor);
-  zdarzenie_pobudki();
+  konsola_windows::zdarzenie_pobudki();
   przejety = 1;
   SetConsoleCtrlHandler(przy_zamknieciu, TRUE);
   std::atexit(przywroc);
@@ -260,7 +180,7 @@ void przywroc() {
   const Wylacznie wylacznie(wyjscie_m);
   if (przejety == 0) return;
   bufor += "\r\n";
-  wyslij();
+  wyslij_bufor();
   przywroc_tryby();
 }
 
@@ -290,7 +210,7 @@ Polozenie kursor() { return {ekran.kursor_kolumna(), ekran.kursor_wiersz()}; }
 
 void ustaw_kursor(int kolumna, int wiersz) {
   const Wylacznie wylacznie(wyjscie_m);
-  wyslij();
+  wyslij_bufor();
   ekran.ustaw_kursor(kolumna, wiersz);
   SetConsoleCursorPosition(wyjscie, COORD{static_cast<SHORT>(ekran.kursor_kolumna()),
                                           static_cast<SHORT>(ekran.kursor_wiersz())});
@@ -301,7 +221,7 @@ void ustaw_kursor(int kolumna, int wiersz) {
 // width), cut at the console's right edge.
 void pisz(std::string_view tekst) {
   const Wylacznie wylacznie(wyjscie_m);
-  wyslij();
+  wyslij_bufor();
   std::vector<Siatka::Odcinek> odcinki = ekran.pisz(tekst);
   CONSOLE_SCREEN_BUFFER_INFO info{};
   const bool znana = GetConsoleScreenBufferInfo(wyjscie, &info) && info.dwSize.X > 0;
@@ -332,41 +252,19 @@ void pisz(std::string_view tekst) {
                                           static_cast<SHORT>(ekran.kursor_wiersz())});
 }
 
-int _kbhit() {
-  wyslij();
-  return klawisz_czeka() ? 1 : 0;
-}
-
-int _getch() {
-  wyslij();
-  if (odlozony >= 0) {
-    const int kod = odlozony;
-    odlozony = -1;
-    return kod;
-  }
-  return ::_getch();
-}
-
-void _ungetch(int kod) { odlozony = kod; }
-
 void dzwonek() {
   const Wylacznie wylacznie(wyjscie_m);
   bufor += '\a';
-  wyslij();
+  wyslij_bufor();
 }
 
 }  // namespace konsola
 
 namespace platforma {
 
-bool wejscie_z_terminala() {
-  DWORD tryb = 0;
-  return GetConsoleMode(GetStdHandle(STD_INPUT_HANDLE), &tryb) != 0;
-}
-
 void zacznij_wpisywanie(bool w_polu) {
   if (!w_polu) tryb_wpisywania();
-  wyslij();
+  wyslij_bufor();
   pokaz_kursor(true);
 }
 
@@ -375,56 +273,14 @@ void skoncz_wpisywanie(bool w_polu) {
   pokaz_kursor(false);
 }
 
-ZrodloZnakow& wejscie() {
-  static Wejscie w;
-  return w;
-}
-
 // Beep returns early where there is no speaker, or on a console that only rings a bell.
 // It cannot be cut short: after a key, no further tone starts.
 bool zagraj(unsigned czestotliwosc_hz, unsigned czas_ms) {
-  wyslij();
+  wyslij_bufor();
   ::Beep(czestotliwosc_hz, czas_ms);
-  return !klawisz_czeka();
+  return !konsola_windows::klawisz_czeka();
 }
 void ucisz() {}
-
-std::int64_t monotoniczny_ms() { return static_cast<std::int64_t>(GetTickCount64()); }
-std::int64_t zegar_ns() { return teraz_100ns() * 100; }
-
-bool czekaj_ns(std::int64_t ns) {
-  // Few console calls a second: the caller has just looked for keys, and input that
-  // arrives meanwhile ends the wait at once.
-  wyslij();
-  if (klawisz_czeka()) return true;
-  const std::int64_t zostalo_100ns = (ns + 99) / 100;
-  const DWORD ms = static_cast<DWORD>((zostalo_100ns + 9'999) / 10'000);
-  // The timer is due after exactly what is left (a negative due time is relative, so
-  // a stepped wall clock cannot strand it); the console's input ends the wait sooner.
-  const HANDLE zegar = minutnik();
-  LARGE_INTEGER za{};
-  za.QuadPart = -zostalo_100ns;
-  DWORD wynik = WAIT_FAILED;
-  const bool z_zegarem = zegar != nullptr && SetWaitableTimer(zegar, &za, 0, nullptr, nullptr, FALSE);
-  if (z_zegarem) {
-    const HANDLE obiekty[3] = {wejscie_konsoli, zegar, zdarzenie_pobudki()};
-    wynik = WaitForMultipleObjects(3, obiekty, FALSE, ms + 1000);
-    if (wynik == WAIT_OBJECT_0 + 1 || wynik == WAIT_TIMEOUT) return true;
-  } else {
-    const HANDLE obiekty[2] = {wejscie_konsoli, zdarzenie_pobudki()};
-    wynik = WaitForMultipleObjects(2, obiekty, FALSE, ms);
-    if (wynik == WAIT_TIMEOUT) return true;
-  }
-  if (wynik == WAIT_OBJECT_0 + (z_zegarem ? 2 : 1)) {
-    pobudka::potwierdz();  // taken where it was found; what it stood for is read next
-    return false;
-  }
-  if (wynik != WAIT_OBJECT_0) {
-    Sleep(ms);  // nothing to wait on: still no spinning
-    return true;
-  }
-  return odrzuc_nie_klawisze();
-}
 
 bool ma_tytul() { return true; }
 // An empty title (none found) is put back as empty.
@@ -444,9 +300,3 @@ void watek_obok(void (*praca)()) { std::thread(praca).detach(); }
 
 }  // namespace platforma
 
-namespace pobudka {
-
-void zasygnalizuj() { SetEvent(zdarzenie_pobudki()); }
-void potwierdz() { ResetEvent(zdarzenie_pobudki()); }
-
-}  // namespace pobudka

@@ -1,8 +1,8 @@
 // Tones through the default ALSA device (Linux).
 #include <alsa/asoundlib.h>
+#include <dlfcn.h>
 
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <numbers>
@@ -18,25 +18,65 @@ constexpr unsigned narastanie_ms = 5;  // a short fade in and out keeps a tone f
 
 snd_pcm_t* urzadzenie = nullptr;
 
+// libasound, loaded at the first tone rather than at start, when the device is opened
+// and ALSA reads its configuration anyway: a countdown that has not rung (most of its
+// life) maps neither it nor the maths library it brings, a fifth of what the program
+// would otherwise hold. Where it cannot be loaded there is no device, as where ALSA
+// finds none: the bell rung with every pair is then the alarm.
+struct Alsa {
+  decltype(&snd_lib_error_set_handler) error_set_handler = nullptr;
+  decltype(&snd_pcm_open) pcm_open = nullptr;
+  decltype(&snd_pcm_set_params) pcm_set_params = nullptr;
+  decltype(&snd_pcm_close) pcm_close = nullptr;
+  decltype(&snd_pcm_writei) pcm_writei = nullptr;
+  decltype(&snd_pcm_recover) pcm_recover = nullptr;
+  decltype(&snd_pcm_drop) pcm_drop = nullptr;
+  decltype(&snd_pcm_prepare) pcm_prepare = nullptr;
+};
+const Alsa* alsa() {
+  static const Alsa* zaladowana = []() -> const Alsa* {
+    void* biblioteka = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+    if (biblioteka == nullptr) return nullptr;
+    static Alsa a;
+    bool wszystkie = true;
+    const auto wez = [&](auto& funkcja, const char* nazwa) {
+      funkcja = reinterpret_cast<std::remove_reference_t<decltype(funkcja)>>(dlsym(biblioteka, nazwa));
+      wszystkie = wszystkie && funkcja != nullptr;
+    };
+    wez(a.error_set_handler, "snd_lib_error_set_handler");
+    wez(a.pcm_open, "snd_pcm_open");
+    wez(a.pcm_set_params, "snd_pcm_set_params");
+    wez(a.pcm_close, "snd_pcm_close");
+    wez(a.pcm_writei, "snd_pcm_writei");
+    wez(a.pcm_recover, "snd_pcm_recover");
+    wez(a.pcm_drop, "snd_pcm_drop");
+    wez(a.pcm_prepare, "snd_pcm_prepare");
+    return wszystkie ? &a : nullptr;
+  }();
+  return zaladowana;
+}
+
 // ALSA reports its troubles on standard error, which is our screen; we have nothing to
 // tell the user beyond the alarm itself, so they are dropped.
 void bez_komunikatow(const char*, int, const char*, int, const char*, ...) {}
 
 void zamknij_urzadzenie() {
   if (urzadzenie != nullptr) {
-    snd_pcm_close(urzadzenie);
+    alsa()->pcm_close(urzadzenie);
     urzadzenie = nullptr;
   }
 }
 
 bool otworz_urzadzenie() {
   if (urzadzenie != nullptr) return true;
-  snd_lib_error_set_handler(bez_komunikatow);
-  if (snd_pcm_open(&urzadzenie, "default", SND_PCM_STREAM_PLAYBACK, 0) < 0) {
+  const Alsa* a = alsa();
+  if (a == nullptr) return false;
+  a->error_set_handler(bez_komunikatow);
+  if (a->pcm_open(&urzadzenie, "default", SND_PCM_STREAM_PLAYBACK, 0) < 0) {
     urzadzenie = nullptr;
     return false;
   }
-  if (snd_pcm_set_params(urzadzenie, SND_PCM_FORMAT_S16_LE, SND_PCM_ACCESS_RW_INTERLEAVED, 1,
+  if (a->pcm_set_params(urzadzenie, SND_PCM_FORMAT_S16_LE, SND_PCM_ACCESS_RW_INTERLEAVED, 1,
                          czestosc_probek, 1, 100'000) < 0) {
     zamknij_urzadzenie();
     return false;
@@ -49,17 +89,47 @@ bool otworz_urzadzenie() {
   return true;
 }
 
+// The sine and cosine of `x` (|x| <= pi) by their power series, summed until a term no
+// longer counts: a tone needs them once, and the program then needs no maths library.
+void sin_cos(double x, double& s, double& c) {
+  s = 0;
+  c = 0;
+  double wyraz = 1;  // x^k / k!
+  for (int k = 0; k < 40; ++k) {
+    switch (k % 4) {
+      case 0: c += wyraz; break;
+      case 1: s += wyraz; break;
+      case 2: c -= wyraz; break;
+      default: s -= wyraz; break;
+    }
+    wyraz *= x / (k + 1);
+  }
+}
+
 std::vector<std::int16_t> ton(unsigned hz, unsigned ms) {
   const std::size_t n = std::size_t{czestosc_probek} * ms / 1000;
   const std::size_t rampa = std::size_t{czestosc_probek} * narastanie_ms / 1000;
   std::vector<std::int16_t> probki(n);
+  // The wave by turning a point round the circle one sample's angle at a time, brought
+  // back to the circle each turn so that no error builds up over a tone.
+  double krok_s = 0;
+  double krok_c = 1;
+  sin_cos(2.0 * std::numbers::pi * (hz % czestosc_probek) / czestosc_probek - std::numbers::pi, krok_s, krok_c);
+  krok_s = -krok_s;  // the angle shifted by pi above, to stay within the series' range
+  krok_c = -krok_c;
+  double s = 0;
+  double c = 1;
   for (std::size_t i = 0; i < n; ++i) {
     double glosnosc = 0.5;
     const std::size_t od_konca = n - 1 - i;
     if (i < rampa) glosnosc *= static_cast<double>(i) / static_cast<double>(rampa);
     if (od_konca < rampa) glosnosc *= static_cast<double>(od_konca) / static_cast<double>(rampa);
-    const double faza = 2.0 * std::numbers::pi * hz * static_cast<double>(i) / czestosc_probek;
-    probki[i] = static_cast<std::int16_t>(glosnosc * 32767.0 * std::sin(faza));
+    probki[i] = static_cast<std::int16_t>(glosnosc * 32767.0 * s);
+    const double s_dalej = s * krok_c + c * krok_s;
+    const double c_dalej = c * krok_c - s * krok_s;
+    const double promien = 1.5 - (s_dalej * s_dalej + c_dalej * c_dalej) / 2;  // ~1/|r|, near 1
+    s = s_dalej * promien;
+    c = c_dalej * promien;
   }
   return probki;
 }
@@ -82,9 +152,9 @@ Wynik zagraj_probki(const std::vector<std::int16_t>& probki) {
       return Wynik::przerwany;
     }
     const std::size_t ile = std::min(kawalek, probki.size() - zagrane);
-    const snd_pcm_sframes_t n = snd_pcm_writei(urzadzenie, probki.data() + zagrane, ile);
+    const snd_pcm_sframes_t n = alsa()->pcm_writei(urzadzenie, probki.data() + zagrane, ile);
     if (n < 0) {
-      if (snd_pcm_recover(urzadzenie, static_cast<int>(n), 1) < 0) return Wynik::blad;
+      if (alsa()->pcm_recover(urzadzenie, static_cast<int>(n), 1) < 0) return Wynik::blad;
       continue;
     }
     zagrane += static_cast<std::size_t>(n);
@@ -108,8 +178,8 @@ bool zagraj(unsigned czestotliwosc_hz, unsigned czas_ms) {
 
 void ucisz() {
   if (urzadzenie == nullptr) return;
-  snd_pcm_drop(urzadzenie);
-  snd_pcm_prepare(urzadzenie);
+  alsa()->pcm_drop(urzadzenie);
+  alsa()->pcm_prepare(urzadzenie);
 }
 
 }  // namespace platforma

@@ -9,6 +9,7 @@
 
 #include <cctype>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -199,6 +200,28 @@ TEST(Spoczynek, OdliczanieDrzemki) {
   ASSERT_TRUE(t.czekaj_na([&] { return pokazane_sekundy(t) > 200; })) << t.ekran();
   ASSERT_GT(moment_w_zbiorze(t, k), alarm.moment) << k.zbior();
   sprawdz_spoczynek(t, "odliczanie drzemki");
+  t.sygnal(SIGTERM);
+  t.czekaj_na_koniec();
+}
+
+// What a countdown holds in memory is the program and the few libraries it calls while
+// it waits: the sound library, and the maths library that comes with it, are loaded at
+// the first tone, and a countdown that has not rung maps neither.
+TEST(Spoczynek, OdliczanieBezBibliotekiDzwieku) {
+  Katalog k;
+  std::vector<std::string> polecenie = sciezka_budzika();
+  polecenie.insert(polecenie.end(), {"-o", "2:00"});
+  Terminal t(polecenie, k.sciezka(), k.srodowisko());
+  ASSERT_TRUE(t.czekaj_na([&] { return pokazane_sekundy(t) > 0; })) << t.ekran();
+  std::ifstream mapy("/proc/" + std::to_string(t.pid()) + "/maps");
+  std::string wiersz;
+  int wierszy = 0;
+  while (std::getline(mapy, wiersz)) {
+    ++wierszy;
+    EXPECT_EQ(wiersz.find("libasound"), std::string::npos) << wiersz;
+    EXPECT_EQ(wiersz.find("/libm."), std::string::npos) << wiersz;
+  }
+  EXPECT_GT(wierszy, 0) << "the program's mappings were read";
   t.sygnal(SIGTERM);
   t.czekaj_na_koniec();
 }

@@ -206,7 +206,8 @@ TEST(Spoczynek, OdliczanieDrzemki) {
 
 // What a countdown holds in memory is the program and the few libraries it calls while
 // it waits: the sound library, and the maths library that comes with it, are loaded at
-// the first tone, and a countdown that has not rung maps neither.
+// the first tone, and a countdown that has not rung maps neither (the maths library
+// where the C++ runtime is linked in: a shared runtime or a sanitizer's brings it).
 TEST(Spoczynek, OdliczanieBezBibliotekiDzwieku) {
   Katalog k;
   std::vector<std::string> polecenie = sciezka_budzika();
@@ -219,7 +220,9 @@ TEST(Spoczynek, OdliczanieBezBibliotekiDzwieku) {
   while (std::getline(mapy, wiersz)) {
     ++wierszy;
     EXPECT_EQ(wiersz.find("libasound"), std::string::npos) << wiersz;
-    EXPECT_EQ(wiersz.find("/libm."), std::string::npos) << wiersz;
+    if (BUDZIK_CXX_WLASNE != 0) {
+      EXPECT_EQ(wiersz.find("/libm."), std::string::npos) << wiersz;
+    }
   }
   EXPECT_GT(wierszy, 0) << "the program's mappings were read";
   t.sygnal(SIGTERM);

@@ -89,8 +89,8 @@ bool otworz_urzadzenie() {
   return true;
 }
 
-// The sine and cosine of `x` (|x| <= pi) by their power series, summed until a term no
-// longer counts: a tone needs them once, and the program then needs no maths library.
+// The sine and cosine of `x` (0 <= x < 2 pi) by their power series, 40 terms, past which
+// none counts: a tone needs them once, and the program then needs no maths library.
 void sin_cos(double x, double& s, double& c) {
   s = 0;
   c = 0;
@@ -114,9 +114,7 @@ std::vector<std::int16_t> ton(unsigned hz, unsigned ms) {
   // back to the circle each turn so that no error builds up over a tone.
   double krok_s = 0;
   double krok_c = 1;
-  sin_cos(2.0 * std::numbers::pi * (hz % czestosc_probek) / czestosc_probek - std::numbers::pi, krok_s, krok_c);
-  krok_s = -krok_s;  // the angle shifted by pi above, to stay within the series' range
-  krok_c = -krok_c;
+  sin_cos(2.0 * std::numbers::pi * (hz % czestosc_probek) / czestosc_probek, krok_s, krok_c);
   double s = 0;
   double c = 1;
   for (std::size_t i = 0; i < n; ++i) {

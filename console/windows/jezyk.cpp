@@ -105,10 +105,11 @@ const char* tlumacz(const char* zrodlo) {
 }
 
 const char* tlumacz_n(const char* jeden, const char* wiele, unsigned long n) {
-  const Przeklad* p = przeklad(jeden);
-  const int f = p != nullptr ? wybrany->forma(n) : -1;
-  if (f < 0 || f >= static_cast<int>(std::size(p->formy)) || p->formy[f] == nullptr) return n == 1 ? jeden : wiele;
-  return p->formy[f];
+  if (const Przeklad* p = przeklad(jeden)) {
+    const int f = wybrany->forma(n);
+    if (f >= 0 && f < static_cast<int>(std::size(p->formy)) && p->formy[f] != nullptr) return p->formy[f];
+  }
+  return n == 1 ? jeden : wiele;
 }
 
 // The standard streams in the console's code page (852 or 1250 for Polish, as the

@@ -49,6 +49,11 @@ std::string wiersze_do_pokazania(std::string_view tekst);
 // none of these alike.
 inline constexpr std::size_t najdluzsza_nazwa = 30;
 inline constexpr std::size_t najwiecej_laczacych = 4;
+// The bytes the longest name takes, which follow from the limits above: every cell a
+// character of one cell with all its marks, each character up to 4 bytes of UTF-8.
+// Whatever reads a name back (the file) reads this far, so no name the check takes is
+// cut on its way back.
+inline constexpr std::size_t najdluzsza_nazwa_bajtow = najdluzsza_nazwa * (1 + najwiecej_laczacych) * 4;
 enum class WadaNazwy { brak, dlugosc, sterujacy, formatujacy, nierysowany, nie_utf8 };
 struct OcenaNazwy {
   WadaNazwy wada;

@@ -16,13 +16,13 @@ std::optional<std::int32_t> liczba_zbioru(ZrodloZnakow& we) {
 }
 
 std::string nazwa_z_zbioru(ZrodloZnakow& we) {
-  // The rest of the number's line, then the next line, read no further than a longest
-  // name can take (4 bytes a character) and one byte more: a longer line is no name.
+  // The rest of the number's line, then the next line, read no further than the
+  // longest name the check takes and one byte more: a longer line is no name.
   for (int c = we.podejrzyj(); c != -1 && c != '\n'; c = we.podejrzyj()) we.pomin();
   if (we.podejrzyj() != '\n') return {};
   we.pomin();
   std::string nazwa;
-  for (int c = we.podejrzyj(); c != -1 && c != '\n' && nazwa.size() <= 4 * najdluzsza_nazwa; c = we.podejrzyj()) {
+  for (int c = we.podejrzyj(); c != -1 && c != '\n' && nazwa.size() <= najdluzsza_nazwa_bajtow; c = we.podejrzyj()) {
     nazwa += static_cast<char>(c);
     we.pomin();
   }

@@ -644,6 +644,58 @@ TEST_F(Petla, NazwaZPlikuTylkoPoprawna) {
   }
 }
 
+// Every name the check takes comes back whole from the file: the widest (30 cells of
+// wide characters), the longest in bytes (30 characters of 4 bytes, each with 4 marks of
+// 4 bytes), emoji with their variation selector, a Thai name and Vietnamese in
+// decomposed form. Quit keeping it, start again: the same name on the screen and in
+// the title.
+TEST_F(Petla, NazwaKazdejGranicyWracaZPliku) {
+  std::string najdluzsza;
+  for (int i = 0; i < 30; ++i) najdluzsza += "\U0001D400\U0001D167\U0001D168\U0001D169\U0001E000";
+  std::string serca;
+  for (int i = 0; i < 21; ++i) serca += "\u2764\uFE0F";
+  std::string tajska;
+  for (int i = 0; i < 30; ++i) tajska += i < 11 ? "\u0e01\u0e34" : "\u0e01";  // ki, ko: a vowel above
+  std::string wietnamska;
+  for (int i = 0; i < 30; ++i) wietnamska += "e\u0323\u0302";  // ệ decomposed
+  const struct {
+    const char* opis;
+    std::string nazwa;
+  } przypadki[] = {
+      {"30 cells of wide characters", "\u8336\u8336\u8336\u8336\u8336\u8336\u8336\u8336\u8336\u8336"
+                                      "\u8336\u8336\u8336\u8336\u8336"},
+      {"the longest in bytes", najdluzsza},
+      {"emoji with a variation selector", serca},
+      {"Thai, 123 bytes", tajska},
+      {"Vietnamese, decomposed", wietnamska},
+  };
+  ASSERT_EQ(najdluzsza.size(), 600u) << "the longest name a check can take";
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    ASSERT_TRUE(nazwa_poprawna(p.nazwa)) << "a name the check takes";
+    od_nowa();
+    nazwa_nowych = p.nazwa;
+    const std::int32_t moment = static_cast<std::int32_t>(teraz_skorygowany() + 600);
+    testowa::klawisze("xp");
+    EXPECT_EQ(budzik(moment), 0);
+    EXPECT_EQ(zbior(), std::to_string(moment) + "\n" + p.nazwa + "\n");
+
+    dokoncz_zapis(-1);
+    zeruj_stan();
+    testowa::resetuj(testowa::teraz_ms() + 1000);
+    testowa::klawisze("xkcxp");  // continued by the time left: the file written anew
+    uruchom();
+    EXPECT_EQ(nazwa_alarmu, p.nazwa);
+    EXPECT_NE(testowa::ekrany_przy_klawiszu().at(0).at(4).find(p.nazwa), std::string::npos) << "row 5";
+    ASSERT_FALSE(testowa::tytuly().empty());
+    const std::string& tytul = testowa::tytuly().front();
+    EXPECT_EQ(tytul.substr(tytul.size() - std::min(tytul.size(), p.nazwa.size())), p.nazwa);
+    const std::optional<std::string> zapisany = zbior();
+    ASSERT_TRUE(zapisany.has_value());
+    EXPECT_EQ(zapisany->substr(zapisany->find('\n')), "\n" + p.nazwa + "\n") << "written back whole";
+  }
+}
+
 // A named alarm missed while no budzik ran: the start menu says which.
 TEST_F(Petla, PrzegapionyAlarmZNazwa) {
   zapisz_zbior(std::to_string(teraz_skorygowany() - 3600) + "\nherbata\n");

@@ -6,7 +6,9 @@ set(pliki_unicode
     ${BUDZIK_UNICODE_DIR}/extracted/DerivedGeneralCategory.txt
     ${BUDZIK_UNICODE_DIR}/extracted/DerivedEastAsianWidth.txt
     ${BUDZIK_UNICODE_DIR}/emoji/emoji-data.txt
-    ${BUDZIK_UNICODE_DIR}/HangulSyllableType.txt)
+    ${BUDZIK_UNICODE_DIR}/HangulSyllableType.txt
+    ${BUDZIK_UNICODE_DIR}/PropList.txt
+    ${BUDZIK_UNICODE_DIR}/DerivedCoreProperties.txt)
 foreach(plik IN LISTS pliki_unicode)
   if(NOT EXISTS ${plik})
     message(FATAL_ERROR "${plik} is missing: install Debian's unicode-data (or set BUDZIK_UNICODE_DIR)")

@@ -101,6 +101,7 @@ namespace {
 constexpr unsigned char klasa_laczacy = 0;
 constexpr unsigned char klasa_szeroki = 2;
 constexpr unsigned char klasa_formatujacy = 3;
+constexpr unsigned char klasa_sporny = 4;
 constexpr unsigned char klasa_zwykly = 1;
 
 template <typename Przedzialy>
@@ -119,6 +120,11 @@ unsigned char klasa(char32_t znak) {
 }  // namespace
 
 bool formatujacy(char32_t znak) { return klasa(znak) == klasa_formatujacy; }
+bool pusty(char32_t znak) {
+  // U+2800 BRAILLE PATTERN BLANK: a pattern of no dots, drawn as nothing, though no
+  // property of the Unicode data says so.
+  return znak == U'\u2800' || przedzial(przedzialy_puste, znak) != nullptr;
+}
 bool laczacy(char32_t znak) { return klasa(znak) == klasa_laczacy; }
 bool przypisany(char32_t znak) {
   return znak <= 0x10ffff && przedzial(przedzialy_nieprzypisane, znak) == nullptr;
@@ -127,7 +133,8 @@ const char* wersja_unicode() { return unicode_wersja; }
 
 int szerokosc_znaku(char32_t z) {
   switch (klasa(z)) {
-    case klasa_szeroki: return 2;
+    case klasa_szeroki:
+    case klasa_sporny: return 2;
     case klasa_laczacy:
     case klasa_formatujacy: return 0;
     default: return 1;
@@ -158,6 +165,20 @@ std::string wiersze_do_pokazania(std::string_view tekst) {
   return wynik;
 }
 
+namespace {
+int (*szerokosc_systemu)(char32_t) = nullptr;
+}  // namespace
+
+void ustaw_szerokosc_systemu(int (*szerokosc)(char32_t)) { szerokosc_systemu = szerokosc; }
+
+// Whether terminals draw it as the Unicode data has it: a flag's half is drawn one way by
+// some and another by others, and a character the system's own count (which tmux and the
+// terminals that ask the C library follow) gives other cells, or none, than the data.
+bool rysowany_zgodnie(char32_t z) {
+  if (klasa(z) == klasa_sporny) return false;
+  return szerokosc_systemu == nullptr || szerokosc_systemu(z) == szerokosc_znaku(z);
+}
+
 OcenaNazwy ocen_nazwe(std::string_view nazwa) {
   const std::u32string znaki = z_utf8(nazwa);
   // Decoded and encoded again the same: no byte was anything but a whole character.
@@ -172,12 +193,14 @@ OcenaNazwy ocen_nazwe(std::string_view nazwa) {
     // start, and not heaped up past what a terminal keeps in one cell.
     const bool znak_laczacy = laczacy(z);
     laczacych = znak_laczacy ? laczacych + 1 : 0;
-    if (!przypisany(z) || z == U'\uFFFD' || (znak_laczacy && (i == 0 || laczacych > najwiecej_laczacych))) {
+    if (!przypisany(z) || z == U'\uFFFD' || (znak_laczacy && (i == 0 || laczacych > najwiecej_laczacych)) ||
+        !rysowany_zgodnie(z)) {
       return {WadaNazwy::nierysowany, z};
     }
     komorek += static_cast<std::size_t>(szerokosc_znaku(z));
   }
-  if (znaki.empty() || znaki.front() == U' ' || znaki.back() == U' ' || komorek > najdluzsza_nazwa) {
+  // Blank at either end, or all blank: the name would show less than it holds.
+  if (znaki.empty() || pusty(znaki.front()) || pusty(znaki.back()) || komorek > najdluzsza_nazwa) {
     return {WadaNazwy::dlugosc, 0};
   }
   return {WadaNazwy::brak, 0};

@@ -25,6 +25,9 @@ bool formatujacy(char32_t znak);
 // A combining mark (Mn, Me, and the Hangul vowels and finals): drawn in the cell of the
 // character before it.
 bool laczacy(char32_t znak);
+// A blank: white space of any script (U+00A0, U+3000), or a letter that fills a place
+// and shows nothing (U+3164 HANGUL FILLER, U+2800 BRAILLE PATTERN BLANK).
+bool pusty(char32_t znak);
 // A code point Unicode has given a character to (of the version below).
 bool przypisany(char32_t znak);
 // The Unicode version the widths follow: that of the data the build was given.
@@ -33,6 +36,12 @@ const char* wersja_unicode();
 // Cells a character takes on a terminal: 2 for East Asian Wide and Fullwidth and the
 // emoji drawn as pictures, 0 for combining marks and format characters, 1 for the rest.
 int szerokosc_znaku(char32_t znak);
+// The system's own count of a character's cells, where the platform has one (the C
+// library's wcwidth in a UTF-8 locale; -1 for a character it does not know), nullptr
+// where it has none. Terminals that ask the C library, and tmux, draw by it: a name
+// holding a character it counts otherwise than the Unicode data is drawn differently by
+// different terminals, and refused.
+void ustaw_szerokosc_systemu(int (*szerokosc)(char32_t));
 
 // Text as it may go to a terminal outside the screen's grid (a message, the title, a
 // notification): whole characters only, a byte of none as U+FFFD; each control
@@ -42,11 +51,12 @@ std::string do_pokazania(std::string_view tekst, char32_t zamiast = U'?');
 std::string wiersze_do_pokazania(std::string_view tekst);
 
 // An alarm's name: characters of any script taking 1 to najdluzsza_nazwa cells (a wide
-// one two, a combining mark none), whole UTF-8, blank at neither end. No control
+// one two, a combining mark none), whole UTF-8, blank (pusty) at neither end. No control
 // character (so nothing in it can end or begin a terminal string: no ESC, BEL or ST),
 // no line break, no format character, no code point without a character, and no mark
-// without a character before it or past najwiecej_laczacych on one: terminals draw
-// none of these alike.
+// without a character before it or past najwiecej_laczacych on one, no half of a flag
+// and nothing the system counts otherwise than the Unicode data: terminals draw none of
+// these alike.
 inline constexpr std::size_t najdluzsza_nazwa = 30;
 inline constexpr std::size_t najwiecej_laczacych = 4;
 // The bytes the longest name takes, which follow from the limits above: every cell a

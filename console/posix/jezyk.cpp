@@ -59,6 +59,12 @@ std::size_t w_zestawie(char32_t znak, char (&bajty)[MB_LEN_MAX], std::mbstate_t&
 #endif
 }
 
+// The C library's own count of a character's cells, which terminals that ask it (and
+// tmux) draw by: meaningful in a UTF-8 locale, where wchar_t is the character's number.
+#if defined(__STDC_ISO_10646__)
+int szerokosc_biblioteki(char32_t znak) { return ::wcwidth(static_cast<wchar_t>(znak)); }
+#endif
+
 // Whether every letter has bytes in the locale's character set.
 bool pokazywalny(const char* tekst) {
   if (w_utf8) return true;
@@ -79,6 +85,9 @@ void wybierz(const char* katalogi) {
   bind_textdomain_codeset(domena, "UTF-8");
   w_utf8 = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
   wybrany = true;
+#if defined(__STDC_ISO_10646__)
+  ustaw_szerokosc_systemu(w_utf8 ? &szerokosc_biblioteki : nullptr);
+#endif
 }
 
 void zrodlowy() {
@@ -86,6 +95,7 @@ void zrodlowy() {
   std::setlocale(LC_MESSAGES, "C");
   wybrany = false;
   w_utf8 = true;
+  ustaw_szerokosc_systemu(nullptr);
 }
 
 const char* tlumacz(const char* zrodlo) {

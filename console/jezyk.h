@@ -48,6 +48,14 @@ bool wypisz(std::FILE* strumien, std::string_view tekst);
 // no code page loses a letter. After wybierz().
 std::vector<std::string> argumenty(int argc, char** argv);
 
+// How the terminal's keys are read where its character set is one byte a character of
+// its own (a Latin-2 terminal types Latin-2): a byte past ASCII's character, 0 for none.
+// nullptr where the keys come in UTF-8 (a UTF-8 locale, or plain ASCII, in which the
+// bytes a terminal sends are most likely UTF-8 too) or as characters (Windows). After
+// wybierz().
+using ZnakZBajtu = char32_t (*)(unsigned char);
+ZnakZBajtu klawisze_w_zestawie();
+
 // Whether the terminal's character set has this character.
 bool ma_znak(char32_t znak);
 // Whether the terminal's character set has every character of this UTF-8 text.

@@ -56,8 +56,13 @@ void Dekoder::zwykly(unsigned char bajt, std::int64_t teraz_ms) {
     kody_.push_back(8);  // most terminals send DEL for Backspace
   } else if (bajt < 0x80) {
     kody_.push_back(bajt);
+  } else if (z_bajtu_ != nullptr) {
+    const char32_t znak = z_bajtu_(bajt);
+    kody_.push_back(znak != 0 ? znak_unicode + static_cast<int>(znak) : znak_spoza_ascii);
   } else if (bajt >= 0xc2 && bajt <= 0xf4) {
     utf8_brakuje_ = bajt >= 0xf0 ? 3 : bajt >= 0xe0 ? 2 : 1;
+    utf8_znak_ = bajt & (bajt >= 0xf0 ? 0x07u : bajt >= 0xe0 ? 0x0fu : 0x1fu);
+    utf8_najmniejszy_ = bajt >= 0xf0 ? 0x10000 : bajt >= 0xe0 ? 0x800 : 0x80;
     stan_ = Stan::utf8;
   } else {
     kody_.push_back(znak_spoza_ascii);
@@ -171,8 +176,12 @@ void Dekoder::podaj(unsigned char bajt, std::int64_t teraz_ms) {
     case Stan::utf8:
       if (bajt >= 0x80 && bajt <= 0xbf) {
         ostatni_ms_ = teraz_ms;
+        utf8_znak_ = (utf8_znak_ << 6) | (bajt & 0x3fu);
         if (--utf8_brakuje_ == 0) {
-          kody_.push_back(znak_spoza_ascii);
+          // Overlong forms, surrogates and what lies past U+10FFFF are no characters.
+          const bool znak = utf8_znak_ >= utf8_najmniejszy_ && utf8_znak_ <= 0x10ffff &&
+                            (utf8_znak_ < 0xd800 || utf8_znak_ > 0xdfff);
+          kody_.push_back(znak ? znak_unicode + static_cast<int>(utf8_znak_) : znak_spoza_ascii);
           stan_ = Stan::zwykly;
         }
       } else {

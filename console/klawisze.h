@@ -19,8 +19,11 @@ inline constexpr int shift_tab = 15;
 // Second code of a sequence nothing is known about. It is no menu letter, so such a
 // key can never choose anything.
 inline constexpr int nieznany = 255;
-// One code for any character outside ASCII: it is no menu letter either.
+// One code for any character outside ASCII, as menus get it: it is no menu letter either.
 inline constexpr int znak_spoza_ascii = 0xFFFD;
+// A character outside ASCII as a line is typed with: this plus its code point. Past
+// every key code, and never cut to one (_getch gives znak_spoza_ascii for it).
+inline constexpr int znak_unicode = 0x1000000;
 
 class Dekoder {
  public:
@@ -31,6 +34,9 @@ class Dekoder {
   static constexpr std::int64_t czas_napisu_ms = 500;
 
   void podaj(unsigned char bajt, std::int64_t teraz_ms);
+  // A terminal whose character set is one byte a character (Latin-2): each byte past
+  // ASCII is the character this gives (0 for none), not a piece of UTF-8. nullptr: UTF-8.
+  void ustaw_zestaw(char32_t (*z_bajtu)(unsigned char)) { z_bajtu_ = z_bajtu; }
   // Ends a sequence that has waited too long for its next byte.
   void uplyw(std::int64_t teraz_ms);
 
@@ -75,6 +81,9 @@ class Dekoder {
   bool pierwszy_ = false;   // the next byte is the first after "CSI"
   bool linux_ = false;
   int utf8_brakuje_ = 0;
+  char32_t utf8_znak_ = 0;
+  char32_t utf8_najmniejszy_ = 0;
+  char32_t (*z_bajtu_)(unsigned char) = nullptr;
   char napis_rodzaj_ = 0;  // ']' OSC, 'P' DCS, ...
   std::string napis_;      // its text, kept up to a bound
   std::string wersja_;

@@ -4,6 +4,7 @@
 // console/wpisywanie.cpp, what is laid over the terminal in console/zmiany.cpp.
 #include <cstdint>
 
+#include "console/klawisze.h"
 #include "console/konsola.h"
 #include "console/platforma.h"
 #include "console/plik_platformy.h"
@@ -37,6 +38,11 @@ bool Beep(unsigned czestotliwosc_hz, unsigned czas_ms) {
 }
 
 std::int64_t time() { return cala_sekunda(platforma::zegar_ns()); }
+
+int _getch() {
+  const int kod = klawisz_ze_znakiem();
+  return kod >= klawisze::znak_unicode ? klawisze::znak_spoza_ascii : kod;
+}
 
 std::int32_t przesuniecie(std::int64_t utc) {
   std::int32_t s = 0;

@@ -5,9 +5,10 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <optional>
+#include <string>
 #include <string_view>
 
-#include "console/liczby.h"
 #include "console/pisarz.h"
 #include "console/plik.h"
 #include "console/postep.h"
@@ -49,8 +50,12 @@ void pisz(std::string_view tekst);
 // Non-zero when a key is waiting; never blocks.
 int _kbhit();
 // Waits for a key and returns one Windows console key code. Keys without a character
-// give two codes in turn: 0 or 224, then the key's own code.
+// give two codes in turn: 0 or 224, then the key's own code. Every character past ASCII
+// gives one code, klawisze::znak_spoza_ascii, which no menu takes.
 int _getch();
+// The same key, but a character past ASCII as klawisze::znak_unicode plus its code
+// point: what a line of text is typed with.
+int klawisz_ze_znakiem();
 
 // Puts a key code back: the next _kbhit sees it and the next _getch returns it, before
 // any key pressed since.
@@ -104,15 +109,18 @@ std::int32_t przesuniecie(std::int64_t utc);
 // taken (konsola::odbierz_zapisy), or time() reaches `sekunda`, whichever comes first.
 void czekaj_do(std::int64_t sekunda);
 
-// Read a time's hours, then its minutes, from standard input, as console/liczby.h reads
-// a typed time: minutes typed on the hours' line answer the minutes' read without a
-// wait. At a terminal the line is typed into a field the program draws itself at this
-// column and row, counted from 1 as screens count them (to the screen's right edge,
-// never further), with Backspace, Ctrl+U and Ctrl+W, and Escape gives Odczyt::wstecz;
-// elsewhere (a pipe, a file) it is read as it comes.
-Odczyt czytaj_godziny(std::int32_t& wynik, int kolumna, int wiersz);
-Odczyt czytaj_minuty(std::int32_t& wynik, int kolumna, int wiersz);
-// What those reads know of the time: its separator, and the line a refused read held.
-const CzytanyCzas& czytany_czas();
+// One line of text from standard input, where a time is asked for. At a terminal it is
+// typed into a field the program draws itself at this column and row, counted from 1 as
+// screens count them (to the screen's right edge, never further): letters of any
+// script, Backspace taking a whole character, Ctrl+U the line and Ctrl+W its last word,
+// Escape stepping back (Wiersz::wstecz). Elsewhere (a pipe, a file) it is the next line
+// of standard input that is not blank, until its end (Wiersz::koniec). `gotowy`: a line
+// already typed (the minutes typed on the hours' line), shown in the field and given at
+// once.
+struct Wiersz {
+  enum class Stan { jest, wstecz, koniec } stan = Stan::koniec;
+  std::string tekst;  // UTF-8
+};
+Wiersz czytaj_wiersz(int kolumna, int wiersz, std::optional<std::string_view> gotowy = std::nullopt);
 
 }  // namespace konsola

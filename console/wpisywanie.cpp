@@ -1,113 +1,105 @@
-// Number entry over the seam, every platform alike: at a terminal the prompt's own
-// field on the program's screen, elsewhere the platform's standard input, both read by
-// the one reader of typed times (console/liczby.h).
+// A line of text over the seam, every platform alike: at a terminal the prompt's own
+// field on the program's screen, elsewhere the platform's standard input, a line at a
+// time. What the line means is core's to judge (core/wpis_czasu.h).
 #include <algorithm>
 #include <string>
-#include <utility>
 
 #include "console/edycja.h"
 #include "console/konsola.h"
 #include "console/liczby.h"
 #include "console/platforma.h"
 #include "console/siatka.h"
+#include "console/znaki.h"
 
 namespace {
 
-// Standard input at a terminal: each line is typed into the field of the prompt that
-// asks for it, drawn on the program's own screen, so Enters and pastes never scroll or
-// garble it and a repaint shows what was typed. A line holding more than one number
-// answers the next prompt too, as a line of standard input does.
-class WpisNaEkranie final : public ZrodloZnakow {
+// The field a line is typed into at a terminal, drawn on the program's own screen, so
+// Enters and pastes never scroll or garble it and a repaint shows what was typed.
+class Pole {
  public:
-  void ustaw(int kolumna, int wiersz) {
-    kolumna_ = kolumna;
-    wiersz_ = wiersz;
-    narysowane_ = 0;
-  }
-  // What is left of the line shows in the field it now answers.
-  void pokaz_reszte() {
-    std::size_t od = poz_;
-    while (od < linia_.size() && (linia_[od] == ' ' || linia_[od] == '\t')) ++od;
-    if (od + 1 < linia_.size()) rysuj(linia_.substr(od, linia_.size() - od - 1));
-  }
-  // After an Escape, no more characters until the read that met it has ended.
-  int podejrzyj() override {
-    while (!wstecz_ && poz_ >= linia_.size()) wpisz_linie();
-    return wstecz_ ? -1 : static_cast<unsigned char>(linia_[poz_]);
-  }
-  void pomin() override { ++poz_; }
-  void porzuc_reszte() { poz_ = linia_.size(); }
-  // Whether the read just made met an Escape; the next one starts afresh.
-  bool wez_wstecz() { return std::exchange(wstecz_, false); }
-
- private:
+  Pole(int kolumna, int wiersz) : kolumna_(kolumna), wiersz_(wiersz) {}
   int szerokosc() const { return Siatka::kolumny - kolumna_; }
-  void rysuj(const std::string& tekst) {
-    const std::size_t szerokosc_pola = static_cast<std::size_t>(szerokosc());
-    std::string widac = tekst.substr(0, szerokosc_pola);
-    const std::size_t dlugosc = widac.size();
-    if (narysowane_ > dlugosc) widac.append(narysowane_ - dlugosc, ' ');  // what Backspace took
-    narysowane_ = dlugosc;
+  // The text at the field, as much as fits, blanks over what was drawn before it.
+  void rysuj(std::string_view tekst) {
+    std::string widac;
+    int komorek = 0;
+    for (const char32_t z : z_utf8(tekst)) {
+      const int s = szerokosc_znaku(z);
+      if (komorek + s > szerokosc()) break;
+      komorek += s;
+      dopisz_utf8(widac, z);
+    }
+    if (narysowane_ > komorek) widac.append(static_cast<std::size_t>(narysowane_ - komorek), ' ');
+    narysowane_ = komorek;
     konsola::ustaw_kursor(kolumna_, wiersz_);
     konsola::pisz(widac);
-    // The cursor after the text, or on its last character when the field is full: the
-    // screen has no column past its edge.
-    konsola::ustaw_kursor(kolumna_ + static_cast<int>(std::min(dlugosc, szerokosc_pola - 1)), wiersz_);
+    // The cursor after the text, or on its last cell when the field is full: the screen
+    // has no column past its edge.
+    konsola::ustaw_kursor(kolumna_ + std::min(komorek, szerokosc() - 1), wiersz_);
   }
-  void wpisz_linie() {
+  konsola::Wiersz wpisz() {
     EdycjaWiersza edycja(szerokosc());
     // Drawn only when no key waits: a paste, read in one go, costs one draw, not one
     // draw a character.
     do {
       if (konsola::_kbhit() == 0) rysuj(edycja.tekst());
-    } while (!edycja.klawisz(konsola::_getch()));
+    } while (!edycja.klawisz(konsola::klawisz_ze_znakiem()));
     rysuj(edycja.tekst());
-    wstecz_ = edycja.wstecz();
-    linia_ = wstecz_ ? std::string() : edycja.tekst() + "\n";
-    poz_ = 0;
+    if (edycja.wstecz()) return {konsola::Wiersz::Stan::wstecz, {}};
+    return {konsola::Wiersz::Stan::jest, edycja.tekst()};
   }
-  int kolumna_ = 0;
-  int wiersz_ = 0;
-  std::size_t narysowane_ = 0;
-  std::string linia_;
-  std::size_t poz_ = 0;
-  bool wstecz_ = false;
+
+ private:
+  int kolumna_;
+  int wiersz_;
+  int narysowane_ = 0;
 };
 
-WpisNaEkranie wpis;
-CzytanyCzas czas;
+// The next line of standard input that holds more than blanks. A line past what any
+// time takes is read to its end and given cut, with a DEL after it, which no time
+// holds: it is refused whole, never read as its beginning.
+konsola::Wiersz wiersz_wejscia(ZrodloZnakow& we) {
+  constexpr std::size_t najdluzszy = 4096;
+  for (;;) {
+    std::string linia;
+    bool za_dlugi = false;
+    int c = we.podejrzyj();
+    if (c == -1) return {konsola::Wiersz::Stan::koniec, {}};
+    for (; c != -1 && c != '\n'; c = we.podejrzyj()) {
+      if (linia.size() < najdluzszy) {
+        linia += static_cast<char>(c);
+      } else {
+        za_dlugi = true;
+      }
+      we.pomin();
+    }
+    if (c == '\n') we.pomin();
+    if (za_dlugi) linia += '\x7f';
+    if (linia.find_first_not_of(" \t\r\v\f") != std::string::npos) return {konsola::Wiersz::Stan::jest, linia};
+  }
+}
 
 }  // namespace
 
 namespace konsola {
 
-namespace {
-Odczyt czytaj(std::int32_t& wynik, int kolumna, int wiersz, bool godziny) {
+Wiersz czytaj_wiersz(int kolumna, int wiersz, std::optional<std::string_view> gotowy) {
   const bool w_polu = platforma::wejscie_z_terminala();
-  if (w_polu) {
-    wpis.ustaw(kolumna - 1, wiersz - 1);
-    wpis.pokaz_reszte();
-  }
+  Pole pole(kolumna - 1, wiersz - 1);
+  if (w_polu && gotowy) pole.rysuj(*gotowy);
   // Line mode first (where the terminal edits the line), then the prompt: whatever is
   // typed once the prompt shows belongs to it.
   platforma::zacznij_wpisywanie(w_polu);
-  ZrodloZnakow& zrodlo = w_polu ? static_cast<ZrodloZnakow&>(wpis) : platforma::wejscie();
-  Odczyt odczyt = Odczyt::koniec;
-  if (godziny) {
-    odczyt = ::godziny_z_wejscia(zrodlo, wynik, czas);
+  Wiersz w;
+  if (gotowy) {
+    w = {Wiersz::Stan::jest, std::string(*gotowy)};
+  } else if (w_polu) {
+    w = pole.wpisz();
   } else {
-    odczyt = ::minuty_z_wejscia(zrodlo, wynik, czas);
-    // The entry needs nothing after its minutes: at a terminal the line ends with them,
-    // never answering the next alarm's prompt.
-    if (w_polu) wpis.porzuc_reszte();
+    w = wiersz_wejscia(platforma::wejscie());
   }
   platforma::skoncz_wpisywanie(w_polu);
-  return w_polu && wpis.wez_wstecz() ? Odczyt::wstecz : odczyt;
+  return w;
 }
-}  // namespace
-
-Odczyt czytaj_godziny(std::int32_t& wynik, int kolumna, int wiersz) { return czytaj(wynik, kolumna, wiersz, true); }
-Odczyt czytaj_minuty(std::int32_t& wynik, int kolumna, int wiersz) { return czytaj(wynik, kolumna, wiersz, false); }
-const CzytanyCzas& czytany_czas() { return czas; }
 
 }  // namespace konsola

@@ -8,11 +8,11 @@
 
 #include "console/jezyk.h"
 #include "console/konsola.h"
-#include "console/liczby.h"
 #include "console/znaki.h"
 #include "program/opcje.h"
 #include "program/petla.h"
 #include "core/stan.h"
+#include "core/wpis_czasu.h"
 #include "core/zbior.h"
 #include "screens/ekrany.h"
 #include "screens/elementy.h"
@@ -61,10 +61,10 @@ int main(int argc, char** argv) {
   // way, before the terminal or the file is touched.
   std::optional<std::int32_t> z_wiersza_polecen;
   if (opcje.tryb != 0) {
-    std::int64_t moment = 0;
-    const auto [powod, godziny, minuty, odczytany] = czas_z_tekstu(opcje.tryb, opcje.czas.c_str(), moment);
-    if (powod != Odmowa::brak) return odmowa(powod_odmowy(powod, godziny, minuty, odczytany));
-    z_wiersza_polecen = dolne_32(moment);
+    const Ocena ocena = ocen_argument(opcje.tryb, opcje.czas);
+    if (ocena.powod != Odmowa::brak) return odmowa(powod_odmowy(ocena));
+    z_wiersza_polecen = dolne_32(ocena.moment);
+    podwojna_godzina = ocena.podwojna ? *z_wiersza_polecen : 0;
   }
 
   if (opcje.bez_powiadomien) konsola::bez_powiadomien();

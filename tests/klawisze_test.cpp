@@ -63,8 +63,17 @@ TEST(Dekoder, KlawiszeJakNaKonsoliWindows) {
       {"urwana SS3", "\x1bO", {0, 255}},
       {"dwa Escape i strzalka", "\x1b\x1b[A", {27, 224, 72}},
       {"CSI przerwana Enterem", "\x1b[1\r", {0, 255, 13}},
-      {"litera spoza ASCII", "\xc4\x85", {0xFFFD}},
+      // A character past ASCII: its code point after 0x1000000, which no key code
+      // reaches; one that is no character (a stray byte, an overlong form, a surrogate,
+      // past U+10FFFF) 0xFFFD.
+      {"litera spoza ASCII", "\xc4\x85", {0x1000000 + 0x105}},
+      {"znak szeroki", "\xe8\x8c\xb6", {0x1000000 + 0x8336}},
+      {"znak czterobajtowy", "\xf0\x9f\x9a\x80", {0x1000000 + 0x1F680}},
       {"bajt bez sensu w UTF-8", "\xff" "a", {0xFFFD, 97}},
+      {"forma za dluga", "\xe0\x80\xaf", {0xFFFD}},
+      {"polowa pary UTF-16", "\xed\xa0\x80", {0xFFFD}},
+      {"poza U+10FFFF", "\xf4\x90\x80\x80", {0xFFFD}},
+      {"urwany znak i litera", "\xc4" "a", {0xFFFD, 97}},
       {"strzalka w dol i litera", "\x1b[Bp", {224, 80, 112}},
   };
   for (const auto& p : przypadki) EXPECT_EQ(dekoduj(p.bajty), p.kody) << p.nazwa;
@@ -87,6 +96,16 @@ TEST(Dekoder, EscapeCzekaDokladnieSwojCzas) {
   ASSERT_TRUE(d.jest());
   EXPECT_EQ(d.wez(), 27);
   EXPECT_FALSE(d.czeka());
+}
+
+// A terminal of one byte a character: each byte past ASCII the character its set gives.
+TEST(Dekoder, ZestawJednobajtowy) {
+  Dekoder d;
+  d.ustaw_zestaw([](unsigned char b) -> char32_t { return b == 0xbf ? U'\u017C' : 0; });  // Latin-2's z dot above
+  for (const int b : {0xbf, 0xc4, int{'a'}}) d.podaj(static_cast<unsigned char>(b), 0);
+  std::vector<int> kody;
+  while (d.jest()) kody.push_back(d.wez());
+  EXPECT_EQ(kody, (std::vector<int>{0x1000000 + 0x17C, 0xFFFD, 'a'}));
 }
 
 TEST(Dekoder, CzasLiczySieOdOstatniegoBajtu) {

@@ -10,6 +10,7 @@
 #include "program/petla.h"
 #include "screens/ekrany.h"
 #include "screens/elementy.h"
+#include "core/wpis_czasu.h"
 #include "tests/na_konsoli.h"
 #include "tests/strefy.h"
 
@@ -89,8 +90,8 @@ TEST_F(Strefy, GodzinaDniaJakPokazujeZegarStrefy) {
           od_nowa(teraz * 1000);
           testowa::strefa(przesuniecie_z_bazy);
           const auto [moment, powod] = przy_pytaniu(linia);
-          std::int64_t z_wiersza = 0;
-          const CzasZTekstu z = czas_z_tekstu(1, linia.c_str(), z_wiersza);
+          const Ocena z = ocen_argument(1, linia);
+          const std::int64_t z_wiersza = z.moment;
           switch (o.wynik) {
             case Oczekiwany::Wynik::moment:
               rodzaje.insert(o.dwa_przed ? "doubled" : "moment");
@@ -114,7 +115,7 @@ TEST_F(Strefy, GodzinaDniaJakPokazujeZegarStrefy) {
               rodzaje.insert(o.wynik == Oczekiwany::Wynik::luka ? "skipped" : "skipped day");
               EXPECT_EQ(moment, 0) << "at the prompt";
               EXPECT_EQ(powod, oczekiwany) << "at the prompt";
-              EXPECT_EQ(powod_odmowy(z.powod, z.godziny, z.minuty, z.czas), oczekiwany) << "on the command line";
+              EXPECT_EQ(powod_odmowy(z), oczekiwany) << "on the command line";
               break;
             }
           }

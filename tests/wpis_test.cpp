@@ -9,6 +9,7 @@
 #include "program/petla.h"
 #include "screens/ekrany.h"
 #include "screens/elementy.h"
+#include "core/wpis_czasu.h"
 #include "tests/na_konsoli.h"
 
 namespace {
@@ -145,7 +146,8 @@ TEST_F(Wpis, ZleLiczbySaPytaneJeszczeRaz) {
       {"minuty 60 w wierszu godzin", "5 60\n1 0\n", 3600, 4},
       {"minuty ujemne w wierszu godzin", "1 -1\n2 0\n", 2 * 3600, 4},
       {"godziny ujemne", "-1\n3 0\n", 3 * 3600, 3},
-      {"litery daja zero", "abc\nxyz\n", 0, 2},
+      // Letters are no time: refused, and the prompt that refused them asks again.
+      {"litery to nie godziny ani minuty", "abc\n2\nxyz\n5\n", 2 * 3600 + 5 * 60, 4},
       {"litery po liczbie to nie czas", "2x\n1 0\n", 3600, 3},
       {"wiodace zera i znak", "007 +08\n", 7 * 3600 + 8 * 60, 2},
       {"za duze na 32 bity", "99999999999 5\n1 0\n", 3600, 3},
@@ -412,6 +414,28 @@ TEST_F(Wpis, CzasWpisanyJakWWierszuPolecen) {
       {"97265:00", -1, "Za duzo godzin: alarm wypadlby po 19.01.2038, poza zakresem budzika"},
       {"99999999999m", -1, "Za duzo godzin: alarm wypadlby po 19.01.2038, poza zakresem budzika"},
       {"600000h", -1, "Za duzo godzin: alarm wypadlby po 19.01.2038, poza zakresem budzika"},
+      // Letters of any script, fullwidth forms, a full stop after a unit, a fraction
+      // with no whole number: one outcome in both places.
+      {"1 dzie\u0144", 86400},
+      {"1 minut\u0119", 60},
+      {"5 min.", 5 * 60},
+      {"1 godz. 30 min.", 5400},
+      {"\uFF11\uFF15m", 15 * 60},
+      {"\uFF11\uFF15\uFF4D", 15 * 60},
+      {"\uFF17\uFF1A\uFF13\uFF10", 20 * 3600 + 30 * 60, "", 1},
+      {".5h", 1800},
+      {",5 h", 1800},
+      {"1 dzie\u0144", -1, "'1 dzie\u0144' to czas trwania, nie godzina: alarm za tyle to tryb O (-o)", 1},
+      {"1 mies", -1, "'1 mies" + nie_dlugosc},
+      {"1w", -1, "'1w': tygodni budzik nie liczy - podaj dni (np. 7d)"},
+      {"2 tygodnie", -1, "'2 tygodnie': tygodni budzik nie liczy - podaj dni (np. 7d)"},
+      // What is no time is refused as such, never read as 0 hours.
+      {"abc", -1, "'abc" + nie_dlugosc},
+      {"noon", -1, "'noon" + nie_godzina, 1},
+      {".5", -1, "'.5" + nie_dlugosc},
+      {"h", -1, "'h" + nie_dlugosc},
+      {"\u8336", -1, "'\u8336" + nie_dlugosc},
+      {"\uFF11\uFF15x", -1, "'\uFF11\uFF15x" + nie_dlugosc},
   };
   for (const auto& p : przypadki) {
     SCOPED_TRACE(p.tekst);
@@ -431,21 +455,32 @@ TEST_F(Wpis, CzasWpisanyJakWWierszuPolecen) {
       EXPECT_EQ(powod_wpisu, p.powod) << "at the prompt";
     }
     // After -o: the same.
-    std::int64_t moment = 0;
-    const CzasZTekstu z = czas_z_tekstu(p.tryb, p.tekst.c_str(), moment);
+    const Ocena z = ocen_argument(p.tryb, p.tekst);
     if (p.sekund >= 0) {
       EXPECT_EQ(z.powod, Odmowa::brak);
-      EXPECT_EQ(moment, teraz + p.sekund);
+      EXPECT_EQ(z.moment, teraz + p.sekund);
     } else {
-      EXPECT_EQ(powod_odmowy(z.powod, z.godziny, z.minuty, z.czas), p.powod) << "after -o";
+      EXPECT_EQ(powod_odmowy(z), p.powod) << "after -o";
     }
   }
-  // Hours alone are half a time: the prompt asks for the minutes, -o has none to ask.
-  std::int64_t moment = 0;
-  for (const char* pol : {"7", "7:", ""}) {
-    const CzasZTekstu z = czas_z_tekstu(2, pol, moment);
-    EXPECT_EQ(powod_odmowy(z.powod, z.godziny, z.minuty, z.czas), "'" + std::string(pol) + nie_dlugosc) << pol;
+  // Hours alone are half a time: the prompt asks for the minutes (with 00 they are the
+  // hour), -d takes the hour itself, as `date -d 7` does, and -o has no unit for them.
+  const struct {
+    const char* tekst;
+    const char* wpisane;  // as a reason names it
+  } pol_czasu[] = {{"7", "7"}, {"7:", "7:"}, {" 7 ", "7"}};
+  for (const auto& p : pol_czasu) {
+    SCOPED_TRACE(p.tekst);
+    od_nowa();
+    wpisz('d', std::string(p.tekst) + "\n00\n");
+    EXPECT_EQ(czas_alarmu, dziesiata_utc + korekta_zegara + 20 * 3600) << "7:00 tomorrow";
+    EXPECT_EQ(testowa::ile_odczytow_liczby(), 2);
+    EXPECT_EQ(ocen_argument(1, p.tekst).moment, czas_alarmu) << "-d";
+    EXPECT_EQ(powod_odmowy(ocen_argument(2, p.tekst)),
+              "'" + std::string(p.wpisane) + "' bez jednostki: dopisz s, m lub h (np. 25m, 90s, 2h)");
   }
+  EXPECT_EQ(powod_odmowy(ocen_argument(2, "3600")), "'3600' bez jednostki: dopisz s, m lub h (np. 25m, 90s, 2h)");
+  EXPECT_EQ(powod_odmowy(ocen_argument(2, "")), "'" + nie_dlugosc);
 }
 
 // A time typed where only the minutes are asked for is no minutes: never read as its

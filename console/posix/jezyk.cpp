@@ -153,6 +153,18 @@ std::vector<std::string> argumenty(int argc, char** argv) {
   return wynik;
 }
 
+ZnakZBajtu klawisze_w_zestawie() {
+#if defined(__STDC_ISO_10646__)
+  if (!w_utf8 && MB_CUR_MAX == 1 && std::strcmp(nl_langinfo(CODESET), "ANSI_X3.4-1968") != 0) {
+    return [](unsigned char bajt) -> char32_t {
+      const std::wint_t znak = std::btowc(bajt);
+      return znak == WEOF ? 0 : static_cast<char32_t>(znak);
+    };
+  }
+#endif
+  return nullptr;
+}
+
 bool ma_znak(char32_t znak) {
   if (w_utf8) return true;
   std::mbstate_t stan{};

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <ctime>
 
+#include "console/jezyk.h"
 #include "console/klawisze.h"
 #include "console/konsola.h"
 #include "console/platforma.h"
@@ -39,6 +40,10 @@ std::int64_t bez_bajtow_ns = -1;
 // One byte at a time: what the user typed ahead of a number prompt must stay in the
 // terminal for that prompt, as it stays in a Windows console's input buffer.
 void pobierz_dostepne() {
+  // The keys read in the terminal's character set, decided once: the locale is chosen
+  // before the terminal is taken.
+  static const bool zestaw = (dekoder.ustaw_zestaw(jezyk::klawisze_w_zestawie()), true);
+  (void)zestaw;
   const bool swiezo = bez_bajtow_ns >= 0 && monotoniczny_ns() - bez_bajtow_ns < 1'000'000;
   bez_bajtow_ns = -1;
   if (swiezo && !dekoder.jest() && !dekoder.czeka()) return;
@@ -99,7 +104,7 @@ int _kbhit() {
 
 void _ungetch(int kod) { dekoder.oddaj(kod); }
 
-int _getch() {
+int klawisz_ze_znakiem() {
   for (;;) {
     wyslij_ekran();
     pobierz_dostepne();

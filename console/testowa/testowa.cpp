@@ -8,6 +8,7 @@
 #include <thread>
 #include <utility>
 
+#include "console/klawisze.h"
 #include "console/konsola.h"
 #include "console/znaki.h"
 #include "console/liczby.h"
@@ -148,7 +149,21 @@ void klawisz(int kod, std::int64_t o_ms) {
 }
 
 void klawisze(std::string_view tekst, std::int64_t o_ms) {
-  for (const char c : tekst) klawisz(static_cast<unsigned char>(c), o_ms);
+  // As a terminal's keys come: a character of UTF-8 past ASCII as one code, its own.
+  while (!tekst.empty()) {
+    const auto b = static_cast<unsigned char>(tekst.front());
+    std::size_t dlugosc = b < 0x80 ? 1 : b >= 0xf0 ? 4 : b >= 0xe0 ? 3 : 2;
+    if (b < 0x80 || dlugosc > tekst.size()) {
+      klawisz(b, o_ms);
+      dlugosc = 1;
+    } else {
+      const std::u32string znak = z_utf8(tekst.substr(0, dlugosc));
+      klawisz(znak.size() == 1 && znak[0] != U'\uFFFD' ? klawisze::znak_unicode + static_cast<int>(znak[0])
+                                                       : klawisze::znak_spoza_ascii,
+              o_ms);
+    }
+    tekst.remove_prefix(dlugosc);
+  }
 }
 
 void wejscie(std::string_view tekst) { stan().wejscie += tekst; }
@@ -249,7 +264,7 @@ void dzwonek() { stan().dzwonki.push_back(stan().teraz); }
 
 void _ungetch(int kod) { stan().klawisze.push_front({kod, stan().teraz}); }
 
-int _getch() {
+int klawisz_ze_znakiem() {
   auto& s = stan();
   testowa::wez_pobudke();  // the wait for a key ends for the wake too
   // An answer the terminal sends before the key is read before it.

@@ -87,6 +87,9 @@ void zrodlowy() { wybrany = nullptr; }
 
 // The console is written in wide characters: any letter shows, as its font has it.
 bool da_sie_pokazac(std::string_view) { return true; }
+// A console gives its keys as characters, whatever its code page.
+ZnakZBajtu klawisze_w_zestawie() { return nullptr; }
+
 bool ma_znak(char32_t) { return true; }
 
 namespace {

@@ -7,7 +7,9 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <utility>
 
+#include "console/klawisze.h"
 #include "console/konsola.h"
 #include "console/liczby.h"
 #include "console/platforma.h"
@@ -42,9 +44,11 @@ HANDLE minutnik() {
 // Whether _getch would return this event: a key press with a character, or one of the
 // keys it reports as two codes. Checked here rather than by the C runtime's _kbhit,
 // which some consoles (wine's) answer only for keys with a character.
+// The events are read as wide characters (PeekConsoleInputW): a character the code page
+// has not still counts.
 bool klawisz_dla_getch(const INPUT_RECORD& z) {
   if (z.EventType != KEY_EVENT || !z.Event.KeyEvent.bKeyDown) return false;
-  if (z.Event.KeyEvent.uChar.AsciiChar != 0) return true;
+  if (z.Event.KeyEvent.uChar.UnicodeChar != 0) return true;
   const WORD vk = z.Event.KeyEvent.wVirtualKeyCode;
   return (vk >= VK_PRIOR && vk <= VK_DOWN) || vk == VK_INSERT || vk == VK_DELETE ||
          (vk >= VK_F1 && vk <= VK_F12);
@@ -56,11 +60,44 @@ bool klawisz_dla_getch(const INPUT_RECORD& z) {
 bool odrzuc_nie_klawisze() {
   INPUT_RECORD zdarzenia[64];
   DWORD widziane = 0;
-  if (!PeekConsoleInputA(wejscie_konsoli(), zdarzenia, 64, &widziane) || widziane == 0) return false;
+  if (!PeekConsoleInputW(wejscie_konsoli(), zdarzenia, 64, &widziane) || widziane == 0) return false;
   if (klawisz_czeka()) return true;
   DWORD przeczytane = 0;
-  ReadConsoleInputA(wejscie_konsoli(), zdarzenia, widziane, &przeczytane);
+  ReadConsoleInputW(wejscie_konsoli(), zdarzenia, widziane, &przeczytane);
   return false;
+}
+
+// The key _getch would read next, when it is a character past ASCII: read here from the
+// console's own events, as the character it is (a surrogate pair joined), where _getch
+// would give its code page's bytes, or '?' for one the code page has not. -1 for any
+// other key, which is left for _getch.
+int znak_spoza_ascii() {
+  INPUT_RECORD zdarzenia[128];
+  DWORD widziane = 0;
+  if (!PeekConsoleInputW(wejscie_konsoli(), zdarzenia, 128, &widziane)) return -1;
+  for (DWORD i = 0; i < widziane; ++i) {
+    if (!klawisz_dla_getch(zdarzenia[i])) continue;
+    const wchar_t w = zdarzenia[i].Event.KeyEvent.uChar.UnicodeChar;
+    if (w < 0x80) return -1;
+    // The events up to it, it too, are taken; a high surrogate's pair is the next key.
+    DWORD przeczytane = 0;
+    ReadConsoleInputW(wejscie_konsoli(), zdarzenia, i + 1, &przeczytane);
+    char32_t znak = w;
+    if (w >= 0xd800 && w <= 0xdbff) {
+      for (DWORD j = i + 1; j < widziane; ++j) {
+        if (!klawisz_dla_getch(zdarzenia[j])) continue;
+        const wchar_t niski = zdarzenia[j].Event.KeyEvent.uChar.UnicodeChar;
+        if (niski >= 0xdc00 && niski <= 0xdfff) {
+          ReadConsoleInputW(wejscie_konsoli(), zdarzenia, j - i, &przeczytane);
+          znak = 0x10000 + ((static_cast<char32_t>(w) - 0xd800) << 10) + (static_cast<char32_t>(niski) - 0xdc00);
+        }
+        break;
+      }
+    }
+    if (znak >= 0xd800 && znak <= 0xdfff) return klawisze::znak_spoza_ascii;
+    return klawisze::znak_unicode + static_cast<int>(znak);
+  }
+  return -1;
 }
 
 std::int64_t teraz_100ns() {
@@ -108,7 +145,7 @@ bool klawisz_czeka() {
   if (!GetNumberOfConsoleInputEvents(wejscie_konsoli(), &ile) || ile == 0) return false;
   INPUT_RECORD zdarzenia[128];
   DWORD widziane = 0;
-  if (!PeekConsoleInputA(wejscie_konsoli(), zdarzenia, 128, &widziane)) return false;
+  if (!PeekConsoleInputW(wejscie_konsoli(), zdarzenia, 128, &widziane)) return false;
   for (DWORD i = 0; i < widziane; ++i) {
     if (klawisz_dla_getch(zdarzenia[i])) return true;
   }
@@ -124,14 +161,29 @@ int _kbhit() {
   return klawisz_czeka() ? 1 : 0;
 }
 
-int _getch() {
+int klawisz_ze_znakiem() {
   wyslij();
   if (odlozony >= 0) {
     const int kod = odlozony;
     odlozony = -1;
     return kod;
   }
-  return ::_getch();
+  // The second code of a two-code key waits in the C runtime, not in the console.
+  static bool drugi_kod = false;
+  if (std::exchange(drugi_kod, false)) return ::_getch();
+  for (;;) {
+    if (!klawisz_czeka()) {
+      // Nothing for a key yet: what is no key is dropped, and the console waited on.
+      WaitForSingleObject(wejscie_konsoli(), INFINITE);
+      odrzuc_nie_klawisze();
+      continue;
+    }
+    const int znak = znak_spoza_ascii();
+    if (znak >= 0) return znak;
+    const int kod = ::_getch();
+    drugi_kod = kod == 0 || kod == 224;
+    return kod;
+  }
 }
 
 void _ungetch(int kod) { odlozony = kod; }

@@ -311,7 +311,7 @@ TEST(Argumenty, OdpowiedzBezPrzejmowaniaTerminala) {
       {{"--version", "x"}, 2, "budzik: nieoczekiwany argument 'x' - zobacz: budzik --help"},
       // An alarm the entry would refuse is refused before anything is touched.
       {{"-o"}, 2, "budzik: -o wymaga czasu trwania, np. -o 25m lub -o 1:30"},
-      {{"-o", "25"}, 2, "budzik: '25' to nie czas trwania (np. 25m, 1h30m, 1,5 h, 0:25)"},
+      {{"-o", "25"}, 2, "budzik: '25' bez jednostki: dopisz s, m lub h (np. 25m, 90s, 2h)"},
       {{"-o", "1:60"}, 2, "budzik: Minuty od 0 do 59"},
       {{"-d", "-1:00"}, 2, "budzik: Godziny nie moga byc ujemne"},
       {{"-o", "-1m"}, 2, "budzik: Czas trwania nie moze byc ujemny"},

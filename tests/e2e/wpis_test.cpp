@@ -5,6 +5,7 @@
 
 #include <ctime>
 
+#include "console/znaki.h"
 #include "tests/e2e/sprawdzenia.h"
 #include "tests/e2e/terminal.h"
 
@@ -168,6 +169,35 @@ TEST(TerminalWpis, WklejenieIResztaWiersza) {
   EXPECT_EQ(t.komorki(10, 5, 8), std::string(8, ' '));
   t.wyslij("1:02\r");
   EXPECT_TRUE(t.czekaj_na([&] { return pokazuje_okolo(t, 3720); })) << t.ekran();
+  t.wyslij("xp");
+  EXPECT_EQ(t.czekaj_na_koniec(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Letters of any script typed at the real prompt, as a terminal sends them in UTF-8:
+// shown as typed, erased a whole character at a time, read as -o reads them; a word
+// that is no time is refused with it named, never taken for 0 hours.
+TEST(TerminalWpis, LiterySpozaAsciiJakWWierszuPolecen) {
+  Katalog k;
+  Terminal t(sciezka_budzika(), k.sciezka(), polacz(k.srodowisko(), {{"LANG", "C.UTF-8"}}));
+  do_pytania_o_godziny(t);
+  if (HasFatalFailure()) return;
+  t.wyslij("1 minut\u0119\u0119");
+  ASSERT_TRUE(t.czekaj_na_tekst(10, 4, "godz 1 minut\u0119\u0119")) << t.ekran();
+  t.wyslij("\x7f");  // Backspace: the last letter, both of its bytes
+  ASSERT_TRUE(t.czekaj_na_tekst(10, 4, "godz 1 minut\u0119 ")) << t.ekran();
+  t.wyslij("\x7f\x7f\x7f\x7f\x7f\x7f\x7f\x7f");
+  t.wyslij("\uFF11\uFF15m x\r");  // fullwidth 15, then a word that is no unit
+  const std::string powod = "'\uFF11\uFF15m x' to nie czas trwania (np. 25m, 1h30m, 1,5 h, 0:25)";
+  const int komorek = static_cast<int>(dlugosc_utf8(powod)) + 2;  // the two fullwidth digits take two cells each
+  ASSERT_TRUE(t.czekaj_na([&] { return t.komorki(10, 7, komorek) == powod; })) << t.ekran();
+  EXPECT_EQ(t.komorki(10, 5, 8), std::string(8, ' ')) << "no minutes asked for";
+  t.wyslij("\uFF11\uFF15m\r");
+  ASSERT_TRUE(t.czekaj_na_tekst(10, 3, naglowek_odliczania)) << t.ekran();
+  EXPECT_TRUE(t.czekaj_na([&] { return pokazuje_okolo(t, 900); })) << t.ekran();
   t.wyslij("xp");
   EXPECT_EQ(t.czekaj_na_koniec(), 0);
 }

@@ -1,67 +1,72 @@
-// Any standard input: each read ends, takes what it says it takes, and never loops.
+// Any line as a typed time, any stream as numbers: every read ends, and what it says
+// it read is what the line holds.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 
 #include "console/liczby.h"
+#include "core/czas_tekstu.h"
 
 namespace {
 
-// Never takes a character it did not show first.
-class Tekst final : public ZrodloZnakow {
- public:
-  explicit Tekst(std::string s) : s_(std::move(s)) {}
-  int podejrzyj() override { return poz_ < s_.size() ? static_cast<unsigned char>(s_[poz_]) : -1; }
-  void pomin() override {
-    if (poz_ >= s_.size()) std::abort();
-    ++poz_;
-  }
-  std::size_t poz() const { return poz_; }
+using Forma = OdczytanyCzas::Forma;
+using Blad = OdczytanyCzas::Blad;
 
- private:
-  std::string s_;
-  std::size_t poz_ = 0;
-};
+bool takie_same(const OdczytanyCzas& a, const OdczytanyCzas& b) {
+  return a.forma == b.forma && a.blad == b.blad && a.godziny == b.godziny && a.minuty == b.minuty &&
+         a.sekundy == b.sekundy && a.pora == b.pora && a.separator == b.separator &&
+         a.minuty_w_wierszu == b.minuty_w_wierszu && a.tekst_minut == b.tekst_minut;
+}
+
+void sprawdz_czas(std::string_view linia) {
+  const OdczytanyCzas c = czytaj_czas(linia);
+  // Numbers stay within what the reader holds them to: one past 32 bits.
+  constexpr std::int64_t granica = 2147483649;
+  if (c.godziny > granica || c.godziny < -granica || c.minuty > granica || c.minuty < -granica) std::abort();
+  if (c.forma == Forma::trwanie && c.blad == Blad::brak && (c.sekundy < 0 || c.sekundy > 2147483647)) std::abort();
+  if (c.blad == Blad::jedna_cyfra && c.forma != Forma::godziny_minuty) std::abort();
+  if (c.blad == Blad::jedna_cyfra && (c.separator == '\0' || c.minuty < 1 || c.minuty > 9)) std::abort();
+  if (c.separator != '\0' && c.separator != ':' && c.separator != '.' && c.separator != ',') std::abort();
+  if (c.pora != '\0' && c.pora != 'a' && c.pora != 'p') std::abort();
+  if (c.pora != '\0' && c.forma != Forma::pora && c.forma != Forma::godziny_minuty) std::abort();
+  // The minutes typed with the hours are shown as typed: a sign and digits.
+  if (c.minuty_w_wierszu) {
+    if (c.tekst_minut.empty() || c.tekst_minut.find_first_not_of("+-0123456789") != std::string::npos) std::abort();
+  } else if (!c.tekst_minut.empty() || c.forma == Forma::godziny_minuty) {
+    std::abort();
+  }
+  // Blanks around a line change nothing; a DEL after it (a line cut short) makes it no
+  // time, or one refused for what it began with, whatever it held.
+  if (!takie_same(c, czytaj_czas(" " + std::string(linia) + "\t "))) std::abort();
+  const OdczytanyCzas ucieta = czytaj_czas(std::string(linia) + "\x7f");
+  if (ucieta.forma != Forma::nie_czas && ucieta.blad == Blad::brak) std::abort();
+  // At the minutes' own prompt: a number alone, or none.
+  const OdczytanyCzas m = czytaj_minuty(linia);
+  if (m.forma == Forma::godziny_minuty && linia.find_first_not_of(" \t\r\v\f+-0123456789") != std::string_view::npos &&
+      linia.find_first_of("0123456789") == std::string_view::npos) {
+    std::abort();
+  }
+}
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t rozmiar) {
-  Tekst we(std::string(reinterpret_cast<const char*>(dane), rozmiar));
-  // Read as an entry reads: hours, then the minutes; or number after number.
-  const bool wpis = rozmiar > 0 && (dane[0] & 1) != 0;
-  CzytanyCzas czas;
-  bool bez_postepu = false;  // the last read took nothing
-  for (bool godziny = true;; godziny = !godziny) {
-    const std::size_t przed = we.poz();
-    std::int32_t wynik = 0;
-    konsola::Odczyt odczyt = konsola::Odczyt::koniec;
-    // Minutes after a separator were read with their hours (which looked past them for
-    // a unit): their own read may find nothing more before the line's end.
-    bool moze_nic = false;
-    if (wpis && godziny) {
-      odczyt = godziny_z_wejscia(we, wynik, czas);
-      if (czas.separator != '\0' && (!separator_czasu(czas.separator) || !czas.minuty_w_wierszu)) std::abort();
-    } else if (wpis) {
-      const bool po_separatorze = czas.separator != '\0';
-      moze_nic = po_separatorze && czas.minuty_w_wierszu;
-      odczyt = minuty_z_wejscia(we, wynik, czas);
-      if (odczyt == konsola::Odczyt::jedna_cyfra && (!po_separatorze || wynik < 0 || wynik > 9)) std::abort();
-    } else {
-      odczyt = liczba_z_wejscia(we, wynik);
-      if (odczyt == konsola::Odczyt::jedna_cyfra || odczyt == konsola::Odczyt::nie_czas) std::abort();
-    }
-    if (czas.wiersz.size() > 20) std::abort();
-    for (const char c : czas.wiersz) {
-      if (c < 32 || c > 126) std::abort();
-    }
-    if (odczyt == konsola::Odczyt::koniec) {
-      if (we.poz() != rozmiar) std::abort();
+  const std::string tekst(reinterpret_cast<const char*>(dane), rozmiar);
+  if (tekst.find('\n') == std::string::npos) sprawdz_czas(tekst);
+  // Numbers one after another, as the alarm file is read: each read takes something or
+  // ends, so no reader loops.
+  ZrodloTekstu we(tekst);
+  for (;;) {
+    const std::size_t przed = we.pozycja();
+    const Skan s = skanuj_liczbe(we);
+    if (s.rodzaj == Skan::Rodzaj::koniec) {
+      if (we.pozycja() != rozmiar) std::abort();
       return 0;
     }
-    // No progress would have a prompt ask forever: a read that may take nothing is
-    // followed by one that takes something.
-    if (we.poz() == przed && (!moze_nic || bez_postepu)) std::abort();
-    bez_postepu = we.poz() == przed;
+    if (s.rodzaj == Skan::Rodzaj::brak_liczby && we.podejrzyj() != -1) we.pomin();
+    if (we.pozycja() == przed) std::abort();
+    if (s.wartosc > 2147483649 || s.wartosc < -2147483649) std::abort();
   }
 }

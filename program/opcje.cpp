@@ -184,8 +184,9 @@ std::string zla_nazwa(const std::string& opcja, std::string_view nazwa) {
   std::snprintf(kod, sizeof kod, "U+%04X", static_cast<unsigned>(ocena.znak));
   switch (ocena.wada) {
     case WadaNazwy::sterujacy:
-      // Translators: %s is the option as typed (-n, --nazwa, --name).
-      return wstaw(jezyk::tlumacz("%s: nazwa nie moze zawierac znakow sterujacych"), opcja.c_str());
+      // Translators: %s is the option as typed (-n, --nazwa, --name), then a character's
+      // code, as U+001B.
+      return wstaw(jezyk::tlumacz("%s: nazwa nie moze zawierac znaku sterujacego %s"), opcja.c_str(), kod);
     case WadaNazwy::formatujacy:
       // Translators: %s is the option as typed, then a character's code, as U+202E.
       // Such characters are invisible and reorder or join the text around them.

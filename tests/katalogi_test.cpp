@@ -70,6 +70,8 @@ const std::map<std::string, Miejsce> miejsca = {
     {"'%s' to nie godzina dnia (np. 7:30, 7pm, 31:00)", {71, 20}},  // 17 and "..."
     {"'%s' to nie czas trwania (np. 25m, 1h30m, 1,5 h, 0:25)", {71, 20}},
     {"'%s' to nie minuty: wpisz liczbe od 0 do 59", {71, 20}},
+    {"'%s' bez jednostki: dopisz s, m lub h (np. 25m, 90s, 2h)", {71, 20}},
+    {"'%s': tygodni budzik nie liczy - podaj dni (np. 7d)", {71, 20}},
     {"%s%c%s: minuty zapisz dwiema cyframi", {71, 8}},
     {"Plik zajety: %s - alarm nie przetrwa wyjscia (P)", {71, 0}},  // filled in by what follows
     {"zapisuje go %s", {71, 0}},
@@ -77,7 +79,7 @@ const std::map<std::string, Miejsce> miejsca = {
     {"Minal alarm '%s' na %s", {71, 30, 19}},  // a name of 30 cells, a date and time
     // After "budzik: ": an option as typed (--nazwa), a character's code (U+E0041).
     {"%s wymaga nazwy do %d kolumn, bez odstepu na poczatku i koncu", {71, 7}},
-    {"%s: nazwa nie moze zawierac znakow sterujacych", {71, 7}},
+    {"%s: nazwa nie moze zawierac znaku sterujacego %s", {71, 7}},
     {"%s: nazwa nie moze zawierac niewidocznego znaku %s", {71, 7}},
     {"%s: nazwa zawiera znak %s, ktorego terminal nie narysuje", {71, 7}},
     {"%s: nazwa nie jest tekstem UTF-8", {71, 7}},

@@ -28,7 +28,8 @@ ZrodloZnakow& wejscie();
 // the tone has played, or at once where there is no device. False when a key came
 // while it played: then the tone is cut.
 bool zagraj(unsigned czestotliwosc_hz, unsigned czas_ms);
-// Silences what is left of a tone (a key came after zagraj returned).
+// Ends what is left of a tone (a key came after zagraj returned) without a click: what
+// the device still holds plays out to the tone's own fade.
 void ucisz();
 // A clock that only goes forward, in milliseconds.
 std::int64_t monotoniczny_ms();

@@ -30,7 +30,7 @@ struct Alsa {
   decltype(&snd_pcm_close) pcm_close = nullptr;
   decltype(&snd_pcm_writei) pcm_writei = nullptr;
   decltype(&snd_pcm_recover) pcm_recover = nullptr;
-  decltype(&snd_pcm_drop) pcm_drop = nullptr;
+  decltype(&snd_pcm_drain) pcm_drain = nullptr;
   decltype(&snd_pcm_prepare) pcm_prepare = nullptr;
 };
 const Alsa* alsa() {
@@ -49,7 +49,7 @@ const Alsa* alsa() {
     wez(a.pcm_close, "snd_pcm_close");
     wez(a.pcm_writei, "snd_pcm_writei");
     wez(a.pcm_recover, "snd_pcm_recover");
-    wez(a.pcm_drop, "snd_pcm_drop");
+    wez(a.pcm_drain, "snd_pcm_drain");
     wez(a.pcm_prepare, "snd_pcm_prepare");
     return wszystkie ? &a : nullptr;
   }();
@@ -134,9 +134,17 @@ std::vector<std::int16_t> ton(unsigned hz, unsigned ms) {
 
 enum class Wynik { zagrany, przerwany, blad };
 
+// Silence as a tone ends: what is queued plays out (at most the 60 ms below), and the
+// device is ready for the next tone. Dropping it instead would cut the wave mid-swing,
+// which the ear hears as a click.
+void wybrzmij() {
+  alsa()->pcm_drain(urzadzenie);
+  alsa()->pcm_prepare(urzadzenie);
+}
+
 // The samples go out in pieces of 10 ms, never more than 60 ms ahead of the tone's own
-// time, whatever the device takes: a key then cuts the tone within that, and what is
-// queued is dropped rather than played out.
+// time, whatever the device takes: a key then ends the tone within that, faded out over
+// the next few milliseconds of the wave, as a tone's start and end are.
 Wynik zagraj_probki(const std::vector<std::int16_t>& probki) {
   constexpr std::size_t kawalek = czestosc_probek / 100;
   constexpr std::int64_t wyprzedzenie_ms = 60;
@@ -146,7 +154,14 @@ Wynik zagraj_probki(const std::vector<std::int16_t>& probki) {
     const std::int64_t zapisane_ms = static_cast<std::int64_t>(zagrane * 1000 / czestosc_probek);
     const std::int64_t zapas = zapisane_ms - (platforma::monotoniczny_ms() - poczatek) - wyprzedzenie_ms;
     if (platforma::klawisz_w_ciagu_ms(zapas > 0 ? zapas : 0)) {
-      platforma::ucisz();
+      const std::size_t rampa = std::min(std::size_t{czestosc_probek} * narastanie_ms / 1000, probki.size() - zagrane);
+      std::vector<std::int16_t> wyciszenie(probki.begin() + static_cast<std::ptrdiff_t>(zagrane),
+                                           probki.begin() + static_cast<std::ptrdiff_t>(zagrane + rampa));
+      for (std::size_t i = 0; i < rampa; ++i) {
+        wyciszenie[i] = static_cast<std::int16_t>(wyciszenie[i] * static_cast<double>(rampa - 1 - i) / static_cast<double>(rampa));
+      }
+      if (rampa > 0) alsa()->pcm_writei(urzadzenie, wyciszenie.data(), rampa);
+      wybrzmij();
       return Wynik::przerwany;
     }
     const std::size_t ile = std::min(kawalek, probki.size() - zagrane);
@@ -176,8 +191,7 @@ bool zagraj(unsigned czestotliwosc_hz, unsigned czas_ms) {
 
 void ucisz() {
   if (urzadzenie == nullptr) return;
-  alsa()->pcm_drop(urzadzenie);
-  alsa()->pcm_prepare(urzadzenie);
+  wybrzmij();
 }
 
 }  // namespace platforma

@@ -121,7 +121,19 @@ TEST(Terminal, ZapisanyMomentOdliczaDoAlarmuIDzwoniDoKlawisza) {
   ASSERT_TRUE(WIFEXITED(status)) << status;
   EXPECT_EQ(WEXITSTATUS(status), 0);
   EXPECT_EQ(k.dzwiek().size(), dzwiek_przy_menu) << "no sound after the key";
-  EXPECT_TRUE(t.tryb_kanoniczny_z_echem());
+  // The key faded the tone out, as its start was faded in: no click. Just before the fade
+  // the wave swings at its full height; in its last millisecond it is all but silent.
+  const std::vector<std::int16_t> nagranie = k.dzwiek();
+  ASSERT_GT(nagranie.size(), 48u * 30);
+  const auto najwieksza = [&](std::size_t od_konca, std::size_t ile) {
+    int m = 0;
+    for (std::size_t i = nagranie.size() - od_konca; i < nagranie.size() - od_konca + ile; ++i) {
+      m = std::max(m, std::abs(static_cast<int>(nagranie[i])));
+    }
+    return m;
+  };
+  EXPECT_GT(najwieksza(48 * 15, 48 * 5), 12000) << "the tone, 15 to 10 ms before its end";
+  EXPECT_LT(najwieksza(48, 48), 4000) << "its last millisecond";
   EXPECT_TRUE(t.kursor_widoczny());
   EXPECT_EQ(k.zbior(), "0");
 }

@@ -44,6 +44,8 @@ int _getch() {
   return kod >= klawisze::znak_unicode ? klawisze::znak_spoza_ascii : kod;
 }
 
+std::string strefa_nieodczytana() { return platforma::strefa_nieczytelna(); }
+
 std::int32_t przesuniecie(std::int64_t utc) {
   std::int32_t s = 0;
   return platforma::strefa(utc, s) ? s : przesuniecie_bez_strefy;

@@ -104,6 +104,11 @@ std::int64_t time();
 // cannot tell (przesuniecie_bez_strefy).
 inline constexpr std::int32_t przesuniecie_bez_strefy = 0;
 std::int32_t przesuniecie(std::int64_t utc);
+// TZ as it was found, where this platform cannot read the zone it names (the Windows
+// runtime reads no zone names; a name with no zone file): times of day are then the
+// system zone's, never UTC in silence, and the caller says so. Empty where TZ is read,
+// or unset.
+std::string strefa_nieodczytana();
 
 // Sleeps until a key is waiting, a write of the file has ended that the caller has not
 // taken (konsola::odbierz_zapisy), or time() reaches `sekunda`, whichever comes first.

@@ -38,6 +38,10 @@ std::int64_t zegar_ns();
 // The local zone's offset from UTC at the instant `utc`, in seconds, summer time
 // included (0 where no zone is configured); false where the zone cannot tell.
 bool strefa(std::int64_t utc, std::int32_t& przesuniecie);
+// TZ as it was found, where the platform cannot read it (a zone name it has no file or
+// no reader for): the zone is then the system's own, TZ set aside. Empty where TZ is
+// read, or unset.
+std::string strefa_nieczytelna();
 // Sends the screen, then sleeps `ns` nanoseconds of a clock no step of the wall clock
 // moves. True when the time ran out or a key is waiting (at once when one already is);
 // false when the flow's wake (console/pobudka.h) ended it, which the wait has taken and

@@ -57,6 +57,10 @@ int main(int argc, char** argv) {
     return 1;
   }
 
+  // A zone TZ names that this system cannot read: times of day are the system zone's,
+  // and the user is told so once the terminal is given back (a screen would clear it).
+  const std::string strefa = konsola::strefa_nieodczytana();
+
   // An alarm given here is judged as the entry would judge it, and refused the same
   // way, before the terminal or the file is touched.
   std::optional<std::int32_t> z_wiersza_polecen;
@@ -84,6 +88,11 @@ int main(int argc, char** argv) {
   // quit, but a hung disk does not hold the user for long either.
   const bool zapisane = dokoncz_zapis(5000);
   konsola::przywroc();
+  if (!strefa.empty()) {
+    // Translators: %s is the value of TZ, as "Europe/Warsaw"; on standard error.
+    blad(wstaw(jezyk::tlumacz("TZ=%s: tej strefy nie da sie tu odczytac - godziny byly wedlug strefy systemu"),
+               strefa.c_str()));
+  }
   if (koniec_wejscia != 0) {
     blad(jezyk::tlumacz("standardowe wejscie zamkniete - koniec programu"));
   }

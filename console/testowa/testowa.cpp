@@ -321,6 +321,9 @@ bool strefa(std::int64_t utc, std::int32_t& przesuniecie) {
   return s.has_value();
 }
 
+// The double's zone is a test's own function: always read.
+std::string strefa_nieczytelna() { return {}; }
+
 bool ma_tytul() { return true; }
 void zachowaj_tytul() {}
 void pokaz_tytul(std::string_view tekst) { stan().tytuly.emplace_back(tekst); }

@@ -182,6 +182,46 @@ TEST(WierszPolecen, BezStrefyZegarSystemu) {
   EXPECT_EQ(t.czekaj_na_koniec(), 0);
 }
 
+// A TZ the C library cannot read (a zone name with no such file, and no rule written
+// out) is never UTC in silence: times of day are the system zone's, as with TZ unset,
+// and the program says so once the terminal is given back.
+TEST(WierszPolecen, NieczytelnaStrefaToStrefaSystemuZUwaga) {
+  for (const char* tz : {"Europe/Warsw", ":Nowhere/City", "Mars"}) {
+    SCOPED_TRACE(tz);
+    Katalog k;
+    std::vector<std::string> polecenie = sciezka_budzika();
+    polecenie.insert(polecenie.end(), {"-o", "25m"});
+    Terminal t(polecenie, k.sciezka(), polacz({{"TZ", tz}}, k.srodowisko()));
+    const std::int64_t moment = moment_w_zbiorze(t, k);
+    ASSERT_NE(moment, 0) << k.zbior();
+    {
+      const WStrefie systemowa(std::nullopt);
+      EXPECT_TRUE(t.czekaj_na_tekst(50, 4, hh_mm_ss(zegar_scienny(moment - korekta_zegara) % 86400))) << t.ekran();
+    }
+    t.wyslij("xp");
+    EXPECT_EQ(t.czekaj_na_koniec(), 0);
+    EXPECT_NE(t.ekran().find("budzik: TZ=" + std::string(tz) + ": tej strefy nie da sie tu odczytac"), std::string::npos)
+        << t.ekran();
+  }
+  // Rules written out and zones the database has are read as they are: nothing said.
+  for (const char* tz : {"CET-1", "<+0330>-3:30", "Europe/Warsaw", ":Europe/Warsaw", "UTC"}) {
+    SCOPED_TRACE(tz);
+    Katalog k;
+    std::vector<std::string> polecenie = sciezka_budzika();
+    polecenie.insert(polecenie.end(), {"-o", "25m"});
+    Terminal t(polecenie, k.sciezka(), polacz({{"TZ", tz}}, k.srodowisko()));
+    const std::int64_t moment = moment_w_zbiorze(t, k);
+    ASSERT_NE(moment, 0) << k.zbior();
+    {
+      const WStrefie strefa{std::string(tz)};
+      EXPECT_TRUE(t.czekaj_na_tekst(50, 4, hh_mm_ss(zegar_scienny(moment - korekta_zegara) % 86400))) << t.ekran();
+    }
+    t.wyslij("xp");
+    EXPECT_EQ(t.czekaj_na_koniec(), 0);
+    EXPECT_EQ(t.ekran().find("TZ="), std::string::npos) << t.ekran();
+  }
+}
+
 // Refused before the terminal or the file is touched, saying why: at 11:00 on the
 // program's clock 9:00 has gone (and which hour means tomorrow); with the clock past
 // the last second the file holds (2038-01-19 03:14:07 UTC) no alarm can be stored, and

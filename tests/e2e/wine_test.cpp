@@ -124,6 +124,28 @@ TEST(Wine, BezStrefyZegarSystemu) {
   t.czekaj_na_koniec(20s);
 }
 
+// A zone name in TZ, which the Windows runtime cannot read: never UTC in silence. The
+// clock is the system zone's, as wine hands it on from the zone TZ names to the host,
+// and the program says so once the console is given back.
+TEST(Wine, NazwaStrefyWTzToStrefaSystemuZUwaga) {
+  if (brak_exe()) GTEST_SKIP() << BUDZIK_EXE_WINDOWS << " is missing: build the windows preset first";
+  Katalog k;
+  auto polecenie = budzik_exe();
+  polecenie.insert(polecenie.end(), {"-o", "25m"});
+  auto srodowisko = srodowisko_wine(k);
+  srodowisko["TZ"] = "Europe/Warsaw";
+  Terminal t(polecenie, k.sciezka(), srodowisko);
+  const std::int64_t moment = moment_w_zbiorze(t, k, start_wine);
+  ASSERT_NE(moment, 0) << k.zbior();
+  {
+    const WStrefie warszawa(std::string("Europe/Warsaw"));
+    EXPECT_TRUE(t.czekaj_na_tekst(50, 4, hh_mm_ss(zegar_scienny(moment - korekta_zegara) % 86400))) << t.ekran();
+  }
+  t.wyslij("xp");
+  t.czekaj_na_koniec(20s);
+  EXPECT_NE(t.ekran().find("TZ=Europe/Warsaw: tej strefy nie da sie tu odczytac"), std::string::npos) << t.ekran();
+}
+
 // budzik.exe counting down an alarm stored ten minutes ahead, the countdown showing.
 class WineOdliczanie : public ::testing::Test {
  protected:

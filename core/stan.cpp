@@ -79,9 +79,8 @@ void oblicz_czas() {
 }
 
 void koniec_czasu_alarmu() {
-  // The time of day on the user's clock; the remainder keeps the sign of a moment before
-  // 1970, as the division it stands for does.
-  czas_alarmu_0 = static_cast<std::int32_t>(lokalnie(czas_alarmu_0) % 86400);
+  // The time of day on the user's clock, by the rule every time of day is read by.
+  czas_alarmu_0 = static_cast<std::int32_t>(sekunda_dnia(lokalnie(czas_alarmu_0)));
   godz_a = czas_alarmu_0 / 3600;
   czas_alarmu_0 = czas_alarmu_0 - godz_a * 3600;
   min_a = czas_alarmu_0 / 60;

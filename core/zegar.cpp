@@ -1,6 +1,7 @@
 #include "core/zegar.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <utility>
 
 #include "console/konsola.h"
@@ -9,6 +10,15 @@ std::int64_t czas_teraz() { return konsola::time() + dolicz; }
 
 std::int64_t dzien(std::int64_t sekundy) { return sekundy >= 0 ? sekundy / 86400 : -((-sekundy + 86399) / 86400); }
 std::int64_t sekunda_dnia(std::int64_t sekundy) { return sekundy - dzien(sekundy) * 86400; }
+
+std::string zegarowo(std::int64_t godziny, std::int64_t minuty, std::int64_t sekundy) {
+  char tekst[64];
+  std::snprintf(tekst, sizeof tekst, "%02lld:%02lld:%02lld", static_cast<long long>(godziny),
+                static_cast<long long>(minuty), static_cast<long long>(sekundy));
+  return tekst;
+}
+
+std::string zegarowo(std::int64_t sekunda) { return zegarowo(sekunda / 3600, sekunda / 60 % 60, sekunda % 60); }
 
 std::int64_t lokalnie(std::int64_t moment) {
   const std::int64_t utc = moment - dolicz;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 // Seconds added to the system clock wherever time is reckoned.
 constexpr std::int32_t dolicz = 3600;
@@ -26,9 +27,16 @@ struct ZLokalnego {
   bool cala_doba = false;  // luka: the jump skips the local time's whole day
 };
 ZLokalnego z_lokalnego(std::int64_t lokalna);
-// Division and remainder by a day, rounded down before 1970 too.
+// Division and remainder by a day, rounded down before 1970 too: a day and the second
+// of that day, the one rule every time of day is read by.
 std::int64_t dzien(std::int64_t sekundy);
 std::int64_t sekunda_dnia(std::int64_t sekundy);
+
+// Hours, minutes and seconds as a clock writes them, "07:05:00", each in two digits or
+// more: the one form the screens, the title and the messages show.
+std::string zegarowo(std::int64_t godziny, std::int64_t minuty, std::int64_t sekundy);
+// A second of the day so.
+std::string zegarowo(std::int64_t sekunda);
 
 // The moment an entry of hours and minutes names, with the clock read as the entry
 // reads it: once for the time of day, and in mode D (tryb 1) once more for the moment,

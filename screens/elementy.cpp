@@ -136,10 +136,7 @@ void wybor_z_menu(std::string_view przyjmowane) {
 std::string chwila_alarmu(std::int32_t moment) {
   // On the user's clock, with the date when it is not today there.
   const std::int64_t lokalna = lokalnie(moment);
-  const std::int64_t sekunda = sekunda_dnia(lokalna);
-  char tekst[32];
-  std::snprintf(tekst, sizeof tekst, "%02d:%02d:%02d", static_cast<int>(sekunda / 3600),
-                static_cast<int>(sekunda / 60 % 60), static_cast<int>(sekunda % 60));
+  const std::string tekst = zegarowo(sekunda_dnia(lokalna));
   const std::int64_t ktory = dzien(lokalna);
   return ktory == dzisiaj() ? tekst : data_dnia(ktory) + " " + tekst;
 }

@@ -84,8 +84,7 @@ void wyczysc_duze() {
 
 void pokaz_duze() {
   if (duze_cyfry == 0) return;
-  const std::string tekst = wstaw("%02d:%02d:%02d", static_cast<int>(godz_0), static_cast<int>(min_0),
-                                  static_cast<int>(sek_0));
+  const std::string tekst = zegarowo(godz_0, min_0, sek_0);
   // Drawn whole or not at all: never cut by a terminal too narrow or too low for it, and
   // drawn again once it has grown.
   const konsola::Rozmiar r = konsola::rozmiar();
@@ -125,8 +124,7 @@ namespace {
 // The time left in the window's title too, seen from a tab behind others; sent only
 // when its text changes.
 void pokaz_w_tytule() {
-  konsola::tytul(wstaw("%02d:%02d:%02d %s", static_cast<int>(godz_0), static_cast<int>(min_0), static_cast<int>(sek_0),
-                       nazwa_lub_budzik().c_str()));
+  konsola::tytul(zegarowo(godz_0, min_0, sek_0) + " " + nazwa_lub_budzik());
 }
 
 // The frame, the notices and the fields that changed since they were last drawn.

@@ -43,7 +43,7 @@ TEST_F(Zegar, KoniecCzasuAlarmuDajeGodzineDnia) {
     std::int32_t godz, min, sek;
   } przypadki[] = {
       {86400 + 3661, 1, 1, 1}, {0, 0, 0, 0}, {86399, 23, 59, 59},
-      {-3661, -1, -1, -1},  // remainders keep the sign of the moment
+      {-3661, 22, 58, 59},  // before 1970 too, the time of day the clock showed
       {1797307499, 4, 4, 59},
   };
   for (const auto& p : przypadki) {

@@ -1,12 +1,7 @@
 #include "console/rysownik.h"
 
-#include <algorithm>
-
-#include "console/znaki.h"
-
 void Rysownik::ustaw_rozmiar(int kolumny, int wiersze) {
-  kolumny_ = kolumny > 0 ? kolumny : Siatka::kolumny;
-  wiersze_ = wiersze > 0 ? wiersze : Siatka::wiersze;
+  widok_.ustaw_rozmiar(kolumny, wiersze);
   tx_ = ty_ = -1;
   czysty_ = false;
 }
@@ -31,39 +26,22 @@ void Rysownik::wyczyszczony(std::string& wyjscie) {
 
 void Rysownik::zapisane(const Siatka& ekran, const std::vector<Siatka::Odcinek>& odcinki,
                         std::string& wyjscie) {
-  for (const auto& o : odcinki) {
-    const int przes = ekran.przesuniecie(o.wiersz, kolumny_);
-    const int do_ = std::min(o.do_, std::min(kolumny_ - przes, Siatka::kolumny));
-    if (o.wiersz >= wiersze_ || o.od >= do_) continue;
+  for (const Widok::Kawalek& k : widok_.kawalki(ekran, odcinki)) {
     czysty_ = false;
-    idz(o.od + przes, o.wiersz, wyjscie);
-    // Whole characters, in UTF-8: a row is cut between cells, never inside a character
-    // (a wide one whose right half lies past the edge is not sent: the terminal would
-    // wrap it).
-    wyjscie += ekran.tekst(o.wiersz, o.od, do_);
-    // At the terminal's last column the cursor waits to wrap: where it goes next is
-    // the terminal's business, so the next write places it again. So too where a wide
-    // character was left out at the edge.
-    tx_ = !ekran.tnie_szeroki(o.wiersz, do_) && do_ + przes < kolumny_ ? do_ + przes : -1;
+    idz(k.kolumna, k.wiersz, wyjscie);
+    wyjscie += k.tekst;
+    tx_ = k.kolumna_po;
   }
 }
 
 void Rysownik::kursor(const Siatka& ekran, std::string& wyjscie) {
-  const int y = std::min(ekran.kursor_wiersz(), wiersze_ - 1);
-  const int x = std::min(ekran.kursor_kolumna() + ekran.przesuniecie(ekran.kursor_wiersz(), kolumny_), kolumny_ - 1);
-  idz(x, y, wyjscie);
+  const Widok::Miejsce m = widok_.kursor(ekran);
+  idz(m.kolumna, m.wiersz, wyjscie);
 }
 
 void Rysownik::calosc(const Siatka& ekran, std::string& wyjscie) {
   czysty_ = false;  // whatever the terminal shows now (another program's, after a stop)
   wyczyszczony(wyjscie);
-  const int szerokosc = std::min(kolumny_, Siatka::kolumny);
-  for (int w = 0; w < std::min(wiersze_, Siatka::wiersze); ++w) {
-    const std::u32string& wiersz = ekran.komorki(w);
-    const std::size_t od = wiersz.find_first_not_of(U' ');
-    if (od == std::u32string::npos || static_cast<int>(od) >= szerokosc) continue;
-    const std::size_t do_ = std::min(wiersz.find_last_not_of(U' ') + 1, static_cast<std::size_t>(szerokosc));
-    zapisane(ekran, {{w, static_cast<int>(od), static_cast<int>(do_)}}, wyjscie);
-  }
+  zapisane(ekran, widok_.zajete(ekran), wyjscie);
   kursor(ekran, wyjscie);
 }

@@ -1,21 +1,21 @@
-// Shows the program's 80-column screen on a terminal of any size: cell for cell from
-// the top-left (the rows the screen centres, centred on a wider terminal), every row
-// cut at the terminal's right edge instead of wrapping a second time, rows below its
-// height left out. Only bytes come out, UTF-8; no terminal is
-// touched.
+// The screen's view (console/widok.h) as bytes for a terminal: cursor moves, the text
+// in UTF-8, a clear; only bytes come out, no terminal is touched. It knows where the
+// terminal's cursor stands, so a write that follows another in place moves nothing.
 #pragma once
 
 #include <string>
 #include <vector>
 
 #include "console/siatka.h"
+#include "console/widok.h"
 
 class Rysownik {
  public:
   // The terminal's size; 0 (unknown) counts as the screen's own.
   void ustaw_rozmiar(int kolumny, int wiersze);
-  int kolumny() const { return kolumny_; }
-  int wiersze() const { return wiersze_; }
+  int kolumny() const { return widok_.kolumny(); }
+  int wiersze() const { return widok_.wiersze(); }
+  const Widok& widok() const { return widok_; }
 
   // The screen was cleared. A terminal already blank from the last clear, nothing
   // written on it since, is sent nothing: two clears in a row are one.
@@ -34,8 +34,7 @@ class Rysownik {
 
  private:
   void idz(int kolumna, int wiersz, std::string& wyjscie);
-  int kolumny_ = Siatka::kolumny;
-  int wiersze_ = Siatka::wiersze;
+  Widok widok_;
   int tx_ = -1;  // where the terminal's cursor stands, -1 when unknown
   int ty_ = -1;
   bool czysty_ = false;  // the terminal is blank: cleared, and nothing written since

@@ -84,7 +84,7 @@ Zasieg z_otoczenia() {
 // Looked up in the whole grid after a clear or a repaint; raised by each write of text
 // in between, so a write does not scan the grid.
 void zapamietaj_najnizszy() {
-  sygnaly::najnizszy_wiersz(std::min(ekran.ostatni_zajety() + 1, rysownik.wiersze() - 1));
+  sygnaly::najnizszy_wiersz(rysownik.widok().pod_zawartoscia(ekran));
 }
 
 void zapamietaj_najnizszy(const std::vector<Siatka::Odcinek>& odcinki) {
@@ -93,7 +93,7 @@ void zapamietaj_najnizszy(const std::vector<Siatka::Odcinek>& odcinki) {
     const auto od = wiersz.begin() + o.od;
     const bool tekst = std::find_if(od, od + (o.do_ - o.od), [](char32_t c) { return c != U' '; }) != od + (o.do_ - o.od);
     if (tekst && o.wiersz + 1 > sygnaly::najnizszy_wiersz()) {
-      sygnaly::najnizszy_wiersz(std::min(o.wiersz + 1, rysownik.wiersze() - 1));
+      sygnaly::najnizszy_wiersz(rysownik.widok().pod_wierszem(o.wiersz));
     }
   }
 }

@@ -18,6 +18,7 @@
 #include "console/platforma.h"
 #include "console/pobudka.h"
 #include "console/siatka.h"
+#include "console/widok.h"
 #include "console/sprzatanie.h"
 #include "console/zmiany.h"
 #include "console/windows/terminal.h"
@@ -35,6 +36,7 @@ std::string bufor;  // what goes out before the next cursor move: the bell, the 
 // its cut, its wide characters and marks hold here too. The console is sent the
 // cells each write changed, at their places.
 Siatka ekran;
+Widok widok;
 wchar_t zastany_tytul[1024] = L"";  // the console's title as we found it
 // Held by whatever writes to the console or moves its cursor, the flow and the ending
 // handler alike. The handler runs on a thread of its own while the flow may be halfway
@@ -98,25 +100,23 @@ void przywroc_tryby() {
 }
 
 
-// The cursor to column 1 of the row under the lowest text in the console's window,
-// where the shell's prompt then goes.
-void pod_zawartosc() {
+// The console as the view sees it: its window's width (centred rows are centred on what
+// shows, and cut where it ends), and as many rows as its buffer holds.
+void czytaj_rozmiar() {
   CONSOLE_SCREEN_BUFFER_INFO info{};
-  if (!GetConsoleScreenBufferInfo(wyjscie, &info) || info.dwSize.X <= 0) return;
-  std::string wiersz(static_cast<std::size_t>(info.dwSize.X), ' ');
-  SHORT pod = info.srWindow.Top;
-  for (SHORT w = info.srWindow.Bottom; w >= info.srWindow.Top; --w) {
-    DWORD przeczytane = 0;
-    if (!ReadConsoleOutputCharacterA(wyjscie, wiersz.data(), static_cast<DWORD>(wiersz.size()), COORD{0, w},
-                                     &przeczytane)) {
-      return;
-    }
-    if (wiersz.find_first_not_of(' ') < przeczytane) {
-      pod = w < info.srWindow.Bottom ? static_cast<SHORT>(w + 1) : w;
-      break;
-    }
+  if (!GetConsoleScreenBufferInfo(wyjscie, &info) || info.dwSize.X <= 0) {
+    widok.ustaw_rozmiar(0, 0);
+    return;
   }
-  SetConsoleCursorPosition(wyjscie, COORD{0, pod});
+  widok.ustaw_rozmiar(std::min<int>(info.srWindow.Right - info.srWindow.Left + 1, info.dwSize.X), info.dwSize.Y);
+}
+
+// The cursor to column 1 of the row under the screen's content, where the shell's
+// prompt then goes.
+void pod_zawartosc() { SetConsoleCursorPosition(wyjscie, COORD{0, static_cast<SHORT>(widok.pod_zawartoscia(ekran))}); }
+
+void idz(const Widok::Miejsce& m) {
+  SetConsoleCursorPosition(wyjscie, COORD{static_cast<SHORT>(m.kolumna), static_cast<SHORT>(m.wiersz)});
 }
 
 // Ctrl+C, Ctrl+Break, a closed window: the console is put back, the cursor under the
@@ -167,6 +167,7 @@ bool start() {
     return false;
   }
   GetConsoleCursorInfo(wyjscie, &zastany_kursor);
+  czytaj_rozmiar();
   konsola_windows::zdarzenie_pobudki();
   przejety = 1;
   SetConsoleCtrlHandler(przy_zamknieciu, TRUE);
@@ -212,44 +213,36 @@ void ustaw_kursor(int kolumna, int wiersz) {
   const Wylacznie wylacznie(wyjscie_m);
   wyslij_bufor();
   ekran.ustaw_kursor(kolumna, wiersz);
-  SetConsoleCursorPosition(wyjscie, COORD{static_cast<SHORT>(ekran.kursor_kolumna()),
-                                          static_cast<SHORT>(ekran.kursor_wiersz())});
+  idz(widok.kursor(ekran));
 }
 
 // The text goes through the grid, which decides what each cell shows; the console is
-// sent those cells, each run at its place (a centred row centred on the window's
-// width), cut at the console's right edge.
+// sent what the view makes of those cells, each run at its place.
 void pisz(std::string_view tekst) {
   const Wylacznie wylacznie(wyjscie_m);
   wyslij_bufor();
   std::vector<Siatka::Odcinek> odcinki = ekran.pisz(tekst);
-  CONSOLE_SCREEN_BUFFER_INFO info{};
-  const bool znana = GetConsoleScreenBufferInfo(wyjscie, &info) && info.dwSize.X > 0;
-  const int bufor_kolumn = znana ? info.dwSize.X : Siatka::kolumny;
-  const int okno = znana ? std::min<int>(info.srWindow.Right - info.srWindow.Left + 1, bufor_kolumn) : bufor_kolumn;
-  // The window's width the centred rows were last placed for: a resize moves them.
-  static int okno_przedtem = okno;
-  if (ekran.przewinieta() || okno != okno_przedtem) {
-    // Every row moved: the console is cleared and given the grid whole.
-    okno_przedtem = okno;
+  const int kolumny_przedtem = widok.kolumny();
+  czytaj_rozmiar();
+  if (ekran.przewinieta() || widok.kolumny() != kolumny_przedtem) {
+    // Every row moved (the screen scrolled, or the window's width moves the centred
+    // rows): the console is cleared and given the screen whole.
     ekran.zapomnij_przewiniecie();
-    const DWORD komorek = static_cast<DWORD>(info.dwSize.X) * static_cast<DWORD>(info.dwSize.Y);
-    DWORD zapisane = 0;
-    FillConsoleOutputCharacterA(wyjscie, ' ', komorek, COORD{0, 0}, &zapisane);
-    odcinki.clear();
-    for (int w = 0; w < Siatka::wiersze; ++w) odcinki.push_back({w, 0, Siatka::kolumny});
+    CONSOLE_SCREEN_BUFFER_INFO info{};
+    if (GetConsoleScreenBufferInfo(wyjscie, &info)) {
+      const DWORD komorek = static_cast<DWORD>(info.dwSize.X) * static_cast<DWORD>(info.dwSize.Y);
+      DWORD zapisane = 0;
+      FillConsoleOutputCharacterA(wyjscie, ' ', komorek, COORD{0, 0}, &zapisane);
+    }
+    odcinki = widok.zajete(ekran);
   }
-  for (const Siatka::Odcinek& o : odcinki) {
-    const int przes = ekran.przesuniecie(o.wiersz, okno);
-    const int do_ = std::min(o.do_, std::min(bufor_kolumn - przes, Siatka::kolumny));
-    if (o.od >= do_) continue;
-    SetConsoleCursorPosition(wyjscie, COORD{static_cast<SHORT>(o.od + przes), static_cast<SHORT>(o.wiersz)});
-    const std::wstring w = szerokie(ekran.tekst(o.wiersz, o.od, do_));
+  for (const Widok::Kawalek& k : widok.kawalki(ekran, odcinki)) {
+    idz({k.kolumna, k.wiersz});
+    const std::wstring w = szerokie(k.tekst);
     DWORD zapisane = 0;
     WriteConsoleW(wyjscie, w.data(), static_cast<DWORD>(w.size()), &zapisane, nullptr);
   }
-  SetConsoleCursorPosition(wyjscie, COORD{static_cast<SHORT>(ekran.kursor_kolumna()),
-                                          static_cast<SHORT>(ekran.kursor_wiersz())});
+  idz(widok.kursor(ekran));
 }
 
 void dzwonek() {

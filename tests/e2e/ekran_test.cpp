@@ -88,23 +88,8 @@ TEST(Ekran, WaskiTerminalOdPoczatku) {
 // it when it is resized; the rest of the screen stays where it always is.
 class DuzeCyfry : public ::testing::TestWithParam<int> {};
 
-// Whether rows 17 to 21 hold the digits with as many blank columns left of them as
-// right of them (one more on a side where the blanks are odd), as the terminal shows
-// it now.
 bool cyfry_na_srodku(const Terminal& t) {
-  int od = t.kolumny() + 1;
-  int do_ = 0;
-  for (int nr = 17; nr <= 21; ++nr) {
-    for (int c = 1; c <= t.kolumny(); ++c) {
-      if (t.komorki(c, nr, 1) == " ") continue;
-      od = std::min(od, c);
-      do_ = std::max(do_, c);
-    }
-  }
-  const int lewy = od - 1;
-  const int prawy = t.kolumny() - do_;
-  return do_ > 0 && std::abs(lewy - prawy) <= 1 && t.komorki(10, 3, 20) == naglowek_odliczania &&
-         t.komorki(10, 4, 12) == "00 : 05 : 00";
+  return duze_cyfry_na_srodku(t) && t.komorki(10, 3, 20) == naglowek_odliczania && t.komorki(10, 4, 12) == "00 : 05 : 00";
 }
 
 TEST_P(DuzeCyfry, NaSrodkuTerminala) {

@@ -69,3 +69,4 @@ inline std::string chwila_na_ekranie(std::int64_t moment, std::int64_t teraz) {
   std::strftime(data, sizeof data, "%d.%m.%Y ", &tm);
   return data + godzina;
 }
+

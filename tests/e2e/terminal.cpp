@@ -301,3 +301,18 @@ int pokazane_sekundy(const Terminal& t) {
   if (std::sscanf(t.komorki(10, 4, 12).c_str(), "%d : %d : %d", &g, &m, &s) != 3) return -1;
   return g * 3600 + m * 60 + s;
 }
+
+bool duze_cyfry_na_srodku(const Terminal& t) {
+  int od = t.kolumny() + 1;
+  int do_ = 0;
+  for (int nr = 17; nr <= 21; ++nr) {
+    for (int c = 1; c <= t.kolumny(); ++c) {
+      if (t.komorki(c, nr, 1) == " ") continue;
+      od = std::min(od, c);
+      do_ = std::max(do_, c);
+    }
+  }
+  const int lewy = od - 1;
+  const int prawy = t.kolumny() - do_;
+  return do_ > 0 && std::abs(lewy - prawy) <= 1;
+}

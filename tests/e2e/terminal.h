@@ -168,6 +168,10 @@ int pokazane_sekundy(const Terminal& t);
 // The time left shows `sekund`, or up to `spoznienie` seconds less: a second may tick
 // between the program's reading and the test's.
 bool pokazuje_okolo(const Terminal& t, int sekund, int spoznienie = 1);
+// Whether rows 17 to 21 hold the big digits with as many blank columns left of them as
+// right of them (one more on a side where the blanks are odd), as the terminal shows
+// it now.
+bool duze_cyfry_na_srodku(const Terminal& t);
 // Decimal digits and nothing else: how the alarm file always reads.
 bool cala_liczba(const std::string& s);
 

@@ -146,6 +146,26 @@ TEST(Wine, NazwaStrefyWTzToStrefaSystemuZUwaga) {
   EXPECT_NE(t.ekran().find("TZ=Europe/Warsaw: tej strefy nie da sie tu odczytac"), std::string::npos) << t.ekran();
 }
 
+// The big digits centred on the console's width, as wide as the terminal wine's console
+// stands on. (Wine's console keeps the size it started with: a resize of the terminal
+// under it never reaches the program, so the repaint for a new width is not seen here.)
+TEST(Wine, DuzeCyfryNaSrodkuKonsoli) {
+  if (brak_exe()) GTEST_SKIP() << BUDZIK_EXE_WINDOWS << " is missing: build the windows preset first";
+  for (const int szerokosc : {80, 140, 141}) {
+    SCOPED_TRACE(szerokosc);
+    Katalog k;
+    k.zapisz_zbior(std::to_string(teraz_utc() + korekta_zegara + 600));
+    auto polecenie = budzik_exe();
+    polecenie.push_back("--duze");
+    Terminal t(polecenie, k.sciezka(), srodowisko_wine(k), nullptr, {szerokosc, 25});
+    EXPECT_TRUE(t.czekaj_na([&] { return duze_cyfry_na_srodku(t) && t.komorki(10, 3, 20) == naglowek_odliczania; },
+                            start_wine))
+        << t.ekran();
+    t.wyslij("xp");
+    t.czekaj_na_koniec(20s);
+  }
+}
+
 // budzik.exe counting down an alarm stored ten minutes ahead, the countdown showing.
 class WineOdliczanie : public ::testing::Test {
  protected:

@@ -138,34 +138,49 @@ TEST(Terminal, ZapisanyMomentOdliczaDoAlarmuIDzwoniDoKlawisza) {
   EXPECT_EQ(k.zbior(), "0");
 }
 
-// No sound device: the bell alone, once a pair, in the alarm's rhythm (never once a
-// tone).
-TEST(Terminal, BezUrzadzeniaDzwiekowegoDzwonekRazNaPare) {
+// No sound device, or no ALSA library to reach one with: the bell alone, once a pair
+// (never once a tone), the screen reversed with the first tone of each pair, and the
+// tones still taking their length: the program sleeps through them. The rhythm itself,
+// on the program's own clock, is the double's to check (Petla.TonyAlarmuWzgledemKlawisza).
+class BezDzwieku : public ::testing::TestWithParam<bool> {};
+
+TEST_P(BezDzwieku, DzwonekRazNaPare) {
+  const bool bez_biblioteki = GetParam();
   Katalog k;
-  std::filesystem::remove(k.sciezka() / ".asoundrc");
+  if (!bez_biblioteki) std::filesystem::remove(k.sciezka() / ".asoundrc");
   const AlarmNaZegarze alarm(k);
-  Terminal t(sciezka_budzika(), k.sciezka(), alarm.srodowisko());
+  auto srodowisko = alarm.srodowisko();
+  if (bez_biblioteki) srodowisko["LD_PRELOAD"] = std::string(BUDZIK_BEZ_ALSY) + ":" + srodowisko["LD_PRELOAD"];
+  Terminal t(sciezka_budzika(), k.sciezka(), srodowisko);
   ASSERT_TRUE(t.czekaj_na([&] { return pokazane_sekundy(t) > 0; })) << t.ekran();
   alarm.przed_momentem(1);
-  std::vector<std::chrono::steady_clock::time_point> dzwonki;
-  std::size_t widziane = 0;
-  t.po_odczycie = [&](std::size_t) {
-    const auto& w = t.wszystko_wypisane();
-    for (; widziane < w.size(); ++widziane)
-      if (w[widziane] == '\a') dzwonki.push_back(std::chrono::steady_clock::now());
-  };
-  // Three pairs take 3.6 s; a bell with every tone would ring four times in 1.4 s or
-  // 2.2 s, and tones that do not take their length sooner still. Measured over the
-  // three, not each: a reader held up by the machine's load sees a bell late, by less
-  // than the margin.
-  ASSERT_TRUE(t.czekaj_na([&] { return dzwonki.size() >= 4; }, 15s)) << dzwonki.size() << '\n' << t.ekran();
-  const auto trzy_pary = std::chrono::duration_cast<std::chrono::milliseconds>(dzwonki[3] - dzwonki[0]);
-  EXPECT_GE(trzy_pary.count(), 3000);
-  EXPECT_LE(trzy_pary.count(), 5000);
+  const auto dzwonki = [&] { return std::count(t.wszystko_wypisane().begin(), t.wszystko_wypisane().end(), '\a'); };
+  ASSERT_TRUE(t.czekaj_na([&] { return dzwonki() >= 1; })) << t.ekran();
+  const KosztWatku przed = koszt_procesu(t.pid());
+  const auto od = std::chrono::steady_clock::now();
+  ASSERT_TRUE(t.czekaj_na([&] { return dzwonki() >= 4; }, 30s)) << dzwonki() << '\n' << t.ekran();
+  const KosztWatku po = koszt_procesu(t.pid());
+  const double uplynelo_ns =
+      static_cast<double>(std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - od).count());
+  EXPECT_LT((po.cpu_ns - przed.cpu_ns) / uplynelo_ns, 0.1) << "the tones' time slept through, not spun";
   t.wyslij("x");
   EXPECT_TRUE(t.czekaj_na_tekst(10, 10, menu_startowe, 5s)) << t.ekran();
+  // Between two bells, one pair: one reversed screen.
+  const std::string& w = t.wszystko_wypisane();
+  std::vector<std::size_t> bele;
+  for (std::size_t i = w.find('\a'); i != std::string::npos; i = w.find('\a', i + 1)) bele.push_back(i);
+  ASSERT_GE(bele.size(), 4u);
+  for (std::size_t i = 0; i + 1 < bele.size(); ++i) {
+    const std::string miedzy = w.substr(bele[i], bele[i + 1] - bele[i]);
+    std::size_t odwrocen = 0;
+    for (std::size_t j = miedzy.find("\x1b[?5h"); j != std::string::npos; j = miedzy.find("\x1b[?5h", j + 1)) ++odwrocen;
+    EXPECT_EQ(odwrocen, 1u) << "between bell " << i << " and the next";
+  }
   EXPECT_TRUE(k.dzwiek().empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Terminal, BezDzwieku, ::testing::Values(false, true),
+                         [](const auto& p) { return p.param ? "bez_biblioteki_alsa" : "bez_urzadzenia"; });
 
 TEST(Terminal, ZegarSztucznyPokazujeGodzinyIMinuty) {
   // 2026-12-15 10:00:00 UTC: 11:00:00 on the corrected clock.

@@ -395,18 +395,22 @@ TEST(Wine, JezykSystemu) {
   if (brak_exe()) GTEST_SKIP() << BUDZIK_EXE_WINDOWS << " is missing: build the windows preset first";
   const struct {
     const char* lang;
+    const char* lc_all;  // nullptr: unset; set, it decides over LANG, as gettext has it
     std::string naglowek, menu;
   } przypadki[] = {
-      {"pl_PL.UTF-8", "Czas do końca alarmu", "P - PRZERWANIE PROGRAMU  K - KONTYNUOWANIE ALARMU  A - ALARM NOWY"},
-      {"en_US.UTF-8", "Time left until the alarm", "P - QUIT, KEEP THE ALARM  K - CONTINUE  A - NEW ALARM"},
+      {"pl_PL.UTF-8", nullptr, "Czas do końca alarmu", "P - PRZERWANIE PROGRAMU  K - KONTYNUOWANIE ALARMU  A - ALARM NOWY"},
+      {"en_US.UTF-8", nullptr, "Time left until the alarm", "P - QUIT, KEEP THE ALARM  K - CONTINUE  A - NEW ALARM"},
+      {"pl_PL.UTF-8", "en_US.UTF-8", "Time left until the alarm", "P - QUIT, KEEP THE ALARM  K - CONTINUE  A - NEW ALARM"},
+      {"en_US.UTF-8", "pl_PL.UTF-8", "Czas do końca alarmu", "P - PRZERWANIE PROGRAMU  K - KONTYNUOWANIE ALARMU  A - ALARM NOWY"},
   };
   for (const auto& p : przypadki) {
-    SCOPED_TRACE(p.lang);
+    SCOPED_TRACE(std::string(p.lang) + (p.lc_all != nullptr ? std::string(" LC_ALL=") + p.lc_all : ""));
     Katalog k;
     const std::int64_t moment = teraz_utc() + korekta_zegara + 600;
     k.zapisz_zbior(std::to_string(moment));
     auto s = srodowisko_wine(k);
     s.erase("LC_ALL");
+    if (p.lc_all != nullptr) s["LC_ALL"] = p.lc_all;
     s["LANG"] = p.lang;
     Terminal t({BUDZIK_WINE, "cmd", "/c", std::string("set LANG=& ") + BUDZIK_EXE_WINDOWS}, k.sciezka(), s);
     ASSERT_TRUE(t.czekaj_na_tekst(10, 3, p.naglowek, start_wine)) << t.ekran();

@@ -46,7 +46,10 @@ dpkg-deb -x "$deb" "$tmp/root"
 # Depends names the package of every library the binary loads.
 zalezne=$(dpkg-deb -f "$deb" Depends)
 echo "$(basename "$deb"): $zalezne"
-for biblioteka in $(objdump -p "$tmp/root/usr/bin/budzik" | awk '$1 == "NEEDED" {print $2}'); do
+# A library loaded with dlopen (ALSA's, at the first tone) is no NEEDED entry, and
+# dpkg-shlibdeps cannot see it: its name as the binary holds it counts too.
+for biblioteka in $( (objdump -p "$tmp/root/usr/bin/budzik" | awk '$1 == "NEEDED" {print $2}';
+                      strings -a "$tmp/root/usr/bin/budzik" | grep -E '^lib[A-Za-z0-9_+-]*\.so\.[0-9]+$') | sort -u); do
   pakiet=$(dpkg -S "*/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/$biblioteka" | head -n 1 | cut -d: -f1)
   tr ',|' '\n\n' <<<"$zalezne" | awk '{print $1}' | grep -qxF "$pakiet" ||
     { echo "the binary loads $biblioteka from $pakiet, which Depends does not name"; exit 1; }

@@ -114,13 +114,16 @@ void blysk(Blysk b) {
   if (wyroznienie.exchange(0) != 0) platforma::wyroznij(false);
 }
 
-void powiadom(std::string_view tytul, std::string_view tresc) {
+void powiadom(std::string_view surowy_tytul, std::string_view surowa_tresc) {
   if (!powiadamianie.wlaczone) return;
+  // Through the gate every text to the terminal passes, on every platform.
+  const std::string tytul = do_pokazania(surowy_tytul);
+  const std::string tresc = do_pokazania(surowa_tresc);
   powiadomienie_nasze = 1;
   if (platforma::powiadom(tytul, tresc)) {
     odlozone.czeka = false;
   } else {
-    odlozone = {true, std::string(tytul), std::string(tresc)};
+    odlozone = {true, tytul, tresc};
   }
 }
 

@@ -380,6 +380,18 @@ TEST_F(Petla, PrzywrocenieCofaTytulIWyroznienie) {
   EXPECT_EQ(testowa::tytuly(), (std::vector<std::string>{"budzik", "ALARM budzik", "budzik"}));
 }
 
+// The title and a notification pass the one gate every text to the terminal passes,
+// whatever they were made of: no control character (which could end the terminal's
+// string early), no format character (which could reorder or hide what shows).
+TEST_F(Petla, TytulIPowiadomienieBezZnakowSterujacychIFormatujacych) {
+  konsola::tytul("a\u202Eb\x1b]0;x\x07" "c\u200Bd");
+  konsola::powiadom("t\u2066\x1b\\u", "b\xc2\x9c\u061Cody");  // C1 ST, the Arabic letter mark
+  EXPECT_EQ(testowa::tytuly(), std::vector<std::string>{"ab?]0;x?cd"});
+  ASSERT_EQ(testowa::powiadomienia().size(), 1u);
+  EXPECT_EQ(testowa::powiadomienia()[0].tytul, "t?\\u");
+  EXPECT_EQ(testowa::powiadomienia()[0].tresc, "b?ody");
+}
+
 // The window's title follows the stages: the time left while counting down, ALARM while
 // it rings, the program's name on the menus and the entry.
 TEST_F(Petla, TytulOkna) {

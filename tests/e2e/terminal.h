@@ -157,6 +157,8 @@ struct AlarmNaZegarze {
 // Which of the two alarm tones each 10 ms of sound holds: 'W' (1396 Hz), 'N' (1174 Hz)
 // or '.' for silence or anything else.
 std::string tony_co_10_ms(const std::vector<std::int16_t>& probki);
+// The frequency of the wave in `ile` samples from the `od`-th, from its periods.
+double czestotliwosc(const std::vector<std::int16_t>& probki, std::size_t od, std::size_t ile);
 
 std::int64_t teraz_utc();
 // Two environments in one; the first wins where both name a variable.

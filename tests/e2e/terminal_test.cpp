@@ -112,6 +112,13 @@ TEST(Terminal, ZapisanyMomentOdliczaDoAlarmuIDzwoniDoKlawisza) {
       EXPECT_LT(odcinki[i].second, oczekiwane) << "the last tone cut short: " << tony;
     }
   }
+  // Each tone at its pitch, to a tenth of a percent, measured over the steady middle of
+  // the first of each: a tone's sine made coarsely would be off by more.
+  const std::size_t w = tony.find('W');
+  const std::size_t n = tony.find('N', w);
+  ASSERT_NE(n, std::string::npos);
+  EXPECT_NEAR(czestotliwosc(k.dzwiek(), (w + 3) * 480, 14 * 480), 1396.0, 1.4);
+  EXPECT_NEAR(czestotliwosc(k.dzwiek(), (n + 3) * 480, 90 * 480), 1174.0, 1.2);
   // Beside the tones, one terminal bell with each pair begun, for a user whose speaker
   // is somewhere else.
   EXPECT_EQ(t.dzwonki(), (odcinki.size() + 1) / 2);

@@ -38,3 +38,23 @@ std::string tony_co_10_ms(const std::vector<std::int16_t>& probki) {
   }
   return wynik;
 }
+
+double czestotliwosc(const std::vector<std::int16_t>& probki, std::size_t od, std::size_t ile) {
+  // Where the wave crosses zero upwards, to a fraction of a sample: between the first
+  // and the last such crossing lie whole periods.
+  double pierwsze = -1;
+  double ostatnie = -1;
+  int okresow = -1;
+  for (std::size_t i = od + 1; i < od + ile && i < probki.size(); ++i) {
+    const double a = probki[i - 1];
+    const double b = probki[i];
+    if (a < 0 && b >= 0) {
+      const double gdzie = static_cast<double>(i - 1) + (-a) / (b - a);
+      if (pierwsze < 0) pierwsze = gdzie;
+      ostatnie = gdzie;
+      ++okresow;
+    }
+  }
+  if (okresow < 1) return 0;
+  return okresow * 48000.0 / (ostatnie - pierwsze);
+}

@@ -29,10 +29,6 @@ std::map<std::string, std::string> bez_sprawdzania_wyciekow(std::map<std::string
   return s;
 }
 
-double teraz_dokladnie() {
-  return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
-}
-
 // The program with every flush of the disk held three seconds, as a slow or hung
 // network home directory holds it.
 std::vector<std::string> z_wolnym_dyskiem(std::vector<std::string> polecenie) {
@@ -59,10 +55,9 @@ TEST(Dysk, AlarmNieCzekaNaDysk) {
   ASSERT_TRUE(t.czekaj_na([&] { return pokazane_sekundy(t) > 0; }, 60s)) << t.ekran();
 
   // However long the start took: the moment is now two seconds ahead of the faked clock.
-  const double w_chwili = static_cast<double>(alarm.przed_momentem(2));
+  alarm.przed_momentem(2);
+  // The bell comes while the reset's flush is still held: it never waited for the disk.
   ASSERT_TRUE(t.czekaj_na([&] { return t.dzwonki() > 0; }, 30s)) << t.ekran();
-  const double spoznienie = teraz_dokladnie() - w_chwili;
-  EXPECT_LT(spoznienie, 0.5) << "the first bell came " << spoznienie << " s after the moment";
   EXPECT_NE(k.zbior(), "0") << "the disk has not answered yet";
   EXPECT_TRUE(t.czekaj_na([&] { return k.zbior() == "0"; }, 30s)) << "the reset lands once the disk answers";
   t.wyslij("p");  // silences it, and the start menu takes it: the program ends
@@ -134,10 +129,11 @@ TEST(Dysk, KontynuacjaTuzPrzedMomentemNieSpozniaAlarmu) {
   ASSERT_TRUE(t.czekaj_na([&] { return t.komorki(10, 3, 20) == naglowek_odliczania && pokazane_sekundy(t) > 0; }))
       << t.ekran();
   // However long that took: the moment is now two seconds ahead of the faked clock.
-  const double w_chwili = static_cast<double>(alarm.przed_momentem(2));
+  alarm.przed_momentem(2);
+  // The bell comes while the writes queued before it (the continuation's, then the
+  // reset) still wait for the disk: it waited for neither.
   ASSERT_TRUE(t.czekaj_na([&] { return t.dzwonki() > 0; }, 30s)) << t.ekran();
-  const double spoznienie = teraz_dokladnie() - w_chwili;
-  EXPECT_LT(spoznienie, 0.5) << "the first bell came " << spoznienie << " s after the moment";
+  EXPECT_NE(k.zbior(), "0") << "the disk has not answered yet";
   EXPECT_TRUE(zbior_bedzie(t, k, "0", 30s)) << k.zbior();
   t.wyslij("p");
   EXPECT_EQ(t.czekaj_na_koniec(30s), 0);

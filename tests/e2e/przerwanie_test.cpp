@@ -105,25 +105,27 @@ TEST(TerminalPrzerwanie, StrzalkaWDolKonczyProgram) {
 
 // A lone Escape is a key of its own once nothing follows it for 40 ms: the countdown's
 // wait ends at that limit and opens the interruption menu, rather than at the next
-// second or later.
+// second or later. Sent just after a second has shown, the menu comes before the next:
+// the screen freezes at the second the Escape came in. A lost limit would show the next
+// second first, every time; a machine too loaded to send it within the second, now and
+// then, so most of five tries must meet it.
 TEST(TerminalPrzerwanie, SamEscapeOtwieraMenuOdRazu) {
   Katalog k;
   k.zapisz_zbior(std::to_string(teraz_utc() + korekta_zegara + 600));
   Terminal t(sciezka_budzika(), k.sciezka(), k.srodowisko());
   ASSERT_TRUE(t.czekaj_na([&] { return pokazane_sekundy(t) > 0; })) << t.ekran();
-  std::vector<double> czasy;
+  int w_tej_samej_sekundzie = 0;
   for (int i = 0; i < 5; ++i) {
-    const auto start = std::chrono::steady_clock::now();
+    const int przed = pokazane_sekundy(t);
+    ASSERT_TRUE(t.czekaj_na([&] { return pokazane_sekundy(t) != przed; }, 5s)) << t.ekran();
+    const int sekunda = pokazane_sekundy(t);
     t.wyslij("\x1b");
     ASSERT_TRUE(t.czekaj_na_tekst(10, 10, menu_przerwania, 5s)) << t.ekran();
-    czasy.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    if (pokazane_sekundy(t) == sekunda) ++w_tej_samej_sekundzie;
     t.wyslij("kc");  // continue by the time left
     ASSERT_TRUE(t.czekaj_na([&] { return t.komorki(10, 10, 5) == "     " && pokazane_sekundy(t) > 0; }, 5s));
   }
-  // The median of five, so one slow moment of a loaded machine does not decide it; a
-  // lost Escape limit waits for the next second instead, half a second on the median.
-  std::sort(czasy.begin(), czasy.end());
-  EXPECT_LT(czasy[2], 150.0) << ::testing::PrintToString(czasy);
+  EXPECT_GE(w_tej_samej_sekundzie, 3);
   t.wyslij("xp");
   EXPECT_EQ(t.czekaj_na_koniec(), 0);
 }

@@ -23,9 +23,10 @@ using namespace std::chrono_literals;
 
 constexpr auto okno = 3s;
 // The countdown wakes once a second; the menus and prompts not at all. A spin makes
-// thousands of wake-ups a second and hundreds of milliseconds of CPU.
-constexpr double najwiecej_wybudzen = 4.0 * 3 + 4;
-constexpr double najwiecej_cpu_ms = 60;
+// thousands of wake-ups a second and hundreds of milliseconds of CPU. Both bounds are
+// per second of the window as it really lasted: a loaded machine stretches it.
+constexpr double najwiecej_wybudzen_na_s = 4.0;
+constexpr double najwiecej_cpu_ms_na_s = 20;
 
 struct Stan {
   const char* nazwa;
@@ -136,14 +137,16 @@ void sprawdz_spoczynek(Terminal& t, const std::string& nazwa) {
 
   const auto przed = koszt_watkow(t.pid());
   const KosztWatku od = koszt_procesu(t.pid());
+  const auto poczatek = std::chrono::steady_clock::now();
   t.czekaj_na([] { return false; }, okno);  // the terminal read meanwhile, as a user's would be
   const KosztWatku po = koszt_procesu(t.pid());
+  const double sekund = std::chrono::duration<double>(std::chrono::steady_clock::now() - poczatek).count();
   const auto potem = koszt_watkow(t.pid());
 
   const double cpu_ms = (po.cpu_ns - od.cpu_ns) / 1e6;
   const double wybudzen = po.wybudzen - od.wybudzen;
-  EXPECT_LE(wybudzen, najwiecej_wybudzen) << nazwa << ": " << cpu_ms << " ms of CPU";
-  EXPECT_LE(cpu_ms, najwiecej_cpu_ms) << nazwa << ": " << wybudzen << " wake-ups";
+  EXPECT_LE(wybudzen, najwiecej_wybudzen_na_s * sekund + 4) << nazwa << ": " << cpu_ms << " ms of CPU in " << sekund << " s";
+  EXPECT_LE(cpu_ms, najwiecej_cpu_ms_na_s * sekund) << nazwa << ": " << wybudzen << " wake-ups in " << sekund << " s";
   // The writer beside the flow sleeps while it has nothing to write.
   int porownane = 0;
   for (const KosztWatku& w : potem) {

@@ -42,11 +42,14 @@ class Terminal {
   Terminal(const Terminal&) = delete;
   Terminal& operator=(const Terminal&) = delete;
 
-  // Reads what the program wrote until `warunek` holds or the deadline passes.
+  // Reads what the program wrote until `warunek` holds or the deadline passes. The
+  // deadlines are generous (30 s unless a case says otherwise): a condition is taken as
+  // soon as it holds, and only a case that fails waits one out, so a machine loaded by
+  // another build is never what fails a case.
   bool czekaj_na(const std::function<bool()>& warunek,
-                 std::chrono::milliseconds limit = std::chrono::seconds(10));
+                 std::chrono::milliseconds limit = std::chrono::seconds(30));
   bool czekaj_na_tekst(int kolumna, int wiersz, const std::string& tekst,
-                       std::chrono::milliseconds limit = std::chrono::seconds(10));
+                       std::chrono::milliseconds limit = std::chrono::seconds(30));
 
   // `ile` cells from (kolumna, wiersz), both 1-based.
   std::string komorki(int kolumna, int wiersz, int ile) const;
@@ -73,7 +76,7 @@ class Terminal {
   void zamknij();
 
   // Waits for the program to end; its wait status, or -1 at the deadline.
-  int czekaj_na_koniec(std::chrono::milliseconds limit = std::chrono::seconds(10));
+  int czekaj_na_koniec(std::chrono::milliseconds limit = std::chrono::seconds(30));
   bool dziala();
   pid_t pid() const { return pid_; }
   // Modes of the terminal as the program left them.
@@ -180,10 +183,10 @@ bool cala_liczba(const std::string& s);
 // The file comes to hold `tresc`: the program writes it beside its flow, so a screen may
 // show before the write it follows has landed.
 bool zbior_bedzie(Terminal& t, const Katalog& k, const std::string& tresc,
-                  std::chrono::milliseconds limit = std::chrono::seconds(10));
+                  std::chrono::milliseconds limit = std::chrono::seconds(30));
 // The file comes to hold a moment (digits, not 0), which is returned; 0 when it does not.
 std::int64_t moment_w_zbiorze(Terminal& t, const Katalog& k,
-                              std::chrono::milliseconds limit = std::chrono::seconds(10));
+                              std::chrono::milliseconds limit = std::chrono::seconds(30));
 
 // What a running process has cost so far, from /proc: per thread, or summed over its
 // threads (koszt_procesu, whose `zablokowane` means nothing).

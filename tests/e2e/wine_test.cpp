@@ -26,8 +26,13 @@ std::vector<std::string> budzik_exe() { return {BUDZIK_WINE, BUDZIK_EXE_WINDOWS}
 
 std::map<std::string, std::string> srodowisko_wine(const Katalog& k) {
   auto s = k.srodowisko();
-  const char* prefiks = std::getenv("WINEPREFIX");
-  if (prefiks != nullptr) s["WINEPREFIX"] = prefiks;
+  // The prefix the fixture set up, the folder beside it for its server's socket, and no
+  // menu entries in anyone's home.
+  if (const char* prefiks = std::getenv("WINEPREFIX")) {
+    s["WINEPREFIX"] = prefiks;
+    s["TMPDIR"] = std::string(prefiks) + "-tmp";
+  }
+  s["WINEDLLOVERRIDES"] = "winemenubuilder.exe=d";
   s["WINEDEBUG"] = "-all";
   // The tests' zone, fixed at UTC+1, as the C runtime writes it.
   s["TZ"] = "CET-1";

@@ -30,7 +30,8 @@ dsc=$tmp/budzik_$wersja.dsc
 
 # lintian on the source and the binary: no tag of any level but those overridden, each
 # with its reason, in debian/.
-lintian --pedantic --display-info --display-experimental \
+# Its caches go in this test's folder, removed with it, not in the machine's /tmp.
+TMPDIR="$tmp" lintian --pedantic --display-info --display-experimental \
   --fail-on error,warning,info,pedantic,experimental "$dsc" "$deb"
 
 zawartosc=$(dpkg-deb -c "$deb")

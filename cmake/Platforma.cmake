@@ -1,16 +1,18 @@
 # What this POSIX system has, probed once, and the pieces picked by it: Linux's own where
-# the system has them (the timerfd wait, ALSA tones), the portable ones elsewhere (an
+# the system has them (the wait that knows the kernel's timer slack, ALSA tones), the
+# portable ones elsewhere (an
 # interval-timer wait, the terminal bell for tones) or when BUDZIK_PRZENOSNY asks for
 # them, so they are built and tested here too (BUDZIK_CZEKANIE, BUDZIK_DZWIEK,
 # BUDZIK_ALSA); and terminfo.
 include(CheckSymbolExists)
-check_symbol_exists(timerfd_create sys/timerfd.h BUDZIK_MA_TIMERFD)
+# ppoll with a timeout the kernel lets run late by a known part: Linux's.
+check_symbol_exists(__linux__ "" BUDZIK_LINUX)
 find_package(PkgConfig QUIET)
 if(PkgConfig_FOUND)
   pkg_check_modules(ALSA IMPORTED_TARGET alsa)
 endif()
-if(BUDZIK_MA_TIMERFD AND NOT BUDZIK_PRZENOSNY)
-  set(BUDZIK_CZEKANIE console/posix/czekanie_timerfd.cpp)
+if(BUDZIK_LINUX AND NOT BUDZIK_PRZENOSNY)
+  set(BUDZIK_CZEKANIE console/posix/czekanie_dokladne.cpp)
 else()
   set(BUDZIK_CZEKANIE console/posix/czekanie_przenosne.cpp)
 endif()

@@ -39,6 +39,8 @@ bool Beep(unsigned czestotliwosc_hz, unsigned czas_ms) {
 
 std::int64_t time() { return cala_sekunda(platforma::zegar_ns()); }
 
+void cisza() { platforma::zwolnij_dzwiek(); }
+
 int _getch() {
   const int kod = klawisz_ze_znakiem();
   return kod >= klawisze::znak_unicode ? klawisze::znak_spoza_ascii : kod;

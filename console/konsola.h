@@ -65,6 +65,8 @@ void _ungetch(int kod);
 // sound. A key pressed meanwhile ends it at once with false: the tone is cut where the
 // platform can cut it, and the key stays unread.
 bool Beep(unsigned czestotliwosc_hz, unsigned czas_ms);
+// The ringing is over: what its tones took is let go (the next tone takes it again).
+void cisza();
 // Rings the terminal's bell (BEL), which reaches the user's own terminal wherever the
 // program runs: over SSH, in a container, in tmux. Never blocks.
 void dzwonek();

@@ -31,6 +31,9 @@ bool zagraj(unsigned czestotliwosc_hz, unsigned czas_ms);
 // Ends what is left of a tone (a key came after zagraj returned) without a click: what
 // the device still holds plays out to the tone's own fade.
 void ucisz();
+// The ringing is over: what its tones took (a sound library, its configuration) is let
+// go, so the countdown after it costs what one before any ringing did.
+void zwolnij_dzwiek();
 // A clock that only goes forward, in milliseconds.
 std::int64_t monotoniczny_ms();
 // The precise wall clock: nanoseconds since 1970-01-01 00:00:00 UTC.

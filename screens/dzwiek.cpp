@@ -48,6 +48,7 @@ std::optional<std::int64_t> alarm_alarm(std::int32_t moment) {
     if (!konsola::Beep(1174, 1000)) break;
   }
   konsola::blysk(konsola::Blysk::koniec);
+  konsola::cisza();
   konsola::postep(konsola::Postep::brak);
   konsola::zakoncz_powiadomienie();
   // The snooze counts from the key's own second.

@@ -1,6 +1,7 @@
 // Tones through the default ALSA device (Linux).
 #include <alsa/asoundlib.h>
 #include <dlfcn.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -32,12 +33,20 @@ struct Alsa {
   decltype(&snd_pcm_recover) pcm_recover = nullptr;
   decltype(&snd_pcm_drain) pcm_drain = nullptr;
   decltype(&snd_pcm_prepare) pcm_prepare = nullptr;
+  decltype(&snd_config_update_free_global) config_update_free_global = nullptr;
 };
+// Loaded at the first tone of a ringing, let go when the ringing ends (zwolnij_dzwiek):
+// the next countdown costs what one before any ringing did.
+void* biblioteka = nullptr;
+Alsa zaladowana;
+bool sprobowano = false;  // looked for since the last let-go: not again until the next
 const Alsa* alsa() {
-  static const Alsa* zaladowana = []() -> const Alsa* {
-    void* biblioteka = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
-    if (biblioteka == nullptr) return nullptr;
-    static Alsa a;
+  if (sprobowano) return biblioteka != nullptr ? &zaladowana : nullptr;
+  sprobowano = true;
+  biblioteka = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+  if (biblioteka == nullptr) return nullptr;
+  {
+    Alsa& a = zaladowana;
     bool wszystkie = true;
     const auto wez = [&](auto& funkcja, const char* nazwa) {
       funkcja = reinterpret_cast<std::remove_reference_t<decltype(funkcja)>>(dlsym(biblioteka, nazwa));
@@ -51,9 +60,14 @@ const Alsa* alsa() {
     wez(a.pcm_recover, "snd_pcm_recover");
     wez(a.pcm_drain, "snd_pcm_drain");
     wez(a.pcm_prepare, "snd_pcm_prepare");
-    return wszystkie ? &a : nullptr;
-  }();
-  return zaladowana;
+    wez(a.config_update_free_global, "snd_config_update_free_global");
+    if (!wszystkie) {
+      dlclose(biblioteka);
+      biblioteka = nullptr;
+      return nullptr;
+    }
+  }
+  return &zaladowana;
 }
 
 // ALSA reports its troubles on standard error, which is our screen; we have nothing to
@@ -61,8 +75,8 @@ const Alsa* alsa() {
 void bez_komunikatow(const char*, int, const char*, int, const char*, ...) {}
 
 void zamknij_urzadzenie() {
-  if (urzadzenie != nullptr) {
-    alsa()->pcm_close(urzadzenie);
+  if (urzadzenie != nullptr && biblioteka != nullptr) {
+    zaladowana.pcm_close(urzadzenie);
     urzadzenie = nullptr;
   }
 }
@@ -192,6 +206,19 @@ bool zagraj(unsigned czestotliwosc_hz, unsigned czas_ms) {
 void ucisz() {
   if (urzadzenie == nullptr) return;
   wybrzmij();
+}
+
+void zwolnij_dzwiek() {
+  if (biblioteka != nullptr) {
+    zamknij_urzadzenie();
+    // ALSA's configuration, read when the device was opened, and the plugins it loaded.
+    zaladowana.config_update_free_global();
+    dlclose(biblioteka);
+    biblioteka = nullptr;
+  }
+  sprobowano = false;
+  // What was freed goes back to the system, not only to the heap.
+  malloc_trim(0);
 }
 
 }  // namespace platforma

@@ -10,5 +10,6 @@ bool zagraj(unsigned, unsigned) {
   return true;
 }
 void ucisz() {}
+void zwolnij_dzwiek() {}
 
 }  // namespace platforma

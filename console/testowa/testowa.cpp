@@ -306,6 +306,7 @@ bool zagraj(unsigned czestotliwosc_hz, unsigned czas_ms) {
 void ucisz() {
   if (!stan().tony.empty()) stan().tony.back().uciszony_ms = stan().teraz;
 }
+void zwolnij_dzwiek() {}
 std::int64_t monotoniczny_ms() { return stan().teraz; }
 std::int64_t zegar_ns() {
   auto& s = stan();

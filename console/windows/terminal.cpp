@@ -274,6 +274,8 @@ bool zagraj(unsigned czestotliwosc_hz, unsigned czas_ms) {
   return !konsola_windows::klawisz_czeka();
 }
 void ucisz() {}
+// Beep takes nothing that stays.
+void zwolnij_dzwiek() {}
 
 bool ma_tytul() { return true; }
 // An empty title (none found) is put back as empty.

@@ -186,22 +186,47 @@ INSTANTIATE_TEST_SUITE_P(KazdyStan, Spoczynek, ::testing::ValuesIn(stany),
                            return n;
                          });
 
+// Whether the process maps a file whose path holds `nazwa`.
+bool mapuje(pid_t pid, const std::string& nazwa) {
+  std::ifstream mapy("/proc/" + std::to_string(pid) + "/maps");
+  for (std::string wiersz; std::getline(mapy, wiersz);) {
+    if (wiersz.find(nazwa) != std::string::npos) return true;
+  }
+  return false;
+}
+
+// The process's resident memory now, in kB.
+long rss_kb(pid_t pid) {
+  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+  for (std::string wiersz; std::getline(status, wiersz);) {
+    if (wiersz.rfind("VmRSS:", 0) == 0) return std::stol(wiersz.substr(6));
+  }
+  return -1;
+}
+
 // The snooze's countdown, set by D while the alarm rings: its write ended, it sleeps as
-// any countdown does.
+// any countdown does, and holds what the countdown before the ringing held: the sound
+// library and its configuration, loaded for the tones, are let go with them.
 TEST(Spoczynek, OdliczanieDrzemki) {
   Katalog k;
   const AlarmNaZegarze alarm(k);
   Terminal t(sciezka_budzika(), k.sciezka(), alarm.srodowisko());
   ASSERT_TRUE(t.czekaj_na([&] { return pokazane_sekundy(t) > 0; })) << t.ekran();
+  const long przed_dzwonieniem = rss_kb(t.pid());
   alarm.przed_momentem(1);
   ASSERT_TRUE(t.czekaj_na([&] { return t.dzwonki() > 0; }, 10s)) << t.ekran();
   ASSERT_TRUE(t.czekaj_na_tekst(10, 10, oferta_drzemki(5))) << t.ekran();
+  if (BUDZIK_TONY_ALSA != 0) {
+    EXPECT_TRUE(t.czekaj_na([&] { return mapuje(t.pid(), "libasound"); })) << "the tones' library while it rings";
+  }
   // The rung alarm's 0 first, then the snooze's moment: the old moment still in the
   // file is neither.
   ASSERT_TRUE(zbior_bedzie(t, k, "0")) << k.zbior();
   t.wyslij("d");
   ASSERT_TRUE(t.czekaj_na([&] { return pokazane_sekundy(t) > 200; })) << t.ekran();
   ASSERT_GT(moment_w_zbiorze(t, k), alarm.moment) << k.zbior();
+  EXPECT_FALSE(mapuje(t.pid(), "libasound")) << "let go once the ringing ended";
+  EXPECT_LE(rss_kb(t.pid()), przed_dzwonieniem + 256) << "kB resident, against " << przed_dzwonieniem << " before the ringing";
   sprawdz_spoczynek(t, "odliczanie drzemki");
   t.sygnal(SIGTERM);
   t.czekaj_na_koniec();

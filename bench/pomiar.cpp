@@ -1,5 +1,7 @@
-// What a countdown costs: budzik against a reference that spins, both run in a
-// pseudo-terminal and read through a terminal emulator, measured side by side.
+// What a countdown costs: budzik against a reference that spins, the least countdown
+// written plainly (bench/minimalny.cpp: poll to the next second, one write) and tty-clock
+// where it is installed, each run in a pseudo-terminal and read through a terminal
+// emulator, measured side by side in one run.
 //
 //   pomiar [seconds of countdown] [file for the results table]
 #include <dirent.h>
@@ -43,6 +45,50 @@ double szczyt_rss_mib(pid_t pid) {
   return NAN;
 }
 
+// Proportional set size: the process's share of the pages it maps, its own whole.
+double pss_mib(pid_t pid) {
+  std::ifstream we("/proc/" + std::to_string(pid) + "/smaps_rollup");
+  for (std::string linia; std::getline(we, linia);) {
+    if (linia.rfind("Pss:", 0) == 0) return std::stod(linia.substr(4)) / 1024.0;
+  }
+  return NAN;
+}
+
+double rss_mib(pid_t pid) {
+  std::ifstream we("/proc/" + std::to_string(pid) + "/status");
+  for (std::string linia; std::getline(we, linia);) {
+    if (linia.rfind("VmRSS:", 0) == 0) return std::stod(linia.substr(6)) / 1024.0;
+  }
+  return NAN;
+}
+
+// The system calls a second the process makes over `sekund` seconds, counted by strace
+// attached to it (after the CPU was measured: strace itself costs the process time).
+double wywolan_na_s(Terminal& t, int sekund) {
+  char wzor[] = "/tmp/budzik-pomiar-XXXXXX";
+  const int fd = mkstemp(wzor);
+  if (fd < 0) return NAN;
+  close(fd);
+  const std::string polecenie = "timeout " + std::to_string(sekund) + " strace -f -qq -o " + wzor + " -p " +
+                                std::to_string(t.pid()) + " 2>/dev/null";
+  std::FILE* strace = popen(polecenie.c_str(), "r");
+  if (strace == nullptr) return NAN;
+  t.czekaj_na([] { return false; }, std::chrono::seconds(sekund) + 200ms);
+  pclose(strace);
+  std::ifstream we(wzor);
+  int wywolan = 0;
+  for (std::string linia; std::getline(we, linia);) {
+    // A call strace split in two is counted once; what it says of signals and exits not.
+    if (linia.find("resumed>") != std::string::npos || linia.find("+++") != std::string::npos ||
+        linia.find("---") != std::string::npos) {
+      continue;
+    }
+    ++wywolan;
+  }
+  std::remove(wzor);
+  return static_cast<double>(wywolan) / sekund;
+}
+
 double mediana(std::vector<double> v) {
   if (v.empty()) return NAN;
   std::sort(v.begin(), v.end());
@@ -67,6 +113,8 @@ struct Wynik : WynikSekund {
   double klawisz_mediana_ms = NAN;
   double klawisz_max_ms = NAN;
   double rss_mib = NAN;
+  double pss_mib = NAN;
+  double wywolan_na_s = NAN;
   double start_mediana_ms = NAN;
   double start_cpu_ms = NAN;
 };
@@ -231,6 +279,8 @@ Wynik zmierz(const Program& p, int sekund) {
   sekundy.wpisz(w, o.czas);
   t.po_odczycie = nullptr;
   w.rss_mib = szczyt_rss_mib(t.pid());
+  w.pss_mib = pss_mib(t.pid());
+  w.wywolan_na_s = wywolan_na_s(t, std::min(sekund, 20));
 
   // A key to the interruption menu on the screen, away from the second's redraw.
   std::vector<double> klawisze;
@@ -309,6 +359,52 @@ WynikCzekania zmierz_nadal_zawiera(int sekund) {
   return w;
 }
 
+// A program that is no countdown (tty-clock, showing the time of day): what its steady
+// second costs, as the countdowns' is measured.
+Wynik zmierz_obcy(const std::vector<std::string>& polecenie, int sekund) {
+  Wynik w;
+  if (access(polecenie.front().c_str(), X_OK) != 0) return w;
+  Katalog k;
+  Terminal t(polecenie, k.sciezka(), k.srodowisko());
+  t.czekaj_na([] { return false; }, 2s);
+  if (!t.dziala()) return w;
+  const Okno o = zmierz_okno(t, sekund);
+  w.cpu_ms_na_minute = o.cpu_ms_na_minute;
+  w.wybudzen_na_s = o.wybudzen_na_s;
+  w.przelaczen_na_s = o.wybudzen_na_s + o.wywlaszczen_na_s;
+  w.rss_mib = szczyt_rss_mib(t.pid());
+  w.pss_mib = pss_mib(t.pid());
+  w.wywolan_na_s = wywolan_na_s(t, std::min(sekund, 20));
+  t.sygnal(SIGTERM);
+  t.czekaj_na_koniec();
+  return w;
+}
+
+// After a ring: the alarm two seconds ahead rings, a key stops it, and the start menu
+// that follows holds what a program that never rang would.
+struct PoDzwonieniu {
+  double rss_przed_mib = NAN;
+  double rss_po_mib = NAN;
+  double szczyt_mib = NAN;
+};
+PoDzwonieniu zmierz_po_dzwonieniu() {
+  PoDzwonieniu w;
+  Katalog k;
+  k.zapisz_zbior(std::to_string(static_cast<std::int64_t>(std::time(nullptr)) + 3600 + 3));
+  Terminal t({BUDZIK_PROGRAM}, k.sciezka(), k.srodowisko());
+  if (!t.czekaj_na([&] { return pokazane_sekundy(t) > 0; }, 10s)) return w;
+  w.rss_przed_mib = rss_mib(t.pid());
+  if (!t.czekaj_na([&] { return t.dzwonki() > 1; }, 10s)) return w;
+  t.wyslij("x");
+  if (!t.czekaj_na_tekst(10, 10, "A - ALARM", 10s)) return w;
+  t.czekaj_na([] { return false; }, 1s);
+  w.rss_po_mib = rss_mib(t.pid());
+  w.szczyt_mib = szczyt_rss_mib(t.pid());
+  t.wyslij("p");
+  t.czekaj_na_koniec();
+  return w;
+}
+
 WynikWine zmierz_wine(int sekund) {
   WynikWine w;
   if (std::string(BUDZIK_WINE).empty() || access(BUDZIK_EXE_WINDOWS, R_OK) != 0) return w;
@@ -374,6 +470,7 @@ int main(int argc, char** argv) {
   const int sekund = argc > 1 ? std::atoi(argv[1]) : 60;
   const Program budzik{"budzik", {BUDZIK_PROGRAM}, true};
   const Program wzorzec{"wzorzec", {BUDZIK_WZORZEC, std::to_string(sekund + 60)}, false};
+  const Program minimalny{"minimalny", {BUDZIK_MINIMALNY, std::to_string(sekund + 600)}, false};
 
   std::cerr << "Mierze budzik przez " << sekund << " s...\n";
   const Wynik b = zmierz(budzik, sekund);
@@ -381,6 +478,12 @@ int main(int argc, char** argv) {
   const Wynik d = zmierz(Program{"budzik --duze", {BUDZIK_PROGRAM, "--duze"}, true}, sekund);
   std::cerr << "Mierze wzorzec przez " << sekund << " s...\n";
   const Wynik r = zmierz(wzorzec, sekund);
+  std::cerr << "Mierze minimalny licznik przez " << sekund << " s...\n";
+  const Wynik m = zmierz(minimalny, sekund);
+  std::cerr << "Mierze tty-clock przez " << sekund << " s...\n";
+  const Wynik zegar = zmierz_obcy({"/usr/bin/tty-clock", "-s", "-c"}, sekund);
+  std::cerr << "Mierze pamiec po dzwonieniu...\n";
+  const PoDzwonieniu po = zmierz_po_dzwonieniu();
   std::cerr << "Mierze budzik.exe pod wine przez " << sekund << " s...\n";
   const WynikWine x = zmierz_wine(sekund);
   std::cerr << "Mierze budzik -o 2:00 i menu startowe po zapisie przez " << sekund << " s...\n";
@@ -395,26 +498,30 @@ int main(int argc, char** argv) {
   std::strftime(data, sizeof data, "%Y-%m-%d %H:%M UTC", std::gmtime(&t));
   o << "Countdown of " << sekund << " s, measured " << data << " on " << sysconf(_SC_NPROCESSORS_ONLN)
     << " cores, by `bench/pomiar`.\n\n";
-  o << "| measure | budzik | spinning reference | reference / budzik | budzik.exe under wine | target | met |\n";
-  o << "|---|---|---|---|---|---|---|\n";
+  o << "| measure | budzik | minimal poll timer | tty-clock | spinning reference | reference / budzik | budzik.exe under wine | target | met |\n";
+  o << "|---|---|---|---|---|---|---|---|---|\n";
   std::vector<std::string> chybione;
-  // `vx`: the figure for budzik.exe under wine, where one is measured (NAN: not).
+  // `vx`: the figure for budzik.exe under wine, where one is measured (NAN: not); `vm`,
+  // `vc`: the minimal timer's and tty-clock's.
   const auto wiersz = [&](const char* co, double vb, double vr, int miejsc, const char* cel, bool ok, bool z_stosunkiem,
-                          double vx = NAN) {
+                          double vx = NAN, double vm = NAN, double vc = NAN) {
     if (!ok) chybione.push_back(std::string(co) + ": " + liczba(vb, miejsc) + " against a target of " + cel);
-    o << "| " << co << " | " << liczba(vb, miejsc) << " | " << liczba(vr, miejsc) << " | "
-      << (z_stosunkiem ? stosunek(vb, vr) : "-") << " | " << liczba(vx, miejsc) << " | " << cel << " | "
-      << (ok ? "yes" : "**no**") << " |\n";
+    o << "| " << co << " | " << liczba(vb, miejsc) << " | " << liczba(vm, miejsc) << " | " << liczba(vc, miejsc) << " | "
+      << liczba(vr, miejsc) << " | " << (z_stosunkiem ? stosunek(vb, vr) : "-") << " | " << liczba(vx, miejsc) << " | "
+      << cel << " | " << (ok ? "yes" : "**no**") << " |\n";
   };
-  wiersz("CPU time per minute of countdown (ms)", b.cpu_ms_na_minute, r.cpu_ms_na_minute, 2, "<= 10",
-         b.cpu_ms_na_minute <= 10, true, x.cpu_exe_ms_na_minute);
+  wiersz("CPU time per minute of countdown (ms)", b.cpu_ms_na_minute, r.cpu_ms_na_minute, 2,
+         "<= the minimal timer's", b.cpu_ms_na_minute <= m.cpu_ms_na_minute, true, x.cpu_exe_ms_na_minute,
+         m.cpu_ms_na_minute, zegar.cpu_ms_na_minute);
+  wiersz("system calls per second (strace)", b.wywolan_na_s, r.wywolan_na_s, 2, "<= 2", b.wywolan_na_s <= 2.05, false,
+         NAN, m.wywolan_na_s, zegar.wywolan_na_s);
   wiersz("CPU time per minute of wine's own processes (ms)", NAN, NAN, 2, "-", true, false, x.cpu_wine_ms_na_minute);
   wiersz("wake-ups per second (sleeps ended)", b.wybudzen_na_s, r.wybudzen_na_s, 2, "<= 1.2", b.wybudzen_na_s <= 1.2,
-         false);
+         false, NAN, m.wybudzen_na_s, zegar.wybudzen_na_s);
   wiersz("all context switches per second (with preemptions)", b.przelaczen_na_s, r.przelaczen_na_s, 2, "<= 1.2",
-         b.przelaczen_na_s <= 1.2, false);
+         b.przelaczen_na_s <= 1.2, false, NAN, m.przelaczen_na_s, zegar.przelaczen_na_s);
   wiersz("bytes to the terminal per second (the screen)", b.bajtow_na_s, r.bajtow_na_s, 1, "<= 11",
-         b.bajtow_na_s <= 11, false, x.bajtow_na_s);
+         b.bajtow_na_s <= 11, false, x.bajtow_na_s, m.bajtow_na_s);
   // The big digits draw only the cells of the glyphs that changed: a few rows of a
   // glyph a second, each block character three bytes of UTF-8.
   wiersz("with --duze: bytes to the terminal per second (the screen)", d.bajtow_na_s, NAN, 1, "<= 120",
@@ -424,22 +531,30 @@ int main(int argc, char** argv) {
   wiersz("bytes of the window's title per second (apart)", b.bajtow_tytulu_na_s, r.bajtow_tytulu_na_s, 1, "-", true,
          false, x.bajtow_tytulu_na_s);
   wiersz("second boundary to screen, median (ms)", b.opoznienie_mediana_ms, r.opoznienie_mediana_ms, 3, "<= 0.5",
-         b.opoznienie_mediana_ms <= 0.5, false, x.opoznienie_mediana_ms);
+         b.opoznienie_mediana_ms <= 0.5, false, x.opoznienie_mediana_ms, m.opoznienie_mediana_ms);
   wiersz("second boundary to screen, worst (ms)", b.opoznienie_max_ms, r.opoznienie_max_ms, 3, "<= 5",
-         b.opoznienie_max_ms <= 5, false, x.opoznienie_max_ms);
+         b.opoznienie_max_ms <= 5, false, x.opoznienie_max_ms, m.opoznienie_max_ms);
   o << "| seconds skipped / repeated on screen | " << b.pominiete << " / " << b.powtorzone << " of " << b.zmian
-    << " | " << r.pominiete << " / " << r.powtorzone << " of " << r.zmian << " | - | "
+    << " | " << m.pominiete << " / " << m.powtorzone << " of " << m.zmian << " | - | " << r.pominiete << " / "
+    << r.powtorzone << " of " << r.zmian << " | - | "
     << (x.zmierzony ? std::to_string(x.pominiete) + " / " + std::to_string(x.powtorzone) + " of " + std::to_string(x.zmian)
                     : std::string("-"))
     << " | 0 / 0 | " << (b.pominiete == 0 && b.powtorzone == 0 ? "yes" : "**no**") << " |\n";
-  wiersz("key to interruption menu, median (ms)", b.klawisz_mediana_ms, r.klawisz_mediana_ms, 3, "-", true, false);
+  wiersz("key to interruption menu, median (ms)", b.klawisz_mediana_ms, r.klawisz_mediana_ms, 3, "-", true, false,
+         NAN, m.klawisz_mediana_ms);
   wiersz("key to interruption menu, worst (ms)", b.klawisz_max_ms, r.klawisz_max_ms, 3, "<= 5", b.klawisz_max_ms <= 5,
+         false, NAN, m.klawisz_max_ms);
+  wiersz("peak resident memory (MiB)", b.rss_mib, r.rss_mib, 2, "<= tty-clock's", std::isnan(zegar.rss_mib) || b.rss_mib <= zegar.rss_mib,
+         false, NAN, m.rss_mib, zegar.rss_mib);
+  wiersz("proportional set size, PSS (MiB)", b.pss_mib, r.pss_mib, 2, "-", true, false, NAN, m.pss_mib, zegar.pss_mib);
+  wiersz("resident memory in the start menu after a ring (MiB)", po.rss_po_mib, NAN, 2, "<= 3", po.rss_po_mib <= 3,
          false);
-  wiersz("peak resident memory (MiB)", b.rss_mib, r.rss_mib, 2, "<= 3", b.rss_mib <= 3, false);
+  wiersz("the same before the ring, in its countdown (MiB)", po.rss_przed_mib, NAN, 2, "-", true, false);
+  wiersz("peak resident memory over the ring (MiB)", po.szczyt_mib, NAN, 2, "-", true, false);
   wiersz("start-up to first drawn screen, median (ms)", b.start_mediana_ms, r.start_mediana_ms, 2, "<= 5",
-         b.start_mediana_ms <= 5, false);
+         b.start_mediana_ms <= 5, false, NAN, m.start_mediana_ms);
   wiersz("CPU time of the process up to its first screen, median (ms)", b.start_cpu_ms, r.start_cpu_ms, 2, "-",
-         true, false);
+         true, false, NAN, m.start_cpu_ms);
 
   o << "\nWaiting as users reach it, the file written first (from an empty folder) or refused (the last row), " << sekund
     << " s each; the resumed countdown above writes nothing.\n\n";

@@ -13,7 +13,7 @@ include(GNUInstallDirs)
 
 # Every source file whose texts are translated.
 set(BUDZIK_ZRODLA_TEKSTOW
-  program/main.cpp program/opcje.cpp screens/elementy.cpp screens/wpis.cpp screens/odliczanie.cpp
+  program/main.cpp program/opcje.cpp program/pomoc.cpp screens/elementy.cpp screens/menu.cpp screens/wpis.cpp screens/odliczanie.cpp
   screens/przerwanie.cpp screens/dzwiek.cpp core/zbior.cpp core/wpis_czasu.cpp)
 set(BUDZIK_SZABLON ${CMAKE_BINARY_DIR}/budzik.pot)
 add_custom_command(OUTPUT ${BUDZIK_SZABLON}

@@ -16,9 +16,9 @@ foreach(plik IN LISTS pliki_unicode)
 endforeach()
 list(JOIN pliki_unicode " " pliki_unicode_w_wierszu)
 find_program(BUDZIK_AWK NAMES awk mawk gawk REQUIRED)
-set(BUDZIK_TABLICA_ZNAKOW ${CMAKE_BINARY_DIR}/generowane/console/znaki_tablica.h)
+set(BUDZIK_TABLICA_ZNAKOW ${CMAKE_BINARY_DIR}/generowane/console/tekst/znaki_tablica.h)
 add_custom_command(OUTPUT ${BUDZIK_TABLICA_ZNAKOW}
-  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/generowane/console
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/generowane/console/tekst
   COMMAND sh -c "${BUDZIK_AWK} -f ${PROJECT_SOURCE_DIR}/cmake/szerokosci.awk ${pliki_unicode_w_wierszu} > ${BUDZIK_TABLICA_ZNAKOW}.nowy"
   COMMAND ${CMAKE_COMMAND} -E rename ${BUDZIK_TABLICA_ZNAKOW}.nowy ${BUDZIK_TABLICA_ZNAKOW}
   DEPENDS ${pliki_unicode} ${PROJECT_SOURCE_DIR}/cmake/szerokosci.awk

@@ -1,5 +1,5 @@
 # The cells a character takes on a terminal, from the Unicode Character Database: one
-# C++ header of sorted ranges, read by console/znaki.cpp. Given, in this order:
+# C++ header of sorted ranges, read by console/tekst/znaki.cpp. Given, in this order:
 #   extracted/DerivedGeneralCategory.txt  Mn, Me: marks joining the character before;
 #                                         Cf, Zl, Zp: format characters, never drawn;
 #                                         Cn: no character yet

@@ -1,13 +1,13 @@
 // The half of the seam every platform shares for time: the clock read in whole seconds,
 // the rule every wait between seconds keeps, and a tone's length and its end at a key,
 // written once over what each platform gives (console/platforma.h). Number entry is in
-// console/wpisywanie.cpp, what is laid over the terminal in console/zmiany.cpp.
+// console/wpisywanie.cpp, what is laid over the terminal in console/poza/zmiany.cpp.
 #include <cstdint>
 
-#include "console/klawisze.h"
+#include "console/tekst/klawisze.h"
 #include "console/konsola.h"
 #include "console/platforma.h"
-#include "console/plik_platformy.h"
+#include "console/plik/plik_platformy.h"
 
 namespace {
 

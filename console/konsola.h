@@ -9,9 +9,9 @@
 #include <string>
 #include <string_view>
 
-#include "console/pisarz.h"
-#include "console/plik.h"
-#include "console/postep.h"
+#include "console/plik/pisarz.h"
+#include "console/plik/plik.h"
+#include "console/poza/postep.h"
 
 namespace konsola {
 

@@ -4,12 +4,12 @@
 #include <algorithm>
 #include <string>
 
-#include "console/edycja.h"
+#include "console/tekst/edycja.h"
 #include "console/konsola.h"
-#include "console/liczby.h"
+#include "console/tekst/liczby.h"
 #include "console/platforma.h"
-#include "console/siatka.h"
-#include "console/znaki.h"
+#include "console/tekst/siatka.h"
+#include "console/tekst/znaki.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string_view>
 
-#include "console/zakres32.h"
-#include "console/znaki.h"
+#include "console/tekst/zakres32.h"
+#include "console/tekst/znaki.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "core/liczba_zbioru.h"
 
-#include "console/liczby.h"
-#include "console/zakres32.h"
-#include "console/znaki.h"
+#include "console/tekst/liczby.h"
+#include "console/tekst/zakres32.h"
+#include "console/tekst/znaki.h"
 
 std::optional<std::int32_t> liczba_zbioru(ZrodloZnakow& we) {
   const Skan skan = skanuj_liczbe(we);

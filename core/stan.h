@@ -5,7 +5,7 @@
 #include <string>
 
 #include "console/konsola.h"
-#include "console/zakres32.h"
+#include "console/tekst/zakres32.h"
 #include "core/zegar.h"
 
 // Integers are signed 32-bit unless noted; flags hold 0 or 1.

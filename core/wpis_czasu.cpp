@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "console/jezyk.h"
-#include "console/zakres32.h"
-#include "console/znaki.h"
+#include "console/tekst/zakres32.h"
+#include "console/tekst/znaki.h"
 #include "core/czas_tekstu.h"
 #include "core/zegar.h"
 

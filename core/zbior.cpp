@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "console/jezyk.h"
-#include "console/liczby.h"
+#include "console/tekst/liczby.h"
 #include "core/stan.h"
 
 namespace {

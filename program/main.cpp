@@ -8,7 +8,7 @@
 
 #include "console/jezyk.h"
 #include "console/konsola.h"
-#include "console/znaki.h"
+#include "console/tekst/znaki.h"
 #include "program/opcje.h"
 #include "program/petla.h"
 #include "core/stan.h"

@@ -1,6 +1,7 @@
-// The command line: one table of options, read by getopt_long as GNU programs read
-// theirs (values attached or apart, long names shortened while they stay unambiguous,
-// "--" ending the options), and the usage built from the same table.
+// The command line: one table of options (program/tabela_opcji.h), read by getopt_long
+// as GNU programs read theirs (values attached or apart, long names shortened while they
+// stay unambiguous, "--" ending the options) in program/opcje.cpp, and the usage built
+// from the same table in program/pomoc.cpp.
 #pragma once
 
 #include <cstdint>

@@ -8,7 +8,7 @@
 #include "console/ekran.h"
 #include "console/jezyk.h"
 #include "console/konsola.h"
-#include "console/znaki.h"
+#include "console/tekst/znaki.h"
 #include "core/stan.h"
 #include "core/zbior.h"
 #include "core/zegar.h"

@@ -3,7 +3,7 @@
 #include "console/ekran.h"
 #include "console/jezyk.h"
 #include "console/konsola.h"
-#include "console/znaki.h"
+#include "console/tekst/znaki.h"
 #include "core/stan.h"
 #include "screens/ekrany.h"
 #include "screens/elementy.h"

@@ -1,4 +1,5 @@
-// Start menu and alarm entry.
+// The alarm entry: the mode chosen, then hours and minutes typed and judged (core/wpis_czasu.h)
+// until a moment is taken.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -7,47 +8,13 @@
 #include "console/ekran.h"
 #include "console/jezyk.h"
 #include "console/konsola.h"
-#include "console/znaki.h"
+#include "console/tekst/znaki.h"
 #include "core/cykl.h"
 #include "core/stan.h"
 #include "core/wpis_czasu.h"
 #include "core/zbior.h"
 #include "screens/ekrany.h"
 #include "screens/elementy.h"
-
-
-void co_zrobic_1() {
-  konsola::cls();
-  // Translators: the start menu, row 10 from column 10: at most 71 cells; the keys stay A and P.
-  pisz_xy(10, 10, jezyk::tlumacz("A - ALARM  P - PRZERWANIE PROGRAMU"));
-  // Told once, on a row the menu leaves free; the next clear takes it away.
-  if (przegapiony_alarm != 0) {
-    const std::string przegapiony = przegapiony_tekst(przegapiony_alarm);
-    pisz_xy(10, 7, przegapiony);
-    konsola::powiadom(tytul_powiadomienia(nazwa_przegapionego), przegapiony);
-    przegapiony_alarm = 0;
-  } else if (obcy_zbior >= 0) {
-    pisz_xy(10, 7, obcy_zbior_tekst());
-  }
-  obcy_zbior = -1;
-  wybor_z_menu("AaPp");
-  konsola::zakoncz_powiadomienie();  // a missed alarm's, told with this menu
-  if (znak == 'P' || znak == 'p') zakoncz_program();
-  konsola::cls();
-}
-
-bool co_zrobic_6() {
-  konsola::cls();
-  // Translators: over the alarm menu, row 9 from column 10: at most 71 cells.
-  pisz_xy(10, 9, jezyk::tlumacz("ALARM"));
-  // Translators: the alarm menu, row 10 from column 10: at most 71 cells; the keys stay D and O.
-  pisz_xy(10, 10, jezyk::tlumacz("D - DO DANEJ GODZINY  O - O DANY CZAS"));
-  wybor_z_menu("dDoO\x1b");  // Escape: back to the start menu
-  konsola::cls();
-  if (znak == 27) return false;
-  sterownik_czas = (znak == 'D' || znak == 'd') ? 1 : 2;
-  return true;
-}
 
 namespace {
 

@@ -13,7 +13,7 @@
 
 #include "console/jezyk.h"
 #include "console/testowa/testowa.h"
-#include "console/znaki.h"
+#include "console/tekst/znaki.h"
 #include "program/opcje.h"
 
 namespace {

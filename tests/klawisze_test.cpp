@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "console/klawisze.h"
+#include "console/tekst/klawisze.h"
 
 namespace {
 

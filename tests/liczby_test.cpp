@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "console/edycja.h"
-#include "console/liczby.h"
+#include "console/tekst/edycja.h"
+#include "console/tekst/liczby.h"
 #include "core/czas_tekstu.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "console/konsola.h"
-#include "console/znaki.h"
+#include "console/tekst/znaki.h"
 #include "console/testowa/testowa.h"
 #include "core/stan.h"
 #include "core/zbior.h"

@@ -8,7 +8,7 @@
 #include <thread>
 #include <vector>
 
-#include "console/oddanie.h"
+#include "console/plik/oddanie.h"
 #include "console/posix/pobudka.h"
 
 namespace {

@@ -12,9 +12,9 @@
 #include <thread>
 #include <vector>
 
-#include "console/pisarz.h"
-#include "console/plik.h"
-#include "console/plik_platformy.h"
+#include "console/plik/pisarz.h"
+#include "console/plik/plik.h"
+#include "console/plik/plik_platformy.h"
 #include "program/petla.h"
 #include "tests/na_konsoli.h"
 

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <string>
 
-#include "console/powiadomienia.h"
+#include "console/poza/powiadomienia.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "console/rysownik.h"
-#include "console/siatka.h"
-#include "console/znaki.h"
+#include "console/tekst/rysownik.h"
+#include "console/tekst/siatka.h"
+#include "console/tekst/znaki.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 #include <limits>
 
 #include "console/konsola.h"
-#include "console/liczby.h"
-#include "console/plik_platformy.h"
+#include "console/tekst/liczby.h"
+#include "console/plik/plik_platformy.h"
 #include "tests/na_konsoli.h"
 
 namespace {

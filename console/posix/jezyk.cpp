@@ -14,7 +14,7 @@
 #include <utility>
 
 #include "console/jezyk.h"
-#include "console/znaki.h"
+#include "console/tekst/znaki.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <ctime>
 
 #include "console/jezyk.h"
-#include "console/klawisze.h"
+#include "console/tekst/klawisze.h"
 #include "console/konsola.h"
 #include "console/platforma.h"
 #include "console/pobudka.h"

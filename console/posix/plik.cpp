@@ -14,8 +14,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "console/plik_platformy.h"
-#include "console/sprzatanie.h"
+#include "console/plik/plik_platformy.h"
+#include "console/plik/sprzatanie.h"
 
 namespace {
 

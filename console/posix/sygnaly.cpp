@@ -13,8 +13,8 @@
 #include "console/pobudka.h"
 #include "console/posix/pobudka.h"
 #include "console/posix/terminal.h"
-#include "console/sprzatanie.h"
-#include "console/zmiany.h"
+#include "console/plik/sprzatanie.h"
+#include "console/poza/zmiany.h"
 
 #include <termios.h>
 #include <unistd.h>

@@ -1,7 +1,8 @@
 // The seam on a POSIX terminal, its screen: the controlling terminal taken and given
 // back, what is drawn kept in a grid and sent in one write, repainted whole after a
-// resize or a continue, and the title and reverse video laid over it. The keys and the
-// waits are in klawiatura.cpp, standard input in wejscie.cpp.
+// resize or a continue. What is laid over it (title, reverse video, progress, a
+// notification) is in naklad.cpp, the thread beside the flow in watek.cpp, the keys and
+// the waits in klawiatura.cpp, standard input in wejscie.cpp.
 #include <fcntl.h>
 #include <poll.h>
 #include <pthread.h>
@@ -20,33 +21,17 @@
 #include "console/jezyk.h"
 #include "console/konsola.h"
 #include "console/platforma.h"
-#include "console/powiadomienia.h"
+#include "console/poza/powiadomienia.h"
 #include "console/posix/sygnaly.h"
 #include "console/posix/terminal.h"
-#include "console/rysownik.h"
-#include "console/siatka.h"
-#include "console/zmiany.h"
+#include "console/tekst/rysownik.h"
+#include "console/tekst/siatka.h"
+#include "console/poza/zmiany.h"
 
 namespace {
 
 int tty = -1;
 std::string bufor;  // output waiting for its one write
-// What is laid over the terminal beside the screen (title, progress, a notification),
-// waiting to go out with the screen. Apart from it because a repaint throws away the
-// screen's changes, never these. What a stop's restore has undone since it was laid
-// (an undo in between) is thrown away: the flow lays what is in force over again, and
-// what it laid after the continue stays.
-std::string naklad_;
-unsigned naklad_po_cofnieciu = 0;  // the undo count it was laid after
-std::string& naklad() {
-  const unsigned teraz = zmiany::cofniecia();
-  if (naklad_po_cofnieciu != teraz) {
-    naklad_.clear();
-    naklad_po_cofnieciu = teraz;
-  }
-  return naklad_;
-}
-
 // What the program has drawn, kept so the terminal can be shown it again whole: after
 // a resize, or when the program is continued after a stop and the shell has written
 // over it.
@@ -56,30 +41,6 @@ bool kursor_pokazany = true;
 bool do_odnowienia = false;  // the grid scrolled: every row moved, drawn whole next
 
 using sygnaly::terminal_zniknal;
-
-// What the terminal says it is, read from the environment as the terminal is taken
-// (before any handler can need it), and the bytes that clear the progress, kept ready
-// for a handler.
-struct Zasieg {
-  powiadomienia::Otoczenie otoczenie;
-  bool pokazuje_postep = false;
-  char zgas[64] = {};
-  std::size_t zgas_dlugosc = 0;
-};
-Zasieg zasieg;
-
-Zasieg z_otoczenia() {
-  Zasieg wynik;
-  auto& o = wynik.otoczenie;
-  o = powiadomienia::z_srodowiska();
-  wynik.pokazuje_postep = powiadomienia::pokazuje_postep(o);
-  const std::string zgas = powiadomienia::do_terminala(o, powiadomienia::sekwencja_postepu(konsola::Postep::brak, 0));
-  if (zgas.size() < sizeof wynik.zgas) {
-    zgas.copy(wynik.zgas, zgas.size());
-    wynik.zgas_dlugosc = zgas.size();
-  }
-  return wynik;
-}
 
 // Looked up in the whole grid after a clear or a repaint; raised by each write of text
 // in between, so a write does not scan the grid.
@@ -139,8 +100,7 @@ void wyslij() {
   // The screen in the locale's character set; the notification stays UTF-8, as
   // terminals take them (the title, laid aside, is converted as it is laid).
   jezyk::do_wypisania(bufor);
-  bufor += naklad();
-  naklad_.clear();
+  konsola_posix::dolacz_naklad(bufor);
   std::size_t wyslane = 0;
   while (wyslane < bufor.size()) {
     const ssize_t n = write(tty, bufor.data() + wyslane, bufor.size() - wyslane);
@@ -166,7 +126,7 @@ namespace konsola {
 bool start() {
   const int fd = open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) return false;
-  zasieg = z_otoczenia();
+  konsola_posix::przygotuj_naklad();
   if (!sygnaly::przejmij(fd)) {
     close(fd);
     return false;
@@ -243,76 +203,14 @@ void skoncz_wpisywanie(bool w_polu) {
   bufor += sygnaly::ukryj_kursor;
 }
 
-// Whether the terminal has a title is looked up once the screen drawn so far is out:
-// loading terminfo takes milliseconds the first screen need not wait for.
-bool ma_tytul() {
-  wyslij();
-  // Once the first screen is out, a terminal known by nothing else is asked what it is;
-  // its answers come whenever they come, and the key decoder keeps what they say.
-  if (platforma::powiadomienia_wlaczone() && powiadomienia::warto_pytac(zasieg.otoczenie)) {
-    wyslij_od_razu(powiadomienia::pytania, sizeof powiadomienia::pytania - 1);
-  }
-  return konsola_posix::terminal_ma_tytul(tty);
-}
-void zachowaj_tytul() { naklad() += sygnaly::zachowaj_tytul; }
-// Ended with ST, not BEL: no bell is ever rung by a title.
-void pokaz_tytul(std::string_view tekst) {
-  // In the terminal's character set, as the screen: a Latin-2 xterm reads its title
-  // in Latin-2.
-  std::string bajty(tekst);
-  jezyk::do_wypisania(bajty);
-  naklad() += "\x1b]2;";
-  naklad() += bajty;
-  naklad() += "\x1b\\";
-}
-void oddaj_tytul() { wyslij_od_razu(sygnaly::oddaj_tytul, sizeof sygnaly::oddaj_tytul - 1); }
-
-bool wyroznienie_z_tonami() { return true; }
-void wyroznij(bool wlacz) {
-  naklad() += wlacz ? sygnaly::odwroc_ekran : sygnaly::zwykly_ekran;
-  wyslij();
-}
-bool powiadom(std::string_view tytul, std::string_view tresc) {
-  const std::string wersja = konsola_posix::wersja_terminala();
-  const bool osc99 = konsola_posix::zna_osc99();
-  const auto p = powiadomienia::protokol(zasieg.otoczenie, wersja, osc99);
-  // A terminal asked what it is has not answered yet: whether it shows one is unknown.
-  if (p == powiadomienia::Protokol::brak && powiadomienia::warto_pytac(zasieg.otoczenie) && wersja.empty() && !osc99) {
-    return false;
-  }
-  naklad() += powiadomienia::do_terminala(zasieg.otoczenie, powiadomienia::powiadomienie(p, tytul, tresc));
-  return true;
-}
-void pokaz_postep(konsola::Postep stan, int procent) {
-  if (!zasieg.pokazuje_postep) return;
-  naklad() += powiadomienia::do_terminala(zasieg.otoczenie, powiadomienia::sekwencja_postepu(stan, procent));
-}
-// A terminal's notification is the desktop's from then on.
-void zgas_powiadomienie() {}
-void zgas_postep() {
-  if (zasieg.pokazuje_postep) wyslij_od_razu(zasieg.zgas, zasieg.zgas_dlugosc);
-}
-
-void zgas_wyroznienie() { wyslij_od_razu(sygnaly::zwykly_ekran, sizeof sygnaly::zwykly_ekran - 1); }
-
 void zapis_zlecony() {}
-
-// The new thread inherits the mask it is started under, so no signal can reach it even
-// before its first instruction; the flow's own mask is put back at once.
-void watek_obok(void (*praca)()) {
-  sigset_t wszystkie;
-  sigset_t byla;
-  sigfillset(&wszystkie);
-  pthread_sigmask(SIG_SETMASK, &wszystkie, &byla);
-  std::thread(praca).detach();
-  pthread_sigmask(SIG_SETMASK, &byla, nullptr);
-}
 
 }  // namespace platforma
 
 namespace konsola_posix {
 
 void wyslij_ekran() { wyslij(); }
+void wyslij_od_razu(const char* tekst, std::size_t dlugosc) { ::wyslij_od_razu(tekst, dlugosc); }
 int tty() { return ::tty; }
 
 }  // namespace konsola_posix

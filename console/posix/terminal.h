@@ -10,6 +10,13 @@
 namespace konsola_posix {
 // Sends what has been drawn, so the screen is current before a tone holds the program.
 void wyslij_ekran();
+// Straight to the terminal in one write, from a handler too: nothing else.
+void wyslij_od_razu(const char* tekst, std::size_t dlugosc);
+// What is laid over the terminal (naklad.cpp): what the terminal is, read from the
+// environment as it is taken (before any handler can need it); and what waits to go out,
+// added to the screen's write and taken.
+void przygotuj_naklad();
+void dolacz_naklad(std::string& bufor);
 // The controlling terminal, open for reading and writing once the program has taken it.
 int tty();
 

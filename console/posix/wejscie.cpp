@@ -6,7 +6,7 @@
 #include <cerrno>
 #include <cstddef>
 
-#include "console/liczby.h"
+#include "console/tekst/liczby.h"
 #include "console/platforma.h"
 #include "console/pobudka.h"
 #include "console/posix/pobudka.h"

@@ -8,14 +8,14 @@
 #include <thread>
 #include <utility>
 
-#include "console/klawisze.h"
+#include "console/tekst/klawisze.h"
 #include "console/konsola.h"
-#include "console/znaki.h"
-#include "console/liczby.h"
+#include "console/tekst/znaki.h"
+#include "console/tekst/liczby.h"
 #include "console/platforma.h"
 #include "console/pobudka.h"
-#include "console/siatka.h"
-#include "console/zmiany.h"
+#include "console/tekst/siatka.h"
+#include "console/poza/zmiany.h"
 
 namespace testowa {
 namespace {

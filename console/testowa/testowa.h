@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "console/konsola.h"
-#include "console/siatka.h"
+#include "console/tekst/siatka.h"
 
 namespace testowa {
 

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "console/jezyk.h"
-#include "console/srodowisko.h"
+#include "console/poza/srodowisko.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include <cstdio>
 #include <utility>
 
-#include "console/klawisze.h"
+#include "console/tekst/klawisze.h"
 #include "console/konsola.h"
-#include "console/liczby.h"
+#include "console/tekst/liczby.h"
 #include "console/platforma.h"
 #include "console/pobudka.h"
 #include "console/windows/terminal.h"

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "console/platforma.h"
-#include "console/plik_platformy.h"
-#include "console/sprzatanie.h"
+#include "console/plik/plik_platformy.h"
+#include "console/plik/sprzatanie.h"
 
 namespace {
 

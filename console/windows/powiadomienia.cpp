@@ -11,7 +11,7 @@
 #include <string>
 
 #include "console/platforma.h"
-#include "console/powiadomienia.h"
+#include "console/poza/powiadomienia.h"
 
 namespace {
 

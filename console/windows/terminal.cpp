@@ -14,15 +14,15 @@
 #include <vector>
 
 #include "console/konsola.h"
-#include "console/liczby.h"
+#include "console/tekst/liczby.h"
 #include "console/platforma.h"
 #include "console/pobudka.h"
-#include "console/siatka.h"
-#include "console/widok.h"
-#include "console/sprzatanie.h"
-#include "console/zmiany.h"
+#include "console/tekst/siatka.h"
+#include "console/tekst/widok.h"
+#include "console/plik/sprzatanie.h"
+#include "console/poza/zmiany.h"
 #include "console/windows/terminal.h"
-#include "console/znaki.h"
+#include "console/tekst/znaki.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "console/znaki.h"
+#include "console/tekst/znaki.h"
 #include "tests/e2e/sprawdzenia.h"
 #include "tests/e2e/terminal.h"
 

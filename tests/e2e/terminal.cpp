@@ -24,7 +24,7 @@ extern "C" {
 #include <vterm.h>
 }
 
-#include "console/znaki.h"
+#include "console/tekst/znaki.h"
 #include "tests/pliki.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include <ctime>
 
-#include "console/znaki.h"
+#include "console/tekst/znaki.h"
 #include "tests/e2e/sprawdzenia.h"
 #include "tests/e2e/terminal.h"
 

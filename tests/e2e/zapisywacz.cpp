@@ -11,8 +11,8 @@
 
 #include <string>
 
-#include "console/pisarz.h"
-#include "console/plik.h"
+#include "console/plik/pisarz.h"
+#include "console/plik/plik.h"
 #include "core/zbior.h"
 
 namespace {

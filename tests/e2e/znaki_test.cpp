@@ -12,7 +12,7 @@
 #include <fstream>
 #include <set>
 
-#include "console/znaki.h"
+#include "console/tekst/znaki.h"
 #include "tests/e2e/sprawdzenia.h"
 #include "tests/e2e/terminal.h"
 

@@ -6,9 +6,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "console/edycja.h"
-#include "console/klawisze.h"
-#include "console/znaki.h"
+#include "console/tekst/edycja.h"
+#include "console/tekst/klawisze.h"
+#include "console/tekst/znaki.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t rozmiar) {
   if (rozmiar == 0) return 0;

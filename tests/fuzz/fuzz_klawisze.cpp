@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "console/klawisze.h"
+#include "console/tekst/klawisze.h"
 
 namespace {
 

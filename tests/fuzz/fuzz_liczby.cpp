@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "console/liczby.h"
+#include "console/tekst/liczby.h"
 #include "core/czas_tekstu.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "console/liczby.h"
+#include "console/tekst/liczby.h"
 #include "core/liczba_zbioru.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t rozmiar) {

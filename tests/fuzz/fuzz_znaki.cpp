@@ -10,8 +10,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "console/siatka.h"
-#include "console/znaki.h"
+#include "console/tekst/siatka.h"
+#include "console/tekst/znaki.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t rozmiar) {
   const std::string tekst(reinterpret_cast<const char*>(dane), rozmiar);

@@ -1,4 +1,4 @@
 // The pure pieces never reach the seam, though it stands in the same folder: this must
 // not compile.
-#include "console/klawisze.h"
+#include "console/tekst/klawisze.h"
 #include "console/konsola.h"

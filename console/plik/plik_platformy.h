@@ -1,4 +1,4 @@
-// What each platform gives the alarm file's protocol (console/plik.cpp): a few
+// What each platform gives the alarm file's protocol (console/plik/plik.cpp): a few
 // primitives over the platform's own calls. The protocol itself (what is checked, in
 // which order, what is locked, what a failure leaves) lives there once. Nothing outside
 // console/ includes this, but for the tests, which give the protocol primitives of
@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "console/wynik_zapisu.h"
+#include "console/plik/wynik_zapisu.h"
 
 namespace plik_platformy {
 

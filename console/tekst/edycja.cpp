@@ -1,7 +1,7 @@
-#include "console/edycja.h"
+#include "console/tekst/edycja.h"
 
-#include "console/klawisze.h"
-#include "console/znaki.h"
+#include "console/tekst/klawisze.h"
+#include "console/tekst/znaki.h"
 
 namespace {
 

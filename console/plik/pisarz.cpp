@@ -1,16 +1,16 @@
 // The one writer that makes every write of the alarm file beside the flow, over the
-// protocol of console/plik.cpp, and hands each result back (console/oddanie.h).
-#include "console/pisarz.h"
+// protocol of console/plik/plik.cpp, and hands each result back (console/plik/oddanie.h).
+#include "console/plik/pisarz.h"
 
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <utility>
 
-#include "console/oddanie.h"
+#include "console/plik/oddanie.h"
 #include "console/platforma.h"
-#include "console/plik.h"
-#include "console/plik_platformy.h"
+#include "console/plik/plik.h"
+#include "console/plik/plik_platformy.h"
 #include "console/pobudka.h"
 
 namespace {
@@ -28,7 +28,7 @@ namespace {
 //
 // What the thread touches, and nothing else: this Pisarz, under its mutex (`wyniki`
 // under its own); the protocol (the held lock, the primitives), under the protocol's
-// lock; the cleanup table's slot for its temporary file (console/sprzatanie.h); a read
+// lock; the cleanup table's slot for its temporary file (console/plik/sprzatanie.h); a read
 // of the file after a failure; and the flow's wake, which `wyniki` signals. It never
 // draws, reads a key or touches the terminal, and it takes no signal
 // (platforma::watek_obok).

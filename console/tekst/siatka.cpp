@@ -1,8 +1,8 @@
-#include "console/siatka.h"
+#include "console/tekst/siatka.h"
 
 #include <algorithm>
 
-#include "console/znaki.h"
+#include "console/tekst/znaki.h"
 
 void Siatka::wyczysc() {
   komorki_.assign(wiersze, std::u32string(kolumny, U' '));

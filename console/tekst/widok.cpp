@@ -1,4 +1,4 @@
-#include "console/widok.h"
+#include "console/tekst/widok.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-// The screen's view (console/widok.h) as bytes for a terminal: cursor moves, the text
+// The screen's view (console/tekst/widok.h) as bytes for a terminal: cursor moves, the text
 // in UTF-8, a clear; only bytes come out, no terminal is touched. It knows where the
 // terminal's cursor stands, so a write that follows another in place moves nothing.
 #pragma once
@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "console/siatka.h"
-#include "console/widok.h"
+#include "console/tekst/siatka.h"
+#include "console/tekst/widok.h"
 
 class Rysownik {
  public:

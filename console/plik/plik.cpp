@@ -1,8 +1,8 @@
 // The alarm file's protocol, written once over the primitives each platform gives
-// (console/plik_platformy.h): what is checked and in which order, the lock beside the
+// (console/plik/plik_platformy.h): what is checked and in which order, the lock beside the
 // file and whose it is, the temporary file renamed over the old. The writer that runs
-// it beside the flow is console/pisarz.cpp.
-#include "console/plik.h"
+// it beside the flow is console/plik/pisarz.cpp.
+#include "console/plik/plik.h"
 
 #include <atomic>
 #include <chrono>
@@ -10,7 +10,7 @@
 #include <random>
 #include <string>
 
-#include "console/plik_platformy.h"
+#include "console/plik/plik_platformy.h"
 
 namespace plik_platformy {
 namespace {

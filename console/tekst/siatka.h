@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "console/znaki.h"
+#include "console/tekst/znaki.h"
 
 class Siatka {
  public:

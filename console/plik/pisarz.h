@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "console/wynik_zapisu.h"
+#include "console/plik/wynik_zapisu.h"
 
 namespace konsola {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "console/postep.h"
+#include "console/poza/postep.h"
 
 namespace powiadomienia {
 

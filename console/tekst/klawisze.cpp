@@ -1,4 +1,4 @@
-#include "console/klawisze.h"
+#include "console/tekst/klawisze.h"
 
 namespace klawisze {
 

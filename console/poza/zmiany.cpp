@@ -1,13 +1,13 @@
 // What the program lays over the terminal's own state (our title over its own, the
 // alarm's highlight, the tab's progress, a notification), kept here once for every
-// platform, with the one undo every way out calls (console/zmiany.h).
+// platform, with the one undo every way out calls (console/poza/zmiany.h).
 #include <atomic>
 #include <string>
 
 #include "console/konsola.h"
 #include "console/platforma.h"
-#include "console/zmiany.h"
-#include "console/znaki.h"
+#include "console/poza/zmiany.h"
+#include "console/tekst/znaki.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "console/znaki.h"
+#include "console/tekst/znaki.h"
 
 #include <algorithm>
 #include <iterator>
 
-#include "console/znaki_tablica.h"
+#include "console/tekst/znaki_tablica.h"
 
 namespace {
 

@@ -3,14 +3,14 @@
 // wider terminal), every row cut at the terminal's right edge instead of wrapping a
 // second time and never inside a character, rows below its height left out; the cursor
 // where the screen's stands, and at the end under the content. The POSIX terminal
-// makes bytes of it (console/rysownik.h), the Windows console calls.
+// makes bytes of it (console/tekst/rysownik.h), the Windows console calls.
 #pragma once
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
-#include "console/siatka.h"
+#include "console/tekst/siatka.h"
 
 class Widok {
  public:

@@ -1,9 +1,9 @@
-#include "console/powiadomienia.h"
+#include "console/poza/powiadomienia.h"
 
 #include <cstdio>
 
-#include "console/srodowisko.h"
-#include "console/znaki.h"
+#include "console/poza/srodowisko.h"
+#include "console/tekst/znaki.h"
 
 namespace powiadomienia {
 

@@ -1,6 +1,6 @@
-#include "console/liczby.h"
+#include "console/tekst/liczby.h"
 
-#include "console/zakres32.h"
+#include "console/tekst/zakres32.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The alarm-time file as the program reaches it: read without ever waiting, and replaced
 // in one step by one running program at a time. The program's flow writes it only
-// through the writer beside it (console/pisarz.h), so the screen, the keys and the alarm
+// through the writer beside it (console/plik/pisarz.h), so the screen, the keys and the alarm
 // never wait for the disk.
 #pragma once
 
@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "console/wynik_zapisu.h"
+#include "console/plik/wynik_zapisu.h"
 
 namespace konsola {
 

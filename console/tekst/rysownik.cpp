@@ -1,4 +1,4 @@
-#include "console/rysownik.h"
+#include "console/tekst/rysownik.h"
 
 void Rysownik::ustaw_rozmiar(int kolumny, int wiersze) {
   widok_.ustaw_rozmiar(kolumny, wiersze);

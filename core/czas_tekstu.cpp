@@ -79,6 +79,16 @@ class Czytnik {
     }
     return w;
   }
+  // An optional sign, then digits (held as liczba holds them): false where no digit
+  // follows.
+  bool liczba_ze_znakiem(std::int64_t& wynik) {
+    const bool ujemna = biezacy() == '-';
+    if (biezacy() == '+' || biezacy() == '-') dalej();
+    if (!cyfra(biezacy())) return false;
+    wynik = liczba();
+    if (ujemna) wynik = -wynik;
+    return true;
+  }
   // A word's letters, lower case.
   std::u32string slowo() {
     std::u32string s;
@@ -210,16 +220,10 @@ OdczytanyCzas czytaj_czas(std::string_view linia) {
     c.liczba(&cyfry);
     return ulamek(c, w, 0, cyfry);
   }
-  bool ujemne = false;
-  if (c.biezacy() == '+' || c.biezacy() == '-') {
-    ujemne = c.biezacy() == '-';
-    c.dalej();
-  }
-  if (!cyfra(c.biezacy())) return nie_czas(w);
-  const std::int64_t godziny = c.liczba();
-  w.godziny = ujemne ? -godziny : godziny;
+  if (!c.liczba_ze_znakiem(w.godziny)) return nie_czas(w);
+  const std::int64_t godziny = w.godziny < 0 ? -w.godziny : w.godziny;
   // Negative hours or a negative length are refused as such, whatever else the line holds.
-  if (ujemne && godziny != 0) {
+  if (w.godziny < 0) {
     w.forma = Forma::godziny;
     w.blad = Blad::ujemne;
     return w;
@@ -276,11 +280,7 @@ OdczytanyCzas czytaj_czas(std::string_view linia) {
   if (odstepy && (cyfra(z) || z == '+' || z == '-')) {
     // "7 30", "7 -3": the minutes as a number of their own.
     const std::size_t od = c.pozycja();
-    const bool minus = z == '-';
-    if (z == '+' || z == '-') c.dalej();
-    if (!cyfra(c.biezacy())) return nie_czas(w);
-    const std::int64_t minuty = c.liczba();
-    w.minuty = minus ? -minuty : minuty;
+    if (!c.liczba_ze_znakiem(w.minuty)) return nie_czas(w);
     w.minuty_w_wierszu = true;
     w.tekst_minut = c.tekst_od(od);
     return minuty_i_koniec(c, w);
@@ -292,15 +292,7 @@ OdczytanyCzas czytaj_minuty(std::string_view linia) {
   Czytnik c(linia);
   OdczytanyCzas w;
   if (c.koniec_po_odstepach()) return w;
-  bool ujemne = false;
-  if (c.biezacy() == '+' || c.biezacy() == '-') {
-    ujemne = c.biezacy() == '-';
-    c.dalej();
-  }
-  if (!cyfra(c.biezacy())) return nie_czas(w);
-  const std::int64_t minuty = c.liczba();
-  if (!c.koniec_po_odstepach()) return nie_czas(w);
+  if (!c.liczba_ze_znakiem(w.minuty) || !c.koniec_po_odstepach()) return nie_czas(w);
   w.forma = Forma::godziny_minuty;
-  w.minuty = ujemne ? -minuty : minuty;
   return w;
 }

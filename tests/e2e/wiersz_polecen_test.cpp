@@ -186,39 +186,32 @@ TEST(WierszPolecen, BezStrefyZegarSystemu) {
 // out) is never UTC in silence: times of day are the system zone's, as with TZ unset,
 // and the program says so once the terminal is given back.
 TEST(WierszPolecen, NieczytelnaStrefaToStrefaSystemuZUwaga) {
-  for (const char* tz : {"Europe/Warsw", ":Nowhere/City", "Mars"}) {
+  // The program's time of day for an alarm in 25 minutes under this TZ, held against
+  // the zone it should have followed; what it said on its way out.
+  const auto z_tz = [](const char* tz, const std::optional<std::string>& strefa_godzin) {
     SCOPED_TRACE(tz);
     Katalog k;
     std::vector<std::string> polecenie = sciezka_budzika();
     polecenie.insert(polecenie.end(), {"-o", "25m"});
     Terminal t(polecenie, k.sciezka(), polacz({{"TZ", tz}}, k.srodowisko()));
     const std::int64_t moment = moment_w_zbiorze(t, k);
-    ASSERT_NE(moment, 0) << k.zbior();
+    EXPECT_NE(moment, 0) << k.zbior();
     {
-      const WStrefie systemowa(std::nullopt);
+      const WStrefie strefa(strefa_godzin);
       EXPECT_TRUE(t.czekaj_na_tekst(50, 4, hh_mm_ss(zegar_scienny(moment - korekta_zegara) % 86400))) << t.ekran();
     }
     t.wyslij("xp");
     EXPECT_EQ(t.czekaj_na_koniec(), 0);
-    EXPECT_NE(t.ekran().find("budzik: TZ=" + std::string(tz) + ": tej strefy nie da sie tu odczytac"), std::string::npos)
-        << t.ekran();
+    return t.ekran();
+  };
+  for (const char* tz : {"Europe/Warsw", ":Nowhere/City", "Mars"}) {
+    EXPECT_NE(z_tz(tz, std::nullopt).find("budzik: TZ=" + std::string(tz) + ": tej strefy nie da sie tu odczytac"),
+              std::string::npos)
+        << tz;
   }
   // Rules written out and zones the database has are read as they are: nothing said.
   for (const char* tz : {"CET-1", "<+0330>-3:30", "Europe/Warsaw", ":Europe/Warsaw", "UTC"}) {
-    SCOPED_TRACE(tz);
-    Katalog k;
-    std::vector<std::string> polecenie = sciezka_budzika();
-    polecenie.insert(polecenie.end(), {"-o", "25m"});
-    Terminal t(polecenie, k.sciezka(), polacz({{"TZ", tz}}, k.srodowisko()));
-    const std::int64_t moment = moment_w_zbiorze(t, k);
-    ASSERT_NE(moment, 0) << k.zbior();
-    {
-      const WStrefie strefa{std::string(tz)};
-      EXPECT_TRUE(t.czekaj_na_tekst(50, 4, hh_mm_ss(zegar_scienny(moment - korekta_zegara) % 86400))) << t.ekran();
-    }
-    t.wyslij("xp");
-    EXPECT_EQ(t.czekaj_na_koniec(), 0);
-    EXPECT_EQ(t.ekran().find("TZ="), std::string::npos) << t.ekran();
+    EXPECT_EQ(z_tz(tz, std::string(tz)).find("TZ="), std::string::npos) << tz;
   }
 }
 

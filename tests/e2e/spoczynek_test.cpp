@@ -226,7 +226,10 @@ TEST(Spoczynek, OdliczanieDrzemki) {
   ASSERT_TRUE(t.czekaj_na([&] { return pokazane_sekundy(t) > 200; })) << t.ekran();
   ASSERT_GT(moment_w_zbiorze(t, k), alarm.moment) << k.zbior();
   EXPECT_FALSE(mapuje(t.pid(), "libasound")) << "let go once the ringing ended";
-  EXPECT_LE(rss_kb(t.pid()), przed_dzwonieniem + 256) << "kB resident, against " << przed_dzwonieniem << " before the ringing";
+  if (BUDZIK_Z_SANITYZERAMI == 0) {
+    EXPECT_LE(rss_kb(t.pid()), przed_dzwonieniem + 256) << "kB resident, against " << przed_dzwonieniem
+                                                          << " before the ringing";
+  }
   sprawdz_spoczynek(t, "odliczanie drzemki");
   t.sygnal(SIGTERM);
   t.czekaj_na_koniec();

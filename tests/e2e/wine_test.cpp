@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
@@ -152,8 +153,8 @@ TEST(Wine, NazwaStrefyWTzToStrefaSystemuZUwaga) {
 }
 
 // The big digits centred on the console's width, as wide as the terminal wine's console
-// stands on. (Wine's console keeps the size it started with: a resize of the terminal
-// under it never reaches the program, so the repaint for a new width is not seen here.)
+// stands on. (Wine's console keeps the size it started with, whatever the terminal under
+// it does: the next case narrows the console itself.)
 TEST(Wine, DuzeCyfryNaSrodkuKonsoli) {
   if (brak_exe()) GTEST_SKIP() << BUDZIK_EXE_WINDOWS << " is missing: build the windows preset first";
   for (const int szerokosc : {80, 140, 141}) {
@@ -169,6 +170,40 @@ TEST(Wine, DuzeCyfryNaSrodkuKonsoli) {
     t.wyslij("xp");
     t.czekaj_na_koniec(20s);
   }
+}
+
+// The console narrowed while the big digits show: the screen is repainted for the new
+// width, the digits centred on it and nothing left where they stood.
+TEST(Wine, DuzeCyfryPoZwezeniuKonsoli) {
+  if (brak_exe() || access(BUDZIK_ZMIEN_SZEROKOSC, R_OK) != 0) {
+    GTEST_SKIP() << BUDZIK_ZMIEN_SZEROKOSC << " is missing: build the windows preset first";
+  }
+  Katalog k;
+  k.zapisz_zbior(std::to_string(teraz_utc() + korekta_zegara + 600));
+  // start takes a path of Windows' own: the Unix one on wine's drive Z:.
+  std::string pomocnik = std::string("Z:") + BUDZIK_ZMIEN_SZEROKOSC;
+  std::replace(pomocnik.begin(), pomocnik.end(), '/', '\\');
+  Terminal t({BUDZIK_WINE, "cmd", "/c",
+              "start /b " + pomocnik + " 100 4000 & " + BUDZIK_EXE_WINDOWS + " --duze"},
+             k.sciezka(), srodowisko_wine(k), nullptr, {140, 25});
+  ASSERT_TRUE(t.czekaj_na([&] { return duze_cyfry_na_srodku(t); }, start_wine)) << t.ekran();
+  // Centred on 100 columns: as many blanks left of them as right of them within the
+  // console's 100, and nothing past it on their rows.
+  const auto na_srodku_100 = [&] {
+    int od = 1000;
+    int do_ = 0;
+    for (int nr = 17; nr <= 21; ++nr) {
+      for (int c = 1; c <= t.kolumny(); ++c) {
+        if (t.komorki(c, nr, 1) == " ") continue;
+        od = std::min(od, c);
+        do_ = std::max(do_, c);
+      }
+    }
+    return do_ > 0 && do_ <= 100 && std::abs((od - 1) - (100 - do_)) <= 1;
+  };
+  EXPECT_TRUE(t.czekaj_na(na_srodku_100, 30s)) << t.ekran();
+  t.wyslij("xp");
+  t.czekaj_na_koniec(20s);
 }
 
 // budzik.exe counting down an alarm stored ten minutes ahead, the countdown showing.

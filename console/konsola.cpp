@@ -1,6 +1,6 @@
 // The half of the seam every platform shares for time: the clock read in whole seconds,
 // the rule every wait between seconds keeps, and a tone's length and its end at a key,
-// written once over what each platform gives (console/platforma.h). Number entry is in
+// written once over what each platform gives (console/platforma.h). A line typed is in
 // console/wpisywanie.cpp, what is laid over the terminal in console/poza/zmiany.cpp.
 #include <cstdint>
 

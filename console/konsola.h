@@ -36,7 +36,7 @@ void cls();
 void srodkuj_wiersze(int od, int do_);
 // The next output starts at this column and row, counted from 0 as the console and the
 // grid count them. Only console/ places the cursor: screens write through console/ekran.h
-// and, like czytaj_godziny, count from 1.
+// and, like czytaj_wiersz, count from 1.
 void ustaw_kursor(int kolumna, int wiersz);
 // Where the next output starts, counted as ustaw_kursor counts.
 struct Polozenie {

@@ -16,7 +16,7 @@ namespace platforma {
 // Whether standard input is the terminal the keys come from: then a number is typed
 // into a field the program draws, key by key.
 bool wejscie_z_terminala();
-// Number entry: the cursor shown, the prompt sent; unless typed into the program's own
+// A line typed: the cursor shown, the prompt sent; unless typed into the program's own
 // field, line editing and echo on.
 void zacznij_wpisywanie(bool w_polu);
 // Keys as they are pressed again, the cursor hidden.

@@ -20,17 +20,31 @@ void start_cyklu(std::optional<std::int32_t> z_wiersza_polecen) {
   }
   if (!oczekuje) nazwa_alarmu.clear();
   if (z_wiersza_polecen) {
-    if (oczekuje) zastapiony_alarm = czas_alarmu;
-    czas_alarmu = *z_wiersza_polecen;
-    nazwa_alarmu = nazwa_nowych;
+    proponowany_alarm = *z_wiersza_polecen;
     sterownik2 = 1;
     wlacz_alarm = 1;
-    zapis_zbioru_czasu();
+    // Nothing replaced unasked: the pending alarm stays in force until the user's word.
+    if (!oczekuje || zastap_bez_pytania != 0) zastap_oczekujacy();
   } else if (sterownik2 == 0) {
     czas_alarmu = 0;
     zapis_zbioru_czasu();
   }
 }
+
+bool czeka_na_zastapienie() { return proponowany_alarm != 0; }
+
+void zastap_oczekujacy() {
+  if (czas_alarmu != 0 && std::int64_t{czas_alarmu} > czas_teraz()) {
+    zastapiony_alarm = czas_alarmu;
+    nazwa_zastapionego = nazwa_alarmu;
+  }
+  czas_alarmu = proponowany_alarm;
+  nazwa_alarmu = nazwa_nowych;
+  proponowany_alarm = 0;
+  zapis_zbioru_czasu();
+}
+
+void zostaw_oczekujacy() { proponowany_alarm = 0; }
 
 bool pomin_menu_startowe() {
   const bool pomin = sterownik == 1;

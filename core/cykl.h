@@ -11,9 +11,17 @@
 
 // Start-up: the file read; a moment still ahead resumes at once, armed (sterownik2);
 // a real moment gone by is kept to be told of; anything but a pending alarm is set
-// back to 0 in the file. An alarm from the command line replaces a pending one (kept
-// to be told of), is stored, and goes straight to its countdown as a resumed one does.
+// back to 0 in the file. An alarm from the command line is stored and goes straight to
+// its countdown as a resumed one does; over a pending alarm it waits for the user's
+// word (proponowany_alarm), unless --zastap says it replaces without asking.
 void start_cyklu(std::optional<std::int32_t> z_wiersza_polecen);
+// Whether an alarm from the command line waits for the word to replace a pending one.
+bool czeka_na_zastapienie();
+// T: it replaces the pending alarm (kept, with its name, to be told of) and is stored.
+void zastap_oczekujacy();
+// N: the pending alarm stays as the file holds it, and is counted down; the other is
+// dropped.
+void zostaw_oczekujacy();
 // Whether this pass skips the start menu (after S, straight to the entry): the skip
 // holds for one pass only.
 bool pomin_menu_startowe();

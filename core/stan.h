@@ -37,6 +37,10 @@ extern std::int32_t w_pliku;           // what the file holds, as far as the pro
 extern std::int32_t stary_alarm;       // an alarm the file still holds though deleted or rung
 extern std::int32_t przegapiony_alarm; // a stored moment found past at start-up, to tell of
 extern std::int32_t zastapiony_alarm;  // a pending alarm an alarm from the command line replaced
+extern std::string nazwa_zastapionego; // its name
+extern std::int32_t proponowany_alarm; // an alarm from the command line waiting for the user's
+                                       // word before it replaces the pending one; 0 for none
+extern int zastap_bez_pytania;         // --zastap: such an alarm replaces without asking
 extern std::int32_t podwojna_godzina;  // a mode D moment whose hour the clock repeats that
                                        // day (summer time ends): the first, to tell of
 extern long obcy_zbior;                // another user's file found at start-up: their id, -1 for none

@@ -73,6 +73,7 @@ int main(int argc, char** argv) {
 
   if (opcje.bez_powiadomien) konsola::bez_powiadomien();
   if (opcje.raz) jeden_alarm = 1;
+  if (opcje.zastap) zastap_bez_pytania = 1;
   if (opcje.duze) duze_cyfry = 1;
   if (opcje.drzemka) minuty_drzemki = *opcje.drzemka;
   if (opcje.nazwa) nazwa_nowych = *opcje.nazwa;

@@ -205,6 +205,7 @@ CzytaneOpcje czytaj_opcje(const std::vector<std::string>& argumenty) {
       case id_raz: op.raz = true; break;
       case id_duze: op.duze = true; break;
       case id_bez_powiadomien: op.bez_powiadomien = true; break;
+      case id_zastap: op.zastap = true; break;
       case id_drzemka:
         op.drzemka = minuty_z_tekstu(::optarg);
         if (!op.drzemka) return odmowa(brak_wartosci(id_drzemka, nazwa));

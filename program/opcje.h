@@ -18,6 +18,7 @@ struct Opcje {
   bool raz = false;
   bool duze = false;
   bool bez_powiadomien = false;
+  bool zastap = false;  // an alarm given here replaces a pending one without asking
   std::optional<std::int32_t> drzemka;  // minutes, 1 to 60
 };
 

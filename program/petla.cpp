@@ -2,7 +2,10 @@
 //
 //   start-up (start_cyklu): the file read; a moment still ahead resumes at once
 //             (sterownik2), anything else is reset to 0 (a real moment gone by is
-//             told of); an alarm from the command line is stored and resumes so too
+//             told of); an alarm from the command line is stored and resumes so too,
+//             over a pending one only on the user's word (co_zrobic_7):
+//        T -> zastap_oczekujacy: stored, the pending one told of as replaced
+//        N -> zostaw_oczekujacy: the pending one counted down, the file untouched
 //   each pass, while prawda:
 //     start menu (co_zrobic_1)      unless resumed, or skipped once (pomin_menu_startowe)
 //        P -> zakoncz_program: the cycle stops
@@ -35,6 +38,13 @@
 
 int budzik(std::optional<std::int32_t> z_wiersza_polecen) {
   start_cyklu(z_wiersza_polecen);
+  if (czeka_na_zastapienie()) {
+    if (co_zrobic_7()) {
+      zastap_oczekujacy();
+    } else {
+      zostaw_oczekujacy();
+    }
+  }
   while (prawda) {
     konsola::cls();
     if (sterownik2 == 0) {

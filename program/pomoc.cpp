@@ -47,6 +47,8 @@ const char* opis(const Opcja& o) {
     // Translators: the usage's line for --bez-powiadomien, --no-notifications; at most
     // 39 cells to stay on the names' row, else at most 54 on a row of its own.
     case id_bez_powiadomien: return jezyk::tlumacz("bez powiadomien pulpitu i postepu");
+    // Translators: the usage's line for --zastap, --replace; at most 54 cells.
+    case id_zastap: return jezyk::tlumacz("-o/-d zastepuje czekajacy alarm bez pytania");
     // Translators: the usage's line for -h, --help; at most 54 cells.
     case id_help: return jezyk::tlumacz("ten opis");
     // Translators: the usage's line for -V, --version; at most 54 cells.

@@ -15,6 +15,7 @@ enum Id : int {
   id_duze,
   id_drzemka,
   id_bez_powiadomien,
+  id_zastap,
   id_help,
   id_version,
 };
@@ -36,6 +37,7 @@ constexpr Opcja opcje_tabela[] = {
     {'\0', id_duze, "duze", "big", false},
     {'\0', id_drzemka, "drzemka", "snooze", true},
     {'\0', id_bez_powiadomien, "bez-powiadomien", "no-notifications", false},
+    {'\0', id_zastap, "zastap", "replace", false},
     {'h', id_help, nullptr, "help", false},
     {'V', id_version, nullptr, "version", false},
 };

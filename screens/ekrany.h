@@ -10,6 +10,10 @@ void co_zrobic_1();
 // Alarm mode: D (to an hour of the day) or O (after a length of time); false for
 // Escape, which steps back to the start menu.
 bool co_zrobic_6();
+// An alarm from the command line over a pending one: the pending alarm named (its name,
+// time of day and day), then T (tak: the new one replaces it) or N (nie, or Escape: the
+// pending one stays and is counted down). True for T.
+bool co_zrobic_7();
 // The whole alarm entry: the mode, then hours and minutes, until a moment is accepted,
 // armed and stored (or standard input gives out). Escape at a prompt goes back to the
 // mode menu; false when Escape there went back to the start menu.

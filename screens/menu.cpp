@@ -42,3 +42,20 @@ bool co_zrobic_6() {
   sterownik_czas = (znak == 'D' || znak == 'd') ? 1 : 2;
   return true;
 }
+
+bool co_zrobic_7() {
+  konsola::cls();
+  konsola::tytul("budzik");
+  // Translators: the question before an alarm from the command line replaces a pending
+  // one, row 6 from column 10: at most 71 cells; %s is the pending alarm's time of day,
+  // with its date when not today. Its name, when it has one, stands under it.
+  pisz_xy(10, 6, wstaw(jezyk::tlumacz("W czas_alarmu.txt czeka alarm na %s"), chwila_alarmu(czas_alarmu).c_str()));
+  if (!nazwa_alarmu.empty()) pisz_xy(10, 7, nazwa_alarmu);
+  // Translators: row 8 from column 10: at most 71 cells; %s is the new alarm's time of day.
+  pisz_xy(10, 8, wstaw(jezyk::tlumacz("Nowy alarm: %s"), chwila_alarmu(proponowany_alarm).c_str()));
+  // Translators: row 10 from column 10: at most 71 cells; the keys stay T (tak) and N (nie).
+  pisz_xy(10, 10, jezyk::tlumacz("T - ZASTAP GO NOWYM  N - ZOSTAW GO I ODLICZAJ"));
+  wybor_z_menu("TtNn\x1b");  // Escape: the safe way, nothing replaced
+  konsola::cls();
+  return znak == 'T' || znak == 't';
+}

@@ -100,10 +100,17 @@ void pokaz_pola() {
   if (zastapiony_alarm != 0 && !konsola::zapis_trwa()) {
     odbierz_zapisy_zbioru();
     if (blad_zapisu == 0) {
-      // Translators: row 8 from column 10: at most 71 cells; %s is a time of day, with its date.
-      pisz_xy(10, wiersz_informacji, wstaw(jezyk::tlumacz("Zastapiono alarm na %s"), chwila_alarmu(zastapiony_alarm).c_str()));
+      const std::string kiedy = chwila_alarmu(zastapiony_alarm);
+      pisz_xy(10, wiersz_informacji,
+              nazwa_zastapionego.empty()
+                  // Translators: row 8 from column 10: at most 71 cells; %s is a time of day, with its date.
+                  ? wstaw(jezyk::tlumacz("Zastapiono alarm na %s"), kiedy.c_str())
+                  // Translators: row 8 from column 10: at most 71 cells; the first %s is the
+                  // replaced alarm's name (up to 30 cells), the second its time of day, with its date.
+                  : wstaw(jezyk::tlumacz("Zastapiono '%s' na %s"), nazwa_zastapionego.c_str(), kiedy.c_str()));
     }
     zastapiony_alarm = 0;
+    nazwa_zastapionego.clear();
   }
   // A quit would lose an alarm the file does not hold: the user is told, and the line
   // goes once a write succeeds.

@@ -77,6 +77,10 @@ const std::map<std::string, Miejsce> miejsca = {
     {"zapisuje go %s", {71, 0}},
     {"Nie mozna go skasowac: %s", {71, 0}},
     {"Minal alarm '%s' na %s", {71, 30, 19}},  // a name of 30 cells, a date and time
+    {"W czas_alarmu.txt czeka alarm na %s", {71, 19}},
+    {"Nowy alarm: %s", {71, 19}},
+    {"Zastapiono '%s' na %s", {71, 30, 19}},
+    {"T - ZASTAP GO NOWYM  N - ZOSTAW GO I ODLICZAJ", {71, 0}},
     // After "budzik: ": an option as typed (--nazwa), a character's code (U+E0041).
     {"%s wymaga nazwy do %d kolumn, bez odstepu na poczatku i koncu", {71, 7}},
     {"%s: nazwa nie moze zawierac znaku sterujacego %s", {71, 7}},

@@ -482,8 +482,8 @@ TEST_F(Petla, PrzegapionyAlarmJestZgloszonyWMenuStartowym) {
 }
 
 // An alarm from the command line: straight to its countdown, stored as the entry would
-// store it; a pending alarm it replaces, or a missed one the skipped start menu would
-// have told of, is said once on row 8.
+// store it; a pending alarm it replaces (here with --zastap, no question asked), or a
+// missed one the skipped start menu would have told of, is said once on row 8.
 TEST_F(Petla, AlarmZWierszaPolecen) {
   const std::int64_t teraz = teraz_skorygowany();
   const struct {
@@ -499,6 +499,7 @@ TEST_F(Petla, AlarmZWierszaPolecen) {
   for (const auto& p : przypadki) {
     SCOPED_TRACE(p.nazwa);
     od_nowa();
+    zastap_bez_pytania = 1;
     if (p.w_pliku) zapisz_zbior(*p.w_pliku);
     const std::int32_t moment = static_cast<std::int32_t>(teraz + 1500);
     testowa::klawisze("xp");  // interrupts the countdown, then quits keeping the alarm
@@ -520,6 +521,7 @@ TEST_F(Petla, ZastapionyAlarmTylkoPrzyJegoOdliczaniu) {
   zapisz_zbior(std::to_string(teraz + 7200));
   const std::int64_t moment = teraz + 5;
   const std::int64_t dzwoni_ms = (moment - korekta_zegara) * 1000;
+  testowa::klawisz('t');                             // yes, replace the pending one
   testowa::klawisz('x', dzwoni_ms - 2000);           // the first countdown's menu: K C goes on
   testowa::klawisze("kc", dzwoni_ms - 2000);
   testowa::klawisz('d', dzwoni_ms + 500);            // snooze the ring
@@ -530,6 +532,40 @@ TEST_F(Petla, ZastapionyAlarmTylkoPrzyJegoOdliczaniu) {
   ASSERT_EQ(menu.size(), 2u);
   EXPECT_EQ(komorki_przy_klawiszu(menu[0], 10, 8, 28), "Zastapiono alarm na 13:00:00") << "told in its countdown";
   EXPECT_EQ(komorki_przy_klawiszu(menu[1], 10, 8, 40), puste(40)) << "not in the snooze's";
+}
+
+// An alarm from the command line over a pending one asks first, naming the pending one:
+// N (or Escape) leaves the file byte for byte as it was and counts the pending alarm
+// down; T replaces it, and the countdown names the one it replaced.
+TEST_F(Petla, ZastapienieTylkoNaSlowo) {
+  const std::int64_t teraz = teraz_skorygowany();
+  const std::string w_pliku = std::to_string(teraz + 86400 - 3 * 3600) + "\nherbata\n";  // 08:00 tomorrow
+  const std::int32_t nowy = static_cast<std::int32_t>(teraz + 1500);
+  const std::string pytanie = "W czas_alarmu.txt czeka alarm na 16.12.2026 08:00:00";
+  for (const char* odpowiedz : {"n", "N", "\x1b"}) {
+    SCOPED_TRACE(odpowiedz);
+    od_nowa();
+    nazwa_nowych = "ciasto";
+    zapisz_zbior(w_pliku);
+    testowa::klawisze(std::string(odpowiedz) + "xp");
+    EXPECT_EQ(budzik(nowy), 0);
+    EXPECT_EQ(komorki_przy_klawiszu(0, 10, 6, static_cast<int>(pytanie.size())), pytanie);
+    EXPECT_EQ(komorki_przy_klawiszu(0, 10, 7, 8), "herbata ") << "its name under it";
+    EXPECT_EQ(komorki_przy_klawiszu(0, 10, 8, 20), "Nowy alarm: 11:25:00");
+    EXPECT_EQ(komorki_przy_klawiszu(0, 10, 10, 45), "T - ZASTAP GO NOWYM  N - ZOSTAW GO I ODLICZAJ");
+    EXPECT_EQ(zbior(), w_pliku) << "byte for byte";
+    EXPECT_EQ(komorki_przy_klawiszu(1, 50, 4, 12), "08 : 00 : 00") << "the pending one counted down";
+    EXPECT_EQ(komorki_przy_klawiszu(1, 50, 5, 7), "herbata");
+  }
+  od_nowa();
+  nazwa_nowych = "ciasto";
+  zapisz_zbior(w_pliku);
+  testowa::klawisze("txp");
+  EXPECT_EQ(budzik(nowy), 0);
+  EXPECT_EQ(zbior(), std::to_string(nowy) + "\nciasto\n");
+  const std::string zastapiono = "Zastapiono 'herbata' na 16.12.2026 08:00:00";
+  EXPECT_EQ(komorki_przy_klawiszu(1, 10, 8, static_cast<int>(zastapiono.size())), zastapiono);
+  EXPECT_EQ(komorki_przy_klawiszu(1, 50, 4, 12), "11 : 25 : 00");
 }
 
 // --raz: the program ends once its alarm has rung and been silenced, with status 0 and

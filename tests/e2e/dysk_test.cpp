@@ -86,7 +86,7 @@ TEST(Dysk, ZadenZapisNieWstrzymujeEkranuIKlawiszy) {
     const std::string stary = std::to_string(teraz_utc() + korekta_zegara + 7200);
     k.zapisz_zbior(stary);
     std::vector<std::string> polecenie = sciezka_budzika();
-    polecenie.insert(polecenie.end(), {"-o", "0:10"});
+    polecenie.insert(polecenie.end(), {"-o", "0:10", "--replace"});
     Terminal t(z_wolnym_dyskiem(polecenie), k.sciezka(), bez_sprawdzania_wyciekow(k.srodowisko()));
     ASSERT_TRUE(t.czekaj_na(
         [&] { return t.komorki(10, 3, 20) == naglowek_odliczania && pokazane_sekundy(t) > 590; }, 60s))
@@ -146,7 +146,7 @@ TEST(Dysk, WyjscieNieCzekaNaZawieszonyDysk) {
   const std::string stary = std::to_string(teraz_utc() + korekta_zegara + 7200);
   k.zapisz_zbior(stary);
   std::vector<std::string> polecenie = sciezka_budzika();
-  polecenie.insert(polecenie.end(), {"-o", "0:10"});
+  polecenie.insert(polecenie.end(), {"-o", "0:10", "--zastap"});
   // Each flush held 9 s: past the 5 s a quit waits.
   polecenie.insert(polecenie.begin(), {"/usr/bin/strace", "-f", "-qq", "-o", "/dev/null", "-e", "trace=fsync",
                                        "-e", "inject=fsync:delay_enter=9000000"});
@@ -297,7 +297,7 @@ TEST(Dysk, DrugiBudzikMowiTylkoPrawde) {
   {
     SCOPED_TRACE("a refused alarm from the command line");
     std::vector<std::string> polecenie = sciezka_budzika();
-    polecenie.insert(polecenie.end(), {"-o", "0:05"});
+    polecenie.insert(polecenie.end(), {"-o", "0:05", "--zastap"});
     Terminal t(polecenie, k.sciezka(), k.srodowisko());
     const std::string zajety = "Plik zajety: inny budzik (pid " + std::to_string(t0.pid()) + ")";
     ASSERT_TRUE(t.czekaj_na_tekst(10, 7, zajety)) << t.ekran();

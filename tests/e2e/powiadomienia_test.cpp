@@ -187,7 +187,7 @@ TEST(Powiadomienia, PostepWracaPoWznowieniu) {
     std::map<std::string, std::string> srodowisko = jak == "dzwonienie" ? alarm.srodowisko() : k.srodowisko();
     srodowisko["WT_SESSION"] = "1";
     std::vector<std::string> polecenie = sciezka_budzika();
-    if (jak != "dzwonienie") polecenie.insert(polecenie.end(), {"-o", "8:00"});
+    if (jak != "dzwonienie") polecenie.insert(polecenie.end(), {"-o", "8:00", "--zastap"});
     Terminal t(polecenie, k.sciezka(), srodowisko);
     const std::string& w = t.wszystko_wypisane();
     std::string pokazany = "\x1b]9;4;1;0\x1b\\";

@@ -34,7 +34,8 @@ TEST(WierszPolecen, AlarmOdRazu) {
        dziesiata_utc + korekta_zegara + 1800, ""},
       {"blanks around it, as the prompt takes them", {"-o", " 0:25 "}, "", "00 : 25 : 00", "11 : 25 : 00",
        dziesiata_utc + korekta_zegara + 1500, ""},
-      {"a pending alarm replaced", {"-o", "0:10"}, std::to_string(dziesiata_utc + korekta_zegara + 7200), "00 : 10 : 00",
+      {"a pending alarm replaced, --zastap asking nothing", {"-o", "0:10", "--zastap"},
+       std::to_string(dziesiata_utc + korekta_zegara + 7200), "00 : 10 : 00",
        "11 : 10 : 00", dziesiata_utc + korekta_zegara + 600, "Zastapiono alarm na 13:00:00"},
   };
   for (const auto& p : przypadki) {
@@ -55,6 +56,37 @@ TEST(WierszPolecen, AlarmOdRazu) {
     t.wyslij("xp");
     EXPECT_EQ(t.czekaj_na_koniec(), 0);
     EXPECT_EQ(k.zbior(), std::to_string(p.moment)) << "kept for the next start";
+  }
+}
+
+// An alarm from the command line over a pending one asks first: N leaves the file byte
+// for byte as it was and counts the pending alarm down; T replaces it, and the
+// countdown names the one replaced.
+TEST(WierszPolecen, ZastapienieTylkoNaSlowo) {
+  const std::string w_pliku = std::to_string(dziesiata_utc + korekta_zegara + 7200) + "\nherbata\n";
+  for (const char* odpowiedz : {"n", "t"}) {
+    SCOPED_TRACE(odpowiedz);
+    Katalog k;
+    k.zapisz_zbior(w_pliku);
+    std::vector<std::string> polecenie = sciezka_budzika();
+    polecenie.insert(polecenie.end(), {"-o", "0:10", "-n", "ciasto"});
+    Terminal t(polecenie, k.sciezka(), polacz(k.srodowisko(), zatrzymany_czas(dziesiata_utc)));
+    ASSERT_TRUE(t.czekaj_na_tekst(10, 6, "W czas_alarmu.txt czeka alarm na 13:00:00")) << t.ekran();
+    EXPECT_EQ(t.komorki(10, 7, 8), "herbata ");
+    EXPECT_EQ(t.komorki(10, 8, 20), "Nowy alarm: 11:10:00");
+    EXPECT_EQ(k.zbior(), w_pliku) << "nothing written before the answer";
+    t.wyslij(odpowiedz);
+    ASSERT_TRUE(t.czekaj_na_tekst(10, 3, naglowek_odliczania)) << t.ekran();
+    if (*odpowiedz == 'n') {
+      EXPECT_TRUE(t.czekaj_na_tekst(50, 4, "13 : 00 : 00")) << t.ekran();
+      EXPECT_EQ(t.komorki(50, 5, 7), "herbata");
+    } else {
+      EXPECT_TRUE(t.czekaj_na_tekst(10, 8, "Zastapiono 'herbata' na 13:00:00")) << t.ekran();
+      EXPECT_EQ(t.komorki(50, 4, 12), "11 : 10 : 00");
+    }
+    t.wyslij("xp");
+    EXPECT_EQ(t.czekaj_na_koniec(), 0);
+    EXPECT_EQ(k.zbior(), *odpowiedz == 'n' ? w_pliku : std::to_string(dziesiata_utc + korekta_zegara + 600) + "\nciasto\n");
   }
 }
 
